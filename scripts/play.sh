@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKORDANTH_TESTS=OFF -DKORDANTH_BENCH=OFF
+cmake --build build -j "$(nproc)"
+# Until the window lands, the game is played headless by the simulator.
+exec build/kordanth-sim "$@"

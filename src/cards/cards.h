@@ -1,0 +1,20 @@
+// The 44 cards: draw pile, hands, discards, and the trade-in of sets for armies.
+#pragma once
+
+#include <string>
+
+#include "model/front_end.h"
+
+namespace kordanth {
+
+void InitCards(Game& game);
+void DrawCard(Context& ctx, int seat);
+void Reshuffle(Context& ctx);
+std::string CardText(const Game& game, const Card& card);
+std::string HandText(const Game& game, int seat);
+void DiscardCard(Game& game, int seat, int slot);
+int TradeInArmies(int tradeInCount, bool owns);
+int TradeIn(Context& ctx, int seat);
+void TradeCards(Context& ctx, int seat, bool tradeLate);
+
+} // namespace kordanth

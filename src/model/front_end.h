@@ -1,0 +1,89 @@
+// The engine's only way to the screen. The main window implements it, the
+// simulator uses a silent one and the tests a recording one. Every text passed
+// here is final: line breaks inside it are lone carriage returns.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "model/game_state.h"
+#include "model/random.h"
+
+namespace kordanth {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Exclamation, Question, Critical };
+enum class Answer { Ok, Cancel, Yes, No };
+
+inline constexpr const char* kAppTitle = "Kordanth";
+
+class FrontEnd {
+public:
+  virtual ~FrontEnd() = default;
+
+  // Display operations; each repaints what it changed at once.
+  virtual void UpdateCountry(int country) = 0;
+  virtual void UpdateAllDisplay() = 0;
+  virtual void UpdateStats(int seat) = 0;
+  virtual void UpdateAllocation(int seat) = 0;
+  virtual void UpdateCardsLabel(int seat) = 0;
+  virtual void UpdateFightStyle(int seat) = 0;
+  virtual void SetCountryFrame(int country, bool framed) = 0;
+  virtual void SetAllocationText(const std::string& text) = 0;
+  virtual void SetFightResults(const std::string& text) = 0;
+  virtual void SetEndButton(const std::string& text) = 0;
+  virtual void SetCardsLabel(const std::string& text) = 0;
+  virtual void SetTradesLabel(const std::string& text) = 0;
+  virtual void SetStepLabel(const std::string& text) = 0;
+  virtual void SetFightType(const std::string& text) = 0;
+  // The menu check marks follow the game's preferences, TransportStep and ScenarioMode.
+  virtual void SyncMenus() = 0;
+
+  // A modal message box; caption is the whole title bar text.
+  virtual Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
+                         Icon icon) = 0;
+  // The New Game dialog: false when cancelled (Escape), otherwise the chosen
+  // types are written into types (left unchanged when the dialog was simply closed).
+  virtual bool ChooseSeats(std::array<PlayerType, kSeats>& types) = 0;
+  virtual void ShowStatistics() = 0;
+  // File dialogs: the chosen path, or nothing when cancelled.
+  virtual std::optional<std::string> ChooseOpenFile(const std::string& title) = 0;
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& title) = 0;
+};
+
+// Shows nothing and answers every question with its first button.
+class SilentFrontEnd : public FrontEnd {
+public:
+  void UpdateCountry(int) override {}
+  void UpdateAllDisplay() override {}
+  void UpdateStats(int) override {}
+  void UpdateAllocation(int) override {}
+  void UpdateCardsLabel(int) override {}
+  void UpdateFightStyle(int) override {}
+  void SetCountryFrame(int, bool) override {}
+  void SetAllocationText(const std::string&) override {}
+  void SetFightResults(const std::string&) override {}
+  void SetEndButton(const std::string&) override {}
+  void SetCardsLabel(const std::string&) override {}
+  void SetTradesLabel(const std::string&) override {}
+  void SetStepLabel(const std::string&) override {}
+  void SetFightType(const std::string&) override {}
+  void SyncMenus() override {}
+  Answer Message(const std::string&, const std::string&, Buttons buttons, Icon) override {
+    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+  }
+  bool ChooseSeats(std::array<PlayerType, kSeats>&) override { return true; }
+  void ShowStatistics() override {}
+  std::optional<std::string> ChooseOpenFile(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const std::string&) override { return std::nullopt; }
+};
+
+// What every engine operation that may draw, show or ask needs.
+struct Context {
+  Game& game;
+  FrontEnd& ui;
+  Generator& gen;
+};
+
+} // namespace kordanth

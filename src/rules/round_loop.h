@@ -1,0 +1,27 @@
+// The round loop. It is resumable: PlayRounds runs computer turns until a human
+// seat must play (or, while a scenario is built, any seat), the game ends or a
+// limit is reached, and returns. Once the human turn has ended (CurrentPlayer
+// negative again), calling PlayRounds again goes on from there.
+#pragma once
+
+#include <climits>
+
+#include "model/front_end.h"
+
+namespace kordanth {
+
+enum class LoopStatus { HumanTurn, GameOver, LimitReached, NotRunning };
+
+struct LoopLimits {
+  int maxRounds = INT_MAX; // stop at the top of a round once this many have been played
+  int maxTurns = INT_MAX;  // stop after this many turns have been played in this call
+};
+
+LoopStatus PlayRounds(Context& ctx, const LoopLimits& limits = {});
+
+bool IsGameOver(const Game& game);
+void CheckClaimsDone(Game& game);
+void RecordHistory(Game& game, int seat, int round);
+void AnnounceWinner(Context& ctx);
+
+} // namespace kordanth
