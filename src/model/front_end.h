@@ -47,6 +47,9 @@ public:
   // types are written into types (left unchanged when the dialog was simply closed).
   virtual bool ChooseSeats(std::array<PlayerType, kSeats>& types) = 0;
   virtual void ShowStatistics() = 0;
+  // A computer turn has written its whole turn log (called whether or not the
+  // log box is then shown).
+  virtual void TurnLogWritten(int /*seat*/, const std::string& /*log*/) {}
   // File dialogs: the chosen path, or nothing when cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const std::string& title) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const std::string& title) = 0;

@@ -119,6 +119,13 @@ struct Game {
   bool FortifyAtStart = false;
   bool RandomSetup = true;
   bool QuickEnding = true;
+  // Window settings, not saved with games: the "Fight till Death" check mark,
+  // and the check marks of the style and card menus, which follow the user's
+  // last choice rather than the seat that plays.
+  bool FightTillDeath = false;
+  kordanth::AttackStyle CheckedAttack = kordanth::AttackStyle::Agressive;
+  kordanth::DefenceStyle CheckedDefence = kordanth::DefenceStyle::Risky;
+  bool CheckedTradeLate = false;
 
   // History, indexed [round mod 100][seat]
   std::array<std::array<int, kSeats>, kHistoryRounds> ArmyHistory{};

@@ -1,0 +1,53 @@
+#include "rules/options.h"
+
+#include "model/number_text.h"
+
+namespace kordanth {
+
+void SelectStep(Context& ctx, int step) {
+  ctx.game.TransportStep = step;
+  ctx.ui.SetStepLabel(PlainText(step));
+  ctx.ui.SyncMenus();
+}
+
+// The style and card commands write the seat whose human turn runs; with no
+// turn running that is the nobody entry, which changes no seat.
+void SelectAttackStyle(Context& ctx, AttackStyle style) {
+  ctx.game.Players[ctx.game.CurrentPlayer].AttackStyle = style;
+  ctx.game.CheckedAttack = style;
+  ctx.ui.SyncMenus();
+  ctx.ui.UpdateFightStyle(ctx.game.CurrentPlayer);
+}
+
+void SelectDefenceStyle(Context& ctx, DefenceStyle style) {
+  ctx.game.Players[ctx.game.CurrentPlayer].DefenceStyle = style;
+  ctx.game.CheckedDefence = style;
+  ctx.ui.SyncMenus();
+  ctx.ui.UpdateFightStyle(ctx.game.CurrentPlayer);
+}
+
+void SelectTradeLate(Context& ctx, bool tradeLate) {
+  ctx.game.Players[ctx.game.CurrentPlayer].TradeLate = tradeLate;
+  ctx.game.CheckedTradeLate = tradeLate;
+  ctx.ui.SyncMenus();
+}
+
+const char* FightTypeText(bool fightTillDeath) { return fightTillDeath ? "Until Death!" : ""; }
+
+void ToggleFightTillDeath(Context& ctx) {
+  ctx.game.FightTillDeath = !ctx.game.FightTillDeath;
+  ctx.ui.SetFightType(FightTypeText(ctx.game.FightTillDeath));
+  ctx.ui.SyncMenus();
+}
+
+void ToggleQuickEnding(Context& ctx) {
+  ctx.game.QuickEnding = !ctx.game.QuickEnding;
+  ctx.ui.SyncMenus();
+}
+
+void ToggleDisplayLog(Context& ctx) {
+  ctx.game.DisplayLog = !ctx.game.DisplayLog;
+  ctx.ui.SyncMenus();
+}
+
+} // namespace kordanth

@@ -1,0 +1,22 @@
+// The option commands of the menus and keys: the transport step, the playing
+// seat's fight and card styles, fight till death and the preferences. Each
+// changes the game and tells the front end what to show.
+#pragma once
+
+#include "model/front_end.h"
+
+namespace kordanth {
+
+// step is one of 1, 2, 5, 10, 50.
+void SelectStep(Context& ctx, int step);
+void SelectAttackStyle(Context& ctx, AttackStyle style);
+void SelectDefenceStyle(Context& ctx, DefenceStyle style);
+void SelectTradeLate(Context& ctx, bool tradeLate);
+void ToggleFightTillDeath(Context& ctx);
+void ToggleQuickEnding(Context& ctx);
+void ToggleDisplayLog(Context& ctx);
+
+// "Until Death!" while fighting till death, else empty.
+const char* FightTypeText(bool fightTillDeath);
+
+} // namespace kordanth
