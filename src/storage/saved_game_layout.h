@@ -1,0 +1,130 @@
+// The order of the values in a saved-game file, written once and walked by
+// both the writer and the reader, so that the two can never disagree.
+#pragma once
+
+#include <string>
+
+#include "model/game_state.h"
+
+namespace kordanth::saved_game {
+
+// Inclusive bounds a value must keep to be accepted on reading.
+struct Range {
+  int low;
+  int high;
+};
+
+inline constexpr Range kAnyNumber{-32768, 32767};
+inline constexpr Range kOwners{kNobody, kSeats - 1};
+inline constexpr Range kArmyCounts{0, 32767};
+inline constexpr Range kSeatTypes{0, 4};
+inline constexpr Range kAttackStyles{0, 2};
+inline constexpr Range kDefenceStyles{0, 1};
+inline constexpr Range kCountryOrNone{-1, kCountries - 1};
+inline constexpr Range kHandSizes{0, kHandSlots};
+inline constexpr Range kCardOrEmpty{-1, kCards - 1};
+inline constexpr Range kCardStates{0, 2};
+inline constexpr Range kSeatNumbers{0, kSeats - 1};
+inline constexpr Range kSeatOrNone{kNobody, kSeats - 1};
+
+// What a value is, for messages: the text with each '#' replaced by the next
+// index, counted from 1 as the player sees seats and countries.
+struct Label {
+  const char *text;
+  int first = -1;
+  int second = -1;
+};
+
+inline std::string LabelText(const Label &label) {
+  std::string text;
+  int used = 0;
+  for (const char *p = label.text; *p != '\0'; ++p) {
+    if (*p == '#') {
+      text += std::to_string((used++ == 0 ? label.first : label.second) + 1);
+    } else {
+      text += *p;
+    }
+  }
+  return text;
+}
+
+// Calls the visitor once per value in file order, and EndLine() after the last
+// value of every line. G is Game or const Game. The visitor offers:
+//   Number(int&, Range, Label)          a plain number
+//   Type(E&, Range, Label)              an enum stored by its number
+//   Flag(bool&, Label)                  a truth value
+//   Truth(int&, Label)                  a truth value held in an int
+//   Step(int&, Label)                   the transport step
+//   Card(int&, Label)                   a hand slot
+//   ScenarioFlag(bool&)                 the scenario flag
+template <class G, class V> void VisitSavedGame(G &game, V &v) {
+  for (int c = 0; c < kCountries; ++c) {
+    auto &country = game.Countries[static_cast<std::size_t>(c)];
+    v.Number(country.Owner, kOwners, Label{"owner of country #", c});
+    v.Number(country.Armies, kArmyCounts, Label{"armies of country #", c});
+    v.EndLine();
+  }
+  for (int s = 0; s < kSeats; ++s) {
+    auto &p = game.Players[s];
+    v.Type(p.PType, kSeatTypes, Label{"player type of seat #", s});
+    v.Number(p.Pool, kAnyNumber, Label{"pool of seat #", s});
+    v.EndLine();
+    for (int k = 0; k < kContinents; ++k) {
+      v.Flag(p.OwnsContinent[static_cast<std::size_t>(k)],
+             Label{"continent # flag of seat #", k, s});
+      v.EndLine();
+    }
+    v.Number(p.Selected, kCountryOrNone, Label{"selected country of seat #", s});
+    v.Number(p.Target, kCountryOrNone, Label{"target country of seat #", s});
+    v.Number(p.FreeMove, kCountryOrNone, Label{"free-move country of seat #", s});
+    v.EndLine();
+    v.Number(p.Armies, kArmyCounts, Label{"armies of seat #", s});
+    v.Number(p.CountryCount, kAnyNumber, Label{"country count of seat #", s});
+    v.Number(p.StartArmiesLeft, kAnyNumber, Label{"start armies left of seat #", s});
+    v.EndLine();
+    v.Type(p.AttackStyle, kAttackStyles, Label{"attack style of seat #", s});
+    v.Type(p.DefenceStyle, kDefenceStyles, Label{"defence style of seat #", s});
+    v.Flag(p.Conquered, Label{"conquered flag of seat #", s});
+    v.EndLine();
+  }
+  v.Number(game.CurrentPlayer, kSeatOrNone, Label{"current player"});
+  v.Number(game.Round, kAnyNumber, Label{"round"});
+  v.Number(game.TurnOrder[0], kSeatNumbers, Label{"first seat of the turn order"});
+  v.EndLine();
+  v.Step(game.TransportStep, Label{"transport step"});
+  v.Flag(game.DisplayLog, Label{"display log flag"});
+  v.Flag(game.FortifyAtStart, Label{"fortify at start flag"});
+  v.Flag(game.RandomSetup, Label{"random setup flag"});
+  v.Truth(game.GamePhase, Label{"game phase"});
+  v.Number(game.ActiveCount, kAnyNumber, Label{"active seat count"});
+  v.EndLine();
+  v.Number(game.DrawCount, kAnyNumber, Label{"draw count"});
+  v.Number(game.TradeInCount, kAnyNumber, Label{"trade-in count"});
+  v.ScenarioFlag(game.ScenarioMode);
+  v.EndLine();
+  for (int s = 0; s < kSeats; ++s) {
+    auto &size = game.HandSize[static_cast<std::size_t>(s)];
+    v.Number(size, kHandSizes, Label{"hand size of seat #", s});
+    v.EndLine();
+    for (int k = 0; k < kHandSlots; ++k) {
+      v.Card(game.Hands[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)],
+             Label{"card in slot # of seat #", k, s});
+      v.EndLine();
+    }
+  }
+  for (int n = 0; n < kCards; ++n) {
+    v.Type(game.CardStates[static_cast<std::size_t>(n)], kCardStates, Label{"state of card #", n});
+    v.EndLine();
+  }
+  for (int r = 0; r < kHistoryRounds; ++r) {
+    for (int s = 0; s < kSeats; ++s) {
+      const auto rs = static_cast<std::size_t>(r);
+      const auto ss = static_cast<std::size_t>(s);
+      v.Number(game.ArmyHistory[rs][ss], kAnyNumber, Label{"army history # of seat #", r, s});
+      v.Number(game.CountryHistory[rs][ss], kAnyNumber, Label{"country history # of seat #", r, s});
+      v.EndLine();
+    }
+  }
+}
+
+} // namespace kordanth::saved_game

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "storage/saved_game.h"
+#include "support/sample_games.h"
+#include "support/temp_dir.h"
+
+namespace kordanth {
+namespace {
+
+using testing::BusyGame;
+using testing::FreshGame;
+using testing::ReadWholeFile;
+using testing::TempDir;
+using testing::WriteWholeFile;
+
+// The file's lines without their CR LF ends; fails when a line lacks one.
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << "line " << lines.size() + 1 << " has no CR LF";
+    if (end == std::string::npos)
+      break;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+TEST(SavedGameWriter, FreshGameHas950LinesAndEmptyHandBlocks) {
+  const std::string text = SavedGameText(FreshGame());
+  EXPECT_EQ(text.find_first_not_of("- 0123456789\r\n"), std::string::npos);
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), 950u);
+  for (int s = 0; s < kSeats; ++s) {
+    const int first = 116 + 13 * s; // 1-based line number of the hand size
+    EXPECT_EQ(lines[first - 1], " 0 ") << "hand size of seat " << s;
+    for (int k = 1; k <= kHandSlots; ++k)
+      EXPECT_EQ(lines[first - 1 + k], "-1 ");
+  }
+  EXPECT_EQ(lines[206], " 0 "); // card 0 in the pile
+  EXPECT_EQ(lines[249], " 0 "); // card 43
+}
+
+TEST(SavedGameWriter, ValuesStandOnTheirLinesInTheirOrder) {
+  Game game = BusyGame();
+  game.Countries[0].Owner = 3;
+  game.Countries[0].Armies = 12;
+  const std::vector<std::string> lines = Lines(SavedGameText(game));
+  ASSERT_EQ(lines.size(), 950u);
+  // Values follow one another at once: sign position, digits, one space.
+  EXPECT_EQ(lines[0], " 3  12 ");
+  EXPECT_EQ(lines[41], " 0  31980 "); // country 41
+  // Seat 3's block starts at line 73.
+  EXPECT_EQ(lines[72], " 4 -1 ");               // Dummy, pool
+  EXPECT_EQ(lines[73], "-1 ");                  // continent 0: (0+3)%3 == 0
+  EXPECT_EQ(lines[74], " 0 ");                  // continent 1
+  EXPECT_EQ(lines[79], " 17  38  17 ");         // Selected, Target, FreeMove
+  EXPECT_EQ(lines[80], " 103  3  17 ");         // Armies, CountryCount, StartArmiesLeft
+  EXPECT_EQ(lines[81], " 0  1 -1 ");            // styles, Conquered
+  EXPECT_EQ(lines[112], " 5  123  4 ");         // CurrentPlayer, Round, TurnOrder(0)
+  EXPECT_EQ(lines[113], " 10  0 -1  0 -1  6 "); // step, log, fortify, random, phase, active
+  EXPECT_EQ(lines[114], " 37  9 -1 ");          // draws, trade-ins, scenario flag
+  EXPECT_EQ(lines[115 + 13 * 2], " 2 ");        // seat 2 holds two cards
+  EXPECT_EQ(lines[115 + 13 * 2 + 1], " 1 ");    // cards 1 and 2
+  EXPECT_EQ(lines[115 + 13 * 2 + 3], "-1 ");
+  EXPECT_EQ(lines[206 + 40], " 2 ");                  // card 40 traded
+  EXPECT_EQ(lines[250 + 7 * 99 + 6], " 29706 -105 "); // history slot 99, seat 6
+  EXPECT_EQ(lines[949], lines[250 + 7 * 99 + 6]);
+}
+
+TEST(SavedGameFile, WritesTheTextAndReplacesAnOlderFile) {
+  TempDir dir;
+  const std::string path = dir.File("game.sav");
+  WriteWholeFile(path, "an older, longer file that must not leave a tail behind\n");
+  ASSERT_EQ(SaveGameFile(path, BusyGame()), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(path), SavedGameText(BusyGame()));
+  // Nothing but the target is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// Every failure must leave the file that was there byte for byte and say so.
+class FailedSave : public ::testing::Test {
+protected:
+  TempDir dir;
+  std::string path = dir.File("kept.sav");
+  std::string before = SavedGameText(FreshGame());
+
+  void SetUp() override { WriteWholeFile(path, before); }
+
+  void ExpectRefusedAndKept(const std::string &target, const Game &game) {
+    std::optional<std::string> error = SaveGameFile(target, game);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find(target), std::string::npos) << *error;
+    EXPECT_EQ(ReadWholeFile(path), before);
+  }
+};
+
+TEST_F(FailedSave, IntoAFolderThatCannotBeWritten) {
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
+  if (::access(dir.path().c_str(), W_OK) == 0)
+    GTEST_SKIP() << "running as root";
+  ExpectRefusedAndKept(path, BusyGame());
+}
+
+TEST_F(FailedSave, ToAPathThatCannotBeAFile) {
+  ExpectRefusedAndKept(dir.File("kept.sav/inside.sav"), BusyGame());
+  ExpectRefusedAndKept(dir.File("no such folder/game.sav"), BusyGame());
+  std::filesystem::create_directory(dir.File("folder.sav"));
+  ExpectRefusedAndKept(dir.File("folder.sav"), BusyGame());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+// The disk filling up halfway: the file-size limit makes the write fail after
+// the first few hundred bytes.
+TEST_F(FailedSave, WhenTheDiskFillsUpHalfway) {
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 500;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::optional<std::string> error = SaveGameFile(path, BusyGame());
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(ReadWholeFile(path), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(FailedSave, WhenAValueDoesNotFitSixteenBits) {
+  Game game = BusyGame();
+  game.Countries[4].Armies = 40000;
+  std::optional<std::string> error = SaveGameFile(path, game);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find("armies of country 5 (line 5) is 40000"), std::string::npos) << *error;
+  EXPECT_EQ(ReadWholeFile(path), before);
+}
+
+} // namespace
+} // namespace kordanth
