@@ -1,0 +1,173 @@
+#include "computer/evaluation.h"
+
+#include "model/rounding.h"
+
+namespace kordanth {
+
+const std::array<int, kCountries> PlaceOrder{
+    31, 37, 19, 2,  3,  41, 12, 11, 36, 9,  25, 15, 30, 27, 38, 40, 39, 1,  0,  20, 21,
+    22, 4,  5,  23, 24, 17, 18, 14, 13, 16, 29, 10, 6,  7,  8,  28, 32, 34, 33, 35, 26};
+
+const std::array<int, kCountries> TargetOrder{
+    39, 38, 40, 37, 0,  1,  2,  41, 19, 23, 22, 21, 24, 20, 3,  4,  5,  9,  11, 10, 6,
+    7,  8,  12, 15, 17, 18, 13, 14, 16, 25, 36, 31, 27, 26, 30, 28, 35, 29, 32, 34, 33};
+
+namespace {
+
+inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+void MoveArmies(Game& game, int from, int to, int count) {
+  game.Countries[At(from)].Armies -= count;
+  game.Countries[At(to)].Armies += count;
+}
+
+} // namespace
+
+void InitComputerTables(Game& game) {
+  for (int i = 0; i < kCountries; ++i) {
+    game.Ratings[At(TargetOrder[At(i)])].TargetRank = kCountries - i;
+    game.Ratings[At(PlaceOrder[At(i)])].PlaceRank = kCountries - i;
+  }
+  for (CountryRating& rating : game.Ratings) {
+    rating.ClaimValue = 2 * rating.PlaceRank + rating.TargetRank;
+  }
+  // A bubble sort that swaps only on a strictly smaller first value, so that
+  // equal values keep ascending country order.
+  std::array<int, kCountries>& order = game.ClaimOrder;
+  for (int c = 0; c < kCountries; ++c)
+    order[At(c)] = c;
+  for (int pass = 0; pass < kCountries; ++pass) {
+    for (int j = 0; j + 1 < kCountries; ++j) {
+      if (game.Ratings[At(order[At(j)])].ClaimValue <
+          game.Ratings[At(order[At(j + 1)])].ClaimValue) {
+        std::swap(order[At(j)], order[At(j + 1)]);
+      }
+    }
+  }
+}
+
+void EvaluateMap(Game& game, int seat) {
+  for (CountryRating& rating : game.Ratings) {
+    rating.AttackFrom = -1;
+    rating.AttackArmies = 0;
+  }
+  for (int c = 0; c < kCountries; ++c)
+    EvaluateCountry(game, seat, c);
+}
+
+void EvaluateCountry(Game& game, int seat, int country) {
+  const Country& here = game.Countries[At(country)];
+  CountryRating& rating = game.Ratings[At(country)];
+  if (here.Owner != seat) {
+    rating.Own = false;
+    return;
+  }
+  rating.Own = true;
+  rating.Frontier = false;
+  rating.Threat = 0;
+  for (int n : here.Borders) {
+    if (n < 0 || game.Countries[At(n)].Owner == seat)
+      continue;
+    rating.Frontier = true;
+    rating.Threat += game.Countries[At(n)].Armies;
+    // Only a strictly larger force replaces the holder, so among equals the
+    // lowest-numbered country attacks.
+    CountryRating& enemy = game.Ratings[At(n)];
+    if (enemy.AttackArmies < here.Armies) {
+      enemy.AttackArmies = here.Armies;
+      enemy.AttackFrom = country;
+    }
+  }
+}
+
+double ContinentScore(const Game& game, int a, int b) {
+  const int continent = game.Countries[At(b)].Continent;
+  const int seat = game.Countries[At(a)].Owner;
+  int own = 0;
+  int other = 0;
+  for (int c = 0; c < kCountries; ++c) {
+    if (game.Countries[At(c)].Continent != continent)
+      continue;
+    if (game.Countries[At(c)].Owner == seat) {
+      ++own;
+    } else {
+      ++other;
+    }
+  }
+  double v = static_cast<double>(own) / (own + other) * 20 * game.Continents[At(continent)].Bonus;
+  if (other < 3)
+    v = v + (3 - other) * 20;
+  return v;
+}
+
+int PlacementScore(const Game& game, int position) {
+  const int c = PlaceOrder[At(position)];
+  const int armies = game.Countries[At(c)].Armies;
+  const int threat = game.Ratings[At(c)].Threat;
+  return CInt(Int((kCountries - position) / 2.0 - (armies - threat) + 0.5) +
+              ContinentScore(game, c, c));
+}
+
+int AttackScore(const Game& game, int from, int position) {
+  const int t = TargetOrder[At(position)];
+  const Country& source = game.Countries[At(from)];
+  const Country& target = game.Countries[At(t)];
+  int score = CInt(Int(source.Armies - target.Armies + (kCountries - position) / 2.0 + 0.5) +
+                   ContinentScore(game, from, t));
+  if (game.Players[source.Owner].PType == PlayerType::Hard) {
+    const PlayerType defender = game.Players[target.Owner].PType;
+    if (defender == PlayerType::Human)
+      score += 10;
+    if (defender == PlayerType::Dummy)
+      score -= 20;
+  }
+  return score;
+}
+
+int MoveScore(const Game& game, int to) {
+  const CountryRating& rating = game.Ratings[At(to)];
+  const int frontier = rating.Frontier ? 40 : 0;
+  return CInt(Int(frontier + rating.TargetRank / 3.0 + 0.5));
+}
+
+int DefenceScore(const Game& game, int country) {
+  const CountryRating& rating = game.Ratings[At(country)];
+  return Int(game.Countries[At(country)].Armies - rating.Threat + rating.PlaceRank / 3.0 + 0.5);
+}
+
+int ChoosePlacement(const Game& game) {
+  int best = -30000;
+  int choice = -1;
+  for (int i = 0; i < kCountries; ++i) {
+    const CountryRating& rating = game.Ratings[At(PlaceOrder[At(i)])];
+    if (!rating.Own || !rating.Frontier)
+      continue;
+    const int score = PlacementScore(game, i);
+    if (score > best) {
+      best = score;
+      choice = PlaceOrder[At(i)];
+    }
+  }
+  return choice;
+}
+
+void SplitArmies(Context& ctx, int from, int to) {
+  Game& game = ctx.game;
+  const bool fromFrontier = game.Ratings[At(from)].Frontier;
+  const bool toFrontier = game.Ratings[At(to)].Frontier;
+  const int spare = game.Countries[At(from)].Armies - 1;
+  if (toFrontier && fromFrontier) {
+    while (DefenceScore(game, from) >= DefenceScore(game, to) &&
+           game.Countries[At(from)].Armies > 1) {
+      MoveArmies(game, from, to, 1);
+    }
+  } else if (!fromFrontier) {
+    // Armies behind the lines serve better in the conquered country, whether
+    // or not it faces an enemy.
+    MoveArmies(game, from, to, spare);
+  }
+  ctx.ui.UpdateCountry(from);
+  ctx.ui.UpdateCountry(to);
+}
+
+} // namespace kordanth
