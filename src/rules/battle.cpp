@@ -1,0 +1,106 @@
+#include "rules/battle.h"
+
+#include <array>
+
+#include "model/number_text.h"
+#include "rules/reinforcements.h"
+
+namespace kordanth {
+
+namespace {
+
+using Dice = std::array<int, 3>;
+
+void ThrowDice(Generator &gen, Dice &dice, int count) {
+  for (int i = 0; i < count; ++i)
+    dice[static_cast<std::size_t>(i)] = RollDie(gen);
+}
+
+// Two passes of neighbour swaps sort up to three dice from high to low.
+void SortHighToLow(Dice &dice, int count) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i + 1 < count; ++i) {
+      auto at = static_cast<std::size_t>(i);
+      if (dice[at + 1] > dice[at])
+        std::swap(dice[at], dice[at + 1]);
+    }
+  }
+}
+
+// The defender's dice follow its style and armies, then two house rules:
+// a risky defender with few armies throws one die against a single attack
+// die, and any defender that would throw one die faces three with two.
+int DefenceDiceCount(DefenceStyle style, int armies, int attackDice) {
+  int count = MinOf(armies, static_cast<int>(style) + 1);
+  if (count == 2 && attackDice == 1 && armies < 6)
+    return 1;
+  if (count != 2 && attackDice == 3)
+    return MinOf(armies, 2);
+  return count;
+}
+
+std::string FightResultsText(const Dice &attack, const Dice &defence) {
+  return PlainText(100 * attack[0] + 10 * attack[1] + attack[2]) + " :" +
+         SignedText(10 * defence[0] + defence[1]);
+}
+
+void Conquer(Game &game, int from, int to, int attackDice) {
+  Country &source = game.Countries[static_cast<std::size_t>(from)];
+  Country &target = game.Countries[static_cast<std::size_t>(to)];
+  Player &attacker = game.Players[source.Owner];
+  for (int moved = 0; moved < attackDice && source.Armies > 1; ++moved) {
+    source.Armies -= 1;
+    target.Armies += 1;
+  }
+  // Only a country taken from a seat earns a card.
+  if (target.Owner >= 0)
+    attacker.Conquered = true;
+  target.Owner = source.Owner;
+  attacker.Target = to;
+  Recount(game);
+}
+
+} // namespace
+
+void Fight(Context &ctx, int from, int to, bool tillDeath) {
+  Game &game = ctx.game;
+  Country &source = game.Countries[static_cast<std::size_t>(from)];
+  Country &target = game.Countries[static_cast<std::size_t>(to)];
+  // Kept across the exchanges of this call: an exchange with fewer dice
+  // leaves the earlier values in the entries it does not throw.
+  Dice attack{};
+  Dice defence{};
+  bool again = false;
+  do {
+    Player &attacker = game.Players[source.Owner];
+    Player &defender = game.Players[target.Owner];
+
+    int attackDice = MinOf(source.Armies - 1, static_cast<int>(attacker.AttackStyle) + 1);
+    ThrowDice(ctx.gen, attack, attackDice);
+    SortHighToLow(attack, attackDice);
+    int defenceDice = DefenceDiceCount(defender.DefenceStyle, target.Armies, attackDice);
+    ThrowDice(ctx.gen, defence, defenceDice);
+    SortHighToLow(defence, defenceDice);
+    ctx.ui.SetFightResults(FightResultsText(attack, defence));
+
+    for (int i = 0; i < MinOf(defenceDice, attackDice); ++i) {
+      auto at = static_cast<std::size_t>(i);
+      if (attack[at] > defence[at]) {
+        target.Armies -= 1;
+        defender.Armies -= 1;
+      } else {
+        source.Armies -= 1;
+        attacker.Armies -= 1;
+      }
+    }
+    if (target.Armies == 0)
+      Conquer(game, from, to, attackDice);
+
+    again = tillDeath && attacker.PType == PlayerType::Human && source.Armies > 1 &&
+            target.Owner != source.Owner;
+  } while (again);
+  ctx.ui.UpdateCountry(from);
+  ctx.ui.UpdateCountry(to);
+}
+
+} // namespace kordanth
