@@ -40,14 +40,18 @@ void ToggleFightTillDeath(Context& ctx) {
   ctx.ui.SyncMenus();
 }
 
-void ToggleQuickEnding(Context& ctx) {
-  ctx.game.QuickEnding = !ctx.game.QuickEnding;
+namespace {
+
+void TogglePreference(Context& ctx, bool Game::*preference) {
+  ctx.game.*preference = !(ctx.game.*preference);
   ctx.ui.SyncMenus();
 }
 
-void ToggleDisplayLog(Context& ctx) {
-  ctx.game.DisplayLog = !ctx.game.DisplayLog;
-  ctx.ui.SyncMenus();
-}
+} // namespace
+
+void ToggleQuickEnding(Context& ctx) { TogglePreference(ctx, &Game::QuickEnding); }
+void ToggleDisplayLog(Context& ctx) { TogglePreference(ctx, &Game::DisplayLog); }
+void ToggleFortifyAtStart(Context& ctx) { TogglePreference(ctx, &Game::FortifyAtStart); }
+void ToggleRandomSetup(Context& ctx) { TogglePreference(ctx, &Game::RandomSetup); }
 
 } // namespace kordanth

@@ -15,6 +15,9 @@ void SelectTradeLate(Context& ctx, bool tradeLate);
 void ToggleFightTillDeath(Context& ctx);
 void ToggleQuickEnding(Context& ctx);
 void ToggleDisplayLog(Context& ctx);
+// These two shape the next new game, which the caller then starts.
+void ToggleFortifyAtStart(Context& ctx);
+void ToggleRandomSetup(Context& ctx);
 
 // "Until Death!" while fighting till death, else empty.
 const char* FightTypeText(bool fightTillDeath);
