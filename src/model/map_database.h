@@ -12,12 +12,21 @@ namespace kordanth {
 
 // Reads the file into game.Continents and game.Countries[0..41], then gives
 // each country record, by its position in the file, a placeholder Owner and
-// Armies drawn from gen, and sets Countries 42 and 43 to no owner. Returns an
-// error text naming the file, the record and the field when the file cannot be
-// used; the game is then left untouched.
-std::optional<std::string> LoadMapDatabase(const std::string& path, Game& game, Generator& gen);
+// Armies drawn from gen, and sets Countries 42 and 43 to no owner.
+//
+// The file holds 6 continent records (number, name, bonus) and then 42
+// country records (continent, number, name, six neighbours); the number in a
+// record chooses its entry, so records may come in any order. Every continent
+// and every country must be given exactly once; as all continents come first,
+// every country's continent is known when the country is read. A negative
+// neighbour is an empty slot. A border listed on one side only is kept: it is
+// a one-way passage. Whatever follows the 42nd country is ignored.
+//
+// Returns an error text naming the file, the record and the field when the
+// file cannot be used; the game is then left untouched and nothing is drawn.
+std::optional<std::string> LoadMapDatabase(const std::string &path, Game &game, Generator &gen);
 
-// "5 Name/Continent" for country 4.
-std::string ToolTipText(const Game& game, int country);
+// "5 Name/Continent" for country 4 (0..41) of a loaded map.
+std::string ToolTipText(const Game &game, int country);
 
 } // namespace kordanth
