@@ -1,0 +1,186 @@
+#include "cards/cards.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "model/number_text.h"
+
+namespace kordanth {
+
+namespace {
+
+constexpr int kNoCard = -1;
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+const Card &CardInSlot(const Game &game, int seat, int slot) {
+  return game.Cards[At(game.Hands[At(seat)][At(slot)])];
+}
+
+bool IsSet(CardType a, CardType b, CardType c) {
+  bool allSame = a == b && b == c;
+  bool allDifferent = a != b && b != c && a != c;
+  bool anyWild = a == CardType::Wild || b == CardType::Wild || c == CardType::Wild;
+  return allSame || allDifferent || anyWild;
+}
+
+struct Slots {
+  int a, b, c;
+};
+
+// The first set in slot order, or nothing.
+std::optional<Slots> FindSet(const Game &game, int seat) {
+  int size = game.HandSize[At(seat)];
+  for (int a = 0; a <= size - 3; ++a) {
+    for (int b = a + 1; b <= size - 2; ++b) {
+      for (int c = b + 1; c <= size - 1; ++c) {
+        if (IsSet(CardInSlot(game, seat, a).Type, CardInSlot(game, seat, b).Type,
+                  CardInSlot(game, seat, c).Type)) {
+          return Slots{a, b, c};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Wild cards show the entries 42 and 43, which nobody owns.
+bool OwnsAShownCountry(const Game &game, int seat, const Slots &set) {
+  return std::ranges::any_of(std::array{set.a, set.b, set.c}, [&](int slot) {
+    return game.Countries[At(CardInSlot(game, seat, slot).Country)].Owner == seat;
+  });
+}
+
+void ShowTradeIn(Context &ctx, int seat, const Slots &set, int armies) {
+  const Game &game = ctx.game;
+  std::string seatName = SignedText(seat + 1) + game.Players[seat].Symbol;
+  std::string text =
+      "Player" + seatName + " doing the Trade-In #" + PlainText(game.TradeInCount) + ":\r\r";
+  for (int slot : {set.a, set.b, set.c}) {
+    text += " " + CardText(game, CardInSlot(game, seat, slot)) + "\r";
+  }
+  text += "\rFor" + SignedText(armies) + " Armies!";
+  ctx.ui.Message(text, std::string(kAppTitle) + " - Player" + seatName, Buttons::Ok, Icon::None);
+}
+
+// The cards left after a trade-in move down, in order, to fill the hand from slot 0.
+void CloseUp(std::array<int, kHandSlots> &hand) {
+  auto end = std::stable_partition(hand.begin(), hand.end(), [](int card) { return card >= 0; });
+  std::fill(end, hand.end(), kNoCard);
+}
+
+} // namespace
+
+void InitCards(Game &game) {
+  game.CardTypeNames = {"Infantry", "Cavalry", "Artillery", "Wild"};
+  for (int k = 0; k < kCards; ++k) {
+    game.Cards[At(k)] = {static_cast<CardType>(k / 14), k};
+  }
+  game.CardStates.fill(CardState::InPile);
+  game.DrawCount = 0;
+  game.TradeInCount = 0;
+  for (auto &hand : game.Hands)
+    hand.fill(kNoCard);
+  game.HandSize.fill(0);
+}
+
+void DrawCard(Context &ctx, int seat) {
+  Game &game = ctx.game;
+  int card = 0;
+  do {
+    card = RandomBelow(ctx.gen, kCards);
+  } while (game.CardStates[At(card)] != CardState::InPile);
+
+  auto &hand = game.Hands[At(seat)];
+  auto slot = std::ranges::find(hand, kNoCard);
+  // Hands hold at most five cards; only a damaged saved game could fill all
+  // twelve slots, and then the card stays in the pile.
+  if (slot == hand.end())
+    return;
+  *slot = card;
+  game.HandSize[At(seat)] += 1;
+  game.CardStates[At(card)] = CardState::InHand;
+
+  game.DrawCount += 1;
+  if (game.DrawCount == kCards)
+    Reshuffle(ctx);
+}
+
+void Reshuffle(Context &ctx) {
+  Game &game = ctx.game;
+  if (game.HumanAlive) {
+    ctx.ui.Message("Reshuffling...", kAppTitle, Buttons::Ok, Icon::Exclamation);
+  }
+  for (CardState &state : game.CardStates) {
+    if (state == CardState::Traded)
+      state = CardState::InPile;
+  }
+  game.DrawCount = static_cast<int>(std::ranges::count(game.CardStates, CardState::InHand));
+}
+
+std::string CardText(const Game &game, const Card &card) {
+  if (card.Type == CardType::Wild)
+    return "Wild";
+  return game.CardTypeNames[At(static_cast<int>(card.Type))] + "/" +
+         game.Countries[At(card.Country)].Name;
+}
+
+std::string HandText(const Game &game, int seat) {
+  std::string text;
+  for (int card : game.Hands[At(seat)]) {
+    if (card < 0)
+      continue;
+    text += ZeroFilled(card + 1, 2) + " " + CardText(game, game.Cards[At(card)]) + "\r";
+  }
+  return text;
+}
+
+void DiscardCard(Game &game, int seat, int slot) {
+  int &card = game.Hands[At(seat)][At(slot)];
+  game.HandSize[At(seat)] -= 1;
+  game.CardStates[At(card)] = CardState::Traded;
+  card = kNoCard;
+}
+
+int TradeInArmies(int tradeInCount, bool owns) {
+  int n = tradeInCount;
+  int armies = n <= 5 ? 2 * n + 2 : n == 6 ? 15 : 5 * (n - 3);
+  return owns ? armies + 2 : armies;
+}
+
+int TradeIn(Context &ctx, int seat) {
+  Game &game = ctx.game;
+  if (game.HandSize[At(seat)] < 3)
+    return 0;
+  std::optional<Slots> set = FindSet(game, seat);
+  if (!set)
+    return 0;
+
+  bool owns = OwnsAShownCountry(game, seat, *set);
+  game.TradeInCount += 1;
+  int armies = TradeInArmies(game.TradeInCount, owns);
+  if (game.HumanAlive)
+    ShowTradeIn(ctx, seat, *set, armies);
+  DiscardCard(game, seat, set->a);
+  DiscardCard(game, seat, set->b);
+  DiscardCard(game, seat, set->c);
+  CloseUp(game.Hands[At(seat)]);
+  return armies;
+}
+
+void TradeCards(Context &ctx, int seat, bool tradeLate) {
+  int &handSize = ctx.game.HandSize[At(seat)];
+  if (tradeLate && handSize <= 4)
+    return;
+  int armies = 0;
+  do {
+    armies = TradeIn(ctx, seat);
+    if (armies > 0)
+      ctx.game.Players[seat].Pool += armies;
+    // Five cards always hold a set; stopping on a trade that found none keeps
+    // a damaged hand from looping for ever.
+  } while (armies > 0 && handSize >= 5);
+}
+
+} // namespace kordanth
