@@ -135,12 +135,15 @@ TEST_F(FailedSave, WhenTheDiskFillsUpHalfway) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST_F(FailedSave, WhenAValueDoesNotFitSixteenBits) {
+// A game the reader would refuse is not written either.
+TEST_F(FailedSave, WhenTheFileCouldNotBeLoadedAgain) {
   Game game = BusyGame();
   game.Countries[4].Armies = 40000;
   std::optional<std::string> error = SaveGameFile(path, game);
   ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->find("armies of country 5 (line 5) is 40000"), std::string::npos) << *error;
+  EXPECT_NE(error->find("line 5: \"40000\", the armies of country 5, does not fit"),
+            std::string::npos)
+      << *error;
   EXPECT_EQ(ReadWholeFile(path), before);
 }
 

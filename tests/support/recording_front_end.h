@@ -44,23 +44,23 @@ public:
   void UpdateCardsLabel(int seat) override;
   void UpdateFightStyle(int seat) override;
   void SetCountryFrame(int country, bool framed) override;
-  void SetAllocationText(const std::string& text) override;
-  void SetFightResults(const std::string& text) override;
-  void SetEndButton(const std::string& text) override;
-  void SetCardsLabel(const std::string& text) override;
-  void SetTradesLabel(const std::string& text) override;
-  void SetStepLabel(const std::string& text) override;
-  void SetFightType(const std::string& text) override;
+  void SetAllocationText(const std::string &text) override;
+  void SetFightResults(const std::string &text) override;
+  void SetEndButton(const std::string &text) override;
+  void SetCardsLabel(const std::string &text) override;
+  void SetTradesLabel(const std::string &text) override;
+  void SetStepLabel(const std::string &text) override;
+  void SetFightType(const std::string &text) override;
   void SyncMenus() override;
-  Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
+  Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;
-  bool ChooseSeats(std::array<PlayerType, kSeats>& types) override;
+  bool ChooseSeats(std::array<PlayerType, kSeats> &types) override;
   void ShowStatistics() override;
-  std::optional<std::string> ChooseOpenFile(const std::string& title) override;
-  std::optional<std::string> ChooseSaveFile(const std::string& title) override;
+  std::optional<std::string> ChooseOpenFile(const std::string &title) override;
+  std::optional<std::string> ChooseSaveFile(const std::string &title) override;
 
   // How many recorded calls start with prefix.
-  int Count(const std::string& prefix) const;
+  int Count(const std::string &prefix) const;
 };
 
 } // namespace kordanth::testing

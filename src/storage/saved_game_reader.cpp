@@ -1,0 +1,183 @@
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "storage/saved_game.h"
+#include "storage/saved_game_layout.h"
+#include "storage/value_scanner.h"
+
+namespace kordanth {
+
+namespace {
+
+using saved_game::Label;
+using saved_game::LabelText;
+using saved_game::Range;
+
+// A saved game is about 7 KB; anything far larger is not one, and is not
+// worth holding in memory.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+class Reader {
+public:
+  explicit Reader(std::string_view text) : scanner_(text) { cardLines_.fill(0); }
+
+  std::optional<std::string> error;
+  bool scenarioFile = false;
+
+  void Number(int &value, Range range, Label label) {
+    if (auto n = Next(label, range))
+      value = *n;
+  }
+  template <class E> void Type(E &value, Range range, Label label) {
+    if (auto n = Next(label, range))
+      value = static_cast<E>(*n);
+  }
+  void Flag(bool &value, Label label) {
+    if (auto n = Next(label, saved_game::kAnyNumber))
+      value = *n != 0;
+  }
+  void Truth(int &value, Label label) {
+    if (auto n = Next(label, saved_game::kAnyNumber))
+      value = *n != 0 ? -1 : 0;
+  }
+  void Step(int &value, Label label) {
+    std::optional<int> n = Next(label, saved_game::kAnyNumber);
+    if (!n)
+      return;
+    if (*n != 1 && *n != 2 && *n != 5 && *n != 10 && *n != 50) {
+      Refuse(label, "must be 1, 2, 5, 10 or 50");
+      return;
+    }
+    value = *n;
+  }
+  void Card(int &value, Label label) {
+    std::optional<int> n = Next(label, saved_game::kCardOrEmpty);
+    if (!n)
+      return;
+    if (*n >= 0) {
+      int &seenOn = cardLines_[static_cast<std::size_t>(*n)];
+      if (seenOn != 0) {
+        Refuse(label, "is a card already held on line " + std::to_string(seenOn));
+        return;
+      }
+      seenOn = current_.line;
+    }
+    value = *n;
+  }
+  void ScenarioFlag(bool &) {
+    if (auto n = Next(Label{"scenario flag"}, saved_game::kAnyNumber))
+      scenarioFile = *n != 0;
+  }
+  void EndLine() {}
+
+  // After the last value of the layout: nothing but blanks may follow.
+  void ExpectEnd() {
+    if (error)
+      return;
+    if (std::optional<ScannedValue> extra = scanner_.Next()) {
+      error = "line " + std::to_string(extra->line) + ": \"" + ShownValue(extra->text) +
+              "\" follows the last value of a saved game";
+    }
+  }
+
+private:
+  ValueScanner scanner_;
+  ScannedValue current_;
+  std::array<int, kCards> cardLines_{};
+
+  std::optional<int> Next(Label label, Range range) {
+    if (error)
+      return std::nullopt;
+    std::optional<ScannedValue> scanned = scanner_.Next();
+    if (!scanned) {
+      const int lines = scanner_.LineCount();
+      error = lines == 0 ? std::string("the file is empty")
+                         : "the file ends after line " + std::to_string(lines) + ", before the " +
+                               LabelText(label);
+      return std::nullopt;
+    }
+    current_ = *scanned;
+    if (current_.empty) {
+      error = "line " + std::to_string(current_.line) + ": an empty value stands for the " +
+              LabelText(label);
+      return std::nullopt;
+    }
+    int value = 0;
+    switch (ParseShort(current_.text, value)) {
+    case NumberCheck::NotANumber:
+      Refuse(label, "is not a whole number");
+      return std::nullopt;
+    case NumberCheck::TooLarge:
+      Refuse(label, "does not fit -32768 to 32767");
+      return std::nullopt;
+    case NumberCheck::Ok:
+      break;
+    }
+    if (value < range.low || value > range.high) {
+      Refuse(label, "must be " + std::to_string(range.low) + " to " + std::to_string(range.high));
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  void Refuse(Label label, const std::string &problem) {
+    error = "line " + std::to_string(current_.line) + ": \"" + ShownValue(current_.text) +
+            "\", the " + LabelText(label) + ", " + problem;
+  }
+};
+
+bool AnySeatInPlay(const Game &game) {
+  for (int s = 0; s < kSeats; ++s) {
+    if (IsActive(game.Players[s].PType))
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+SavedGameReading ParseSavedGame(std::string_view text, const Game &base) {
+  SavedGameContent content{base, false};
+  Reader reader(text);
+  saved_game::VisitSavedGame(content.game, reader);
+  reader.ExpectEnd();
+  if (reader.error)
+    return *reader.error;
+  if (!AnySeatInPlay(content.game))
+    return std::string("every seat's player type is 0 (none)");
+  content.scenarioFile = reader.scenarioFile;
+  return content;
+}
+
+SavedGameReading ReadSavedGameFile(const std::string &path, const Game &base) {
+  const std::string refused = "Cannot load \"" + path + "\": ";
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error)
+    return refused + error.message();
+  if (std::filesystem::is_directory(status))
+    return refused + "it is a folder, not a file";
+  if (!std::filesystem::is_regular_file(status))
+    return refused + "it is not an ordinary file";
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error)
+    return refused + error.message();
+  if (size > kLargestFile)
+    return refused + "the file is far too large for a saved game";
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return refused + "the file cannot be opened";
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad())
+    return refused + "the file cannot be read";
+  if (text.size() > kLargestFile)
+    return refused + "the file is far too large for a saved game";
+  SavedGameReading reading = ParseSavedGame(text, base);
+  if (auto *description = std::get_if<std::string>(&reading))
+    *description = refused + *description;
+  return reading;
+}
+
+} // namespace kordanth

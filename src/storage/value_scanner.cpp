@@ -1,0 +1,100 @@
+#include "storage/value_scanner.h"
+
+namespace kordanth {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+} // namespace
+
+void ValueScanner::SkipBlanks() {
+  while (pos_ < text_.size() && IsBlank(text_[pos_]))
+    ++pos_;
+}
+
+// CR LF, a lone LF and a lone CR each end one line.
+void ValueScanner::SkipBlanksAndLineBreaks() {
+  while (pos_ < text_.size()) {
+    const char c = text_[pos_];
+    if (IsBlank(c)) {
+      ++pos_;
+    } else if (c == '\r') {
+      ++pos_;
+      if (pos_ < text_.size() && text_[pos_] == '\n')
+        ++pos_;
+      ++line_;
+    } else if (c == '\n') {
+      ++pos_;
+      ++line_;
+    } else {
+      return;
+    }
+  }
+}
+
+std::optional<ScannedValue> ValueScanner::Next() {
+  SkipBlanksAndLineBreaks();
+  if (pos_ >= text_.size())
+    return std::nullopt;
+  ScannedValue value;
+  value.line = line_;
+  if (text_[pos_] == ',') {
+    ++pos_;
+    value.empty = true;
+    return value;
+  }
+  const std::size_t start = pos_;
+  while (pos_ < text_.size() && !IsBlank(text_[pos_]) && !IsLineBreak(text_[pos_]) &&
+         text_[pos_] != ',') {
+    ++pos_;
+  }
+  value.text = text_.substr(start, pos_ - start);
+  // One comma after the value (blanks allowed before it) belongs to it.
+  SkipBlanks();
+  if (pos_ < text_.size() && text_[pos_] == ',')
+    ++pos_;
+  return value;
+}
+
+int ValueScanner::LineCount() const {
+  if (text_.empty())
+    return 0;
+  return IsLineBreak(text_.back()) ? line_ - 1 : line_;
+}
+
+NumberCheck ParseShort(std::string_view text, int &value) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+    i = 1;
+  if (i == text.size())
+    return NumberCheck::NotANumber;
+  long magnitude = 0;
+  bool tooLarge = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9')
+      return NumberCheck::NotANumber;
+    if (!tooLarge)
+      magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > 32768)
+      tooLarge = true;
+  }
+  if (tooLarge || (!negative && magnitude > 32767))
+    return NumberCheck::TooLarge;
+  value = static_cast<int>(negative ? -magnitude : magnitude);
+  return NumberCheck::Ok;
+}
+
+std::string ShownValue(std::string_view text) {
+  std::string shown;
+  for (char c : text.substr(0, 20))
+    shown += c >= ' ' && c <= '~' ? c : '?';
+  if (text.size() > 20)
+    shown += "...";
+  return shown;
+}
+
+} // namespace kordanth
