@@ -1,0 +1,91 @@
+#include "storage/settings.h"
+
+#include <array>
+#include <cmath>
+
+#include "model/number_text.h"
+
+namespace kordanth {
+
+namespace {
+
+constexpr std::array<PlayerType, kSeats> kDefaultSeatTypes{
+    PlayerType::Human, PlayerType::Hard, PlayerType::Hard, PlayerType::Medium,
+    PlayerType::None,  PlayerType::None, PlayerType::None};
+
+struct FlagSetting {
+  const char *name;
+  bool Game::*flag;
+  bool byDefault;
+};
+
+constexpr std::array<FlagSetting, 4> kFlags{{
+    {"DisplayLog", &Game::DisplayLog, true},
+    {"FortifyAtStart", &Game::FortifyAtStart, false},
+    {"RandomSetup", &Game::RandomSetup, true},
+    {"QuickEnding", &Game::QuickEnding, true},
+}};
+
+std::string FlagText(bool on) { return SignedText(on ? -1 : 0); }
+
+// Rounds to the nearest whole number, an exact half to the even neighbour.
+double RoundHalfToEven(double x) {
+  const double below = std::floor(x);
+  const double fraction = x - below;
+  if (fraction > 0.5)
+    return below + 1;
+  if (fraction < 0.5)
+    return below;
+  return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+} // namespace
+
+std::string SeatTypeName(int seat) { return "PType" + SignedText(seat); }
+
+double LeadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ')
+    ++i;
+  double sign = 1;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+    sign = text[i++] == '-' ? -1 : 1;
+  double value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+  }
+  if (i < text.size() && text[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      value += (text[i] - '0') * scale;
+      scale /= 10;
+    }
+  }
+  return sign * value;
+}
+
+void LoadSettings(Game &game, SettingsStore &store) {
+  for (const FlagSetting &setting : kFlags) {
+    std::optional<std::string> text = store.Read(setting.name);
+    game.*setting.flag = text ? LeadingNumber(*text) != 0 : setting.byDefault;
+  }
+  for (int seat = 0; seat < kSeats; ++seat) {
+    PlayerType type = kDefaultSeatTypes[static_cast<std::size_t>(seat)];
+    if (std::optional<std::string> text = store.Read(SeatTypeName(seat))) {
+      const double number = RoundHalfToEven(LeadingNumber(*text));
+      if (number >= 0 && number <= 4)
+        type = static_cast<PlayerType>(number);
+    }
+    game.Players[seat].PType = type;
+  }
+}
+
+void SaveSettings(const Game &game, SettingsStore &store) {
+  for (const FlagSetting &setting : kFlags)
+    store.Write(setting.name, FlagText(game.*setting.flag));
+  for (int seat = 0; seat < kSeats; ++seat) {
+    store.Write(SeatTypeName(seat), SignedText(static_cast<int>(game.Players[seat].PType)));
+  }
+}
+
+} // namespace kordanth
