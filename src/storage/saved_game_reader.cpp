@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/sequential_input.h"
 #include "storage/saved_game.h"
 #include "storage/saved_game_layout.h"
 #include "storage/value_scanner.h"
@@ -104,17 +105,16 @@ private:
               LabelText(label);
       return std::nullopt;
     }
-    int value = 0;
-    switch (ParseShort(current_.text, value)) {
-    case NumberCheck::NotANumber:
+    if (!IsDecimalText(current_.text)) {
       Refuse(label, "is not a whole number");
       return std::nullopt;
-    case NumberCheck::TooLarge:
+    }
+    const std::optional<int> number = ParseInteger16(current_.text);
+    if (!number) {
       Refuse(label, "does not fit -32768 to 32767");
       return std::nullopt;
-    case NumberCheck::Ok:
-      break;
     }
+    const int value = *number;
     if (value < range.low || value > range.high) {
       Refuse(label, "must be " + std::to_string(range.low) + " to " + std::to_string(range.high));
       return std::nullopt;

@@ -28,17 +28,6 @@ constexpr std::array<FlagSetting, 4> kFlags{{
 
 std::string FlagText(bool on) { return SignedText(on ? -1 : 0); }
 
-// Rounds to the nearest whole number, an exact half to the even neighbour.
-double RoundHalfToEven(double x) {
-  const double below = std::floor(x);
-  const double fraction = x - below;
-  if (fraction > 0.5)
-    return below + 1;
-  if (fraction < 0.5)
-    return below;
-  return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
-
 } // namespace
 
 std::string SeatTypeName(int seat) { return "PType" + SignedText(seat); }
@@ -72,7 +61,9 @@ void LoadSettings(Game &game, SettingsStore &store) {
   for (int seat = 0; seat < kSeats; ++seat) {
     PlayerType type = kDefaultSeatTypes[static_cast<std::size_t>(seat)];
     if (std::optional<std::string> text = store.Read(SeatTypeName(seat))) {
-      const double number = RoundHalfToEven(LeadingNumber(*text));
+      // Rounded as CInt rounds, but kept a double so that a huge number is
+      // compared, not converted.
+      const double number = std::nearbyint(LeadingNumber(*text));
       if (number >= 0 && number <= 4)
         type = static_cast<PlayerType>(number);
     }

@@ -64,30 +64,6 @@ int ValueScanner::LineCount() const {
   return IsLineBreak(text_.back()) ? line_ - 1 : line_;
 }
 
-NumberCheck ParseShort(std::string_view text, int &value) {
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-    i = 1;
-  if (i == text.size())
-    return NumberCheck::NotANumber;
-  long magnitude = 0;
-  bool tooLarge = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9')
-      return NumberCheck::NotANumber;
-    if (!tooLarge)
-      magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > 32768)
-      tooLarge = true;
-  }
-  if (tooLarge || (!negative && magnitude > 32767))
-    return NumberCheck::TooLarge;
-  value = static_cast<int>(negative ? -magnitude : magnitude);
-  return NumberCheck::Ok;
-}
-
 std::string ShownValue(std::string_view text) {
   std::string shown;
   for (char c : text.substr(0, 20))
