@@ -7,3 +7,8 @@ scripts/install-deps.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORDANTH_SANITIZE=ON
 cmake --build build-test -j "$(nproc)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+# The fuzz targets, built with clang, each fuzz for a bounded time.
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DKORDANTH_FUZZ=ON -DKORDANTH_TESTS=OFF -DKORDANTH_UI=OFF -DKORDANTH_BENCH=OFF
+cmake --build build-fuzz -j "$(nproc)"
+ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
