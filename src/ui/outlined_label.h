@@ -1,0 +1,37 @@
+// A transparent label for text that stands on the map. The seat colours
+// include white, yellow and black, which no single land or sea tone shows
+// well, so the text gets a thin halo in a contrasting colour.
+#pragma once
+
+#include <QLabel>
+
+namespace kordanth {
+
+class OutlinedLabel : public QLabel {
+  Q_OBJECT
+public:
+  explicit OutlinedLabel(QWidget *parent = nullptr);
+
+  void setTextColor(const QColor &color);
+  QColor textColor() const;
+  // A single-line border in the text's colour, for the selected country.
+  void setFramed(bool framed);
+  bool isFramed() const;
+
+signals:
+  // The left button was pressed and released over the label.
+  void clicked();
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+  bool pressed_ = false;
+};
+
+// Black behind light colours, white behind dark ones.
+QColor HaloColor(const QColor &text);
+
+} // namespace kordanth

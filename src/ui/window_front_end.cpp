@@ -1,0 +1,144 @@
+#include "ui/window_front_end.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+
+#include "model/display_texts.h"
+#include "model/number_text.h"
+#include "ui/display_conversions.h"
+#include "ui/main_window.h"
+#include "ui/map_board.h"
+#include "ui/message_box.h"
+#include "ui/new_game_dialog.h"
+#include "ui/outlined_label.h"
+
+namespace kordanth {
+
+namespace {
+
+// Writes the text and repaints the label before returning.
+void ShowNow(QLabel *label, const std::string &text) {
+  label->setText(ToDisplayText(text));
+  label->repaint();
+}
+
+std::optional<std::string> ChooseFile(QWidget *owner, const std::string &title,
+                                      QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(owner, QString::fromStdString(title));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QStringLiteral("sav"));
+  dialog.setNameFilter(QStringLiteral("*.sav"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+} // namespace
+
+void WindowFrontEnd::SetCountryLabel(int country) {
+  OutlinedLabel *label = window_.country(country);
+  label->setTextColor(
+      ToQColor(game_.Players[game_.Countries[static_cast<std::size_t>(country)].Owner].Color));
+  label->setText(ToDisplayText(CountryLabelText(game_, country)));
+}
+
+void WindowFrontEnd::UpdateCountry(int country) {
+  if (country < 0 || country >= kCountries)
+    return;
+  SetCountryLabel(country);
+  window_.country(country)->repaint();
+}
+
+// One repaint of the board instead of 42 label repaints.
+void WindowFrontEnd::UpdateAllDisplay() {
+  for (int country = 0; country < kCountries; ++country)
+    SetCountryLabel(country);
+  window_.board()->repaint();
+}
+
+void WindowFrontEnd::UpdateStats(int seat) {
+  window_.labelStats()->setText(ToDisplayText(StatsTableText(game_)));
+  window_.remark()->setText(ToDisplayText(RemarkText(game_, seat)));
+  window_.remark()->setTextColor(ToQColor(game_.Players[seat].Color));
+  window_.labelStats()->repaint();
+  window_.remark()->repaint();
+}
+
+void WindowFrontEnd::UpdateAllocation(int seat) {
+  ShowNow(window_.allocation(), AllocationText(game_, seat));
+}
+
+void WindowFrontEnd::UpdateCardsLabel(int /*seat*/) {
+  ShowNow(window_.tradesLabel(), PlainText(game_.TradeInCount));
+}
+
+void WindowFrontEnd::UpdateFightStyle(int seat) {
+  ShowNow(window_.fightStyle(), FightStyleText(game_, seat));
+}
+
+void WindowFrontEnd::SetCountryFrame(int country, bool framed) {
+  if (country < 0 || country >= kCountries)
+    return;
+  window_.country(country)->setFramed(framed);
+  window_.country(country)->repaint();
+}
+
+void WindowFrontEnd::SetAllocationText(const std::string &text) {
+  ShowNow(window_.allocation(), text);
+}
+
+void WindowFrontEnd::SetFightResults(const std::string &text) {
+  ShowNow(window_.fightResults(), text);
+}
+
+void WindowFrontEnd::SetEndButton(const std::string &text) {
+  window_.endButton()->setText(ToDisplayText(text));
+  window_.endButton()->repaint();
+}
+
+void WindowFrontEnd::SetCardsLabel(const std::string &text) { ShowNow(window_.cardsLabel(), text); }
+
+void WindowFrontEnd::SetTradesLabel(const std::string &text) {
+  ShowNow(window_.tradesLabel(), text);
+}
+
+// The step label keeps its place and takes the width of its text.
+void WindowFrontEnd::SetStepLabel(const std::string &text) {
+  window_.stepLabel()->setText(ToDisplayText(text));
+  window_.stepLabel()->adjustSize();
+  window_.stepLabel()->repaint();
+}
+
+void WindowFrontEnd::SetFightType(const std::string &text) { ShowNow(window_.fightType(), text); }
+
+Answer WindowFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,
+                               Icon icon) {
+  return ShowMessage(&window_, text, caption, buttons, icon);
+}
+
+bool WindowFrontEnd::ChooseSeats(std::array<PlayerType, kSeats> &types) {
+  NewGameDialog dialog(game_, types, &window_);
+  dialog.exec();
+  switch (dialog.outcome()) {
+  case NewGameDialog::Outcome::Cancelled:
+    return false;
+  case NewGameDialog::Outcome::Chosen:
+    types = dialog.chosenTypes();
+    return true;
+  case NewGameDialog::Outcome::Closed:
+    return true;
+  }
+  return true;
+}
+
+std::optional<std::string> WindowFrontEnd::ChooseOpenFile(const std::string &title) {
+  return ChooseFile(&window_, title, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> WindowFrontEnd::ChooseSaveFile(const std::string &title) {
+  return ChooseFile(&window_, title, QFileDialog::AcceptSave);
+}
+
+} // namespace kordanth

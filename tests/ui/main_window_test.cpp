@@ -1,0 +1,290 @@
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "model/display_texts.h"
+#include "model/front_end.h"
+#include "ui/display_conversions.h"
+#include "ui/main_window.h"
+#include "ui/map_board.h"
+#include "ui/outlined_label.h"
+#include "ui/window_front_end.h"
+
+namespace kordanth {
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+  explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+  int paints = 0;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint)
+      ++paints;
+    return false;
+  }
+};
+
+// Four seats in mid-game: seat 0 human, then Hard, Medium and Dummy; seat 1
+// holds the first continent whole.
+Game MidGameBoard() {
+  Game game;
+  InitTables(game);
+  const char *names[] = {"South America", "North America", "Europe", "Africa", "Asia", "Australia"};
+  for (int k = 0; k < kContinents; ++k)
+    game.Continents[static_cast<std::size_t>(k)] = {names[k], 2};
+  const PlayerType types[] = {PlayerType::Human, PlayerType::Hard, PlayerType::Medium,
+                              PlayerType::Dummy};
+  for (int seat = 0; seat < 4; ++seat)
+    game.Players[seat].PType = types[seat];
+  for (int c = 0; c < kCountries; ++c) {
+    Country &country = game.Countries[static_cast<std::size_t>(c)];
+    country.Name = "Land " + std::to_string(c);
+    country.Owner = c < 3 || c == 41 ? 1 : c % 4;
+    country.Armies = (c * 7) % 23 + 1;
+    game.Players[country.Owner].Armies += country.Armies;
+    game.Players[country.Owner].CountryCount += 1;
+  }
+  game.Players[1].OwnsContinent[0] = true;
+  game.Players[0].Pool = 3;
+  game.Players[0].StartArmiesLeft = 17;
+  game.HandSize[0] = 2;
+  game.CurrentPlayer = 0;
+  game.Round = 3;
+  return game;
+}
+
+QString Shown(const char *engineText) { return ToDisplayText(engineText); }
+
+} // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    game_ = MidGameBoard();
+    window_ = std::make_unique<MainWindow>(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
+    ui_ = std::make_unique<WindowFrontEnd>(*window_, game_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    ui_.reset();
+    window_.reset();
+  }
+
+  void windowIsFixedAndTitled() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Kordanth"));
+    QCOMPARE(window_->board()->size(), QSize(912, 584));
+    QCOMPARE(window_->centralWidget(), window_->board());
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window_->windowIcon().isNull());
+  }
+
+  // A menu bar added later sits above the board, which keeps its size.
+  void menuBarLeavesTheBoardAlone() {
+    window_->menuBar()->addMenu(QStringLiteral("&Game"));
+    QTest::qWait(0);
+    QCOMPARE(window_->board()->size(), QSize(912, 584));
+    QCOMPARE(window_->board()->y(), window_->menuBar()->height());
+    QCOMPARE(window_->height(), 584 + window_->menuBar()->height());
+  }
+
+  void controlsStandAtTheirDesignedPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("toolTip");
+    const QColor white(255, 255, 255);
+    QTest::newRow("Remark") << "Remark" << QRect(336, 0, 281, 129) << "Kordanth" << white << "";
+    QTest::newRow("FightStyle") << "FightStyle" << QRect(32, 304, 105, 49) << "" << white
+                                << "Attack and Defense Strategy";
+    QTest::newRow("FightType") << "FightType" << QRect(8, 344, 153, 25) << "" << white
+                               << "Keep Fighting until one country is Standing";
+    QTest::newRow("FightResults") << "FightResults" << QRect(8, 424, 153, 25) << "" << white << "";
+    QTest::newRow("LabelStats") << "LabelStats" << QRect(0, 448, 233, 121) << "" << white
+                                << "Player Type Armies/InPull Countries Cards Continents";
+    QTest::newRow("TradesLabel") << "TradesLabel" << QRect(552, 440, 129, 17) << "0" << white
+                                 << "Number of Trade-Ins done until now";
+    QTest::newRow("Label1") << "Label1" << QRect(552, 456, 129, 25) << "Cards Possesed:" << white
+                            << "";
+    QTest::newRow("CardsLabel") << "CardsLabel" << QRect(536, 472, 161, 105) << "" << white
+                                << "Players Cards";
+    QTest::newRow("Country0") << "Country0" << QRect(216, 480, 65, 49) << "# ##" << white << "";
+    QTest::newRow("Country11") << "Country11" << QRect(208, 48, 121, 65) << "# ##" << white << "";
+    QTest::newRow("Country29") << "Country29" << QRect(640, 136, 65, 89) << "# ##" << white << "";
+    QTest::newRow("Country36") << "Country36" << QRect(784, 152, 97, 49) << "# ##" << white << "";
+    QTest::newRow("Country41") << "Country41" << QRect(192, 344, 65, 33) << "# ##" << white << "";
+  }
+
+  void controlsStandAtTheirDesignedPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(QColor, color);
+    QFETCH(QString, toolTip);
+    auto *label = window_->board()->findChild<OutlinedLabel *>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->geometry(), place);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->textColor(), color);
+    QCOMPARE(label->toolTip(), toolTip);
+    QVERIFY(!label->isFramed());
+  }
+
+  void otherControlsAndFonts() {
+    QCOMPARE(window_->stepLabel()->pos(), QPoint(16, 328));
+    QCOMPARE(window_->stepLabel()->text(), QStringLiteral("1"));
+    QCOMPARE(window_->stepLabel()->textColor(), QColor(255, 192, 128));
+    QCOMPARE(window_->stepLabel()->toolTip(), QStringLiteral("Basic Step for Transport"));
+    QCOMPARE(window_->allocation()->geometry(), QRect(0, 368, 177, 57));
+    QVERIFY(window_->allocation()->autoFillBackground());
+    QCOMPARE(window_->allocation()->text(), QString());
+    QCOMPARE(window_->endButton()->geometry(), QRect(808, 536, 105, 49));
+    QCOMPARE(window_->endButton()->text(), QStringLiteral("End Turn"));
+    auto *line = window_->board()->findChild<QFrame *>(QStringLiteral("Line1"));
+    QVERIFY(line != nullptr);
+    QCOMPARE(line->geometry(), QRect(568, 472, 96, 1));
+
+    QCOMPARE(window_->remark()->font().pointSizeF(), 13.5);
+    QVERIFY(window_->remark()->font().bold());
+    QCOMPARE(window_->allocation()->font().pointSizeF(), 13.5);
+    QVERIFY(!window_->allocation()->font().bold());
+    QCOMPARE(window_->country(7)->font().pointSizeF(), 13.5);
+    QVERIFY(window_->country(7)->font().bold());
+    QCOMPARE(window_->labelStats()->font().pointSizeF(), 9.0);
+    QVERIFY(QFontInfo(window_->labelStats()->font()).fixedPitch());
+  }
+
+  void onlyTheEndButtonTakesFocus() {
+    for (QWidget *child : window_->board()->findChildren<QWidget *>()) {
+      if (child != window_->endButton())
+        QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+    }
+  }
+
+  void statisticsAndRemarkShowTheBoard() {
+    ui_->UpdateStats(1);
+    QCOMPARE(window_->labelStats()->text(), ToDisplayText(StatsTableText(game_)));
+    QCOMPARE(window_->labelStats()->text().count(QLatin1Char('\n')), 4);
+    QVERIFY(window_->labelStats()->text().startsWith(QStringLiteral("1\u2020 Pl ")));
+    QCOMPARE(window_->remark()->text(),
+             QStringLiteral(
+                 "Now Playing \u00A5\nOwner of 13 with 149 armies\nRuler of South America; "));
+    QCOMPARE(window_->remark()->textColor(), QColor(0, 255, 255));
+    ui_->UpdateStats(kNobody);
+    QCOMPARE(window_->remark()->textColor(), QColor(255, 255, 255));
+    QVERIFY(window_->remark()->text().endsWith(QStringLiteral("Ruler of None")));
+  }
+
+  void countryLabelsShowOwnerSymbolArmiesAndColour() {
+    game_.Countries[5] = {"Empty", 1, {}, kNobody, 0};
+    game_.Countries[6].Owner = 6;
+    game_.Countries[6].Armies = 12;
+    ui_->UpdateAllDisplay();
+    QCOMPARE(window_->country(5)->text(), QStringLiteral("  0"));
+    QCOMPARE(window_->country(5)->textColor(), QColor(255, 255, 255));
+    QCOMPARE(window_->country(6)->text(), QStringLiteral("\u00B6 12"));
+    QCOMPARE(window_->country(6)->textColor(), QColor(0, 0, 0));
+    QCOMPARE(window_->country(4)->textColor(), QColor(255, 0, 255));
+    QCOMPARE(window_->country(7)->textColor(), QColor(255, 255, 0));
+  }
+
+  // Computer turns never return to the event loop: the label must be painted
+  // before UpdateCountry returns.
+  void updateCountryRepaintsAtOnce() {
+    OutlinedLabel *label = window_->country(9);
+    QTest::qWait(0);
+    PaintCounter counter(label);
+    game_.Countries[9].Armies = 77;
+    ui_->UpdateCountry(9);
+    QCOMPARE(label->text(), Shown("\u00A5 77"));
+    QVERIFY(counter.paints >= 1);
+    ui_->UpdateCountry(-1); // nothing to do, and no crash
+  }
+
+  void statusTextsRepaintAtOnceWithLineBreaks() {
+    QTest::qWait(0);
+    PaintCounter fight(window_->fightResults());
+    ui_->SetFightResults("6 4 2 : 5 3");
+    QCOMPARE(window_->fightResults()->text(), QStringLiteral("6 4 2 : 5 3"));
+    QVERIFY(fight.paints >= 1);
+    PaintCounter allocation(window_->allocation());
+    ui_->SetAllocationText("Selected:\rLand 4");
+    QCOMPARE(window_->allocation()->text(), QStringLiteral("Selected:\nLand 4"));
+    QVERIFY(allocation.paints >= 1);
+
+    ui_->UpdateAllocation(0);
+    QCOMPARE(window_->allocation()->text(), QStringLiteral("Not Allocated: 3(17)"));
+    ui_->UpdateFightStyle(0);
+    QCOMPARE(window_->fightStyle()->text(), QStringLiteral("Agressive Attack\nRisky Defense"));
+    ui_->SetEndButton("End Turn 3");
+    QCOMPARE(window_->endButton()->text(), QStringLiteral("End Turn 3"));
+    ui_->SetTradesLabel("4");
+    QCOMPARE(window_->tradesLabel()->text(), QStringLiteral("4"));
+    ui_->SetFightType("Until Death!");
+    QCOMPARE(window_->fightType()->text(), QStringLiteral("Until Death!"));
+  }
+
+  void stepLabelKeepsItsPlaceAndFitsItsText() {
+    ui_->SetStepLabel("50");
+    QCOMPARE(window_->stepLabel()->pos(), QPoint(16, 328));
+    QCOMPARE(window_->stepLabel()->text(), QStringLiteral("50"));
+    QVERIFY(window_->stepLabel()->width() >=
+            window_->stepLabel()->fontMetrics().horizontalAdvance(QStringLiteral("50")));
+  }
+
+  void onlyTheSelectedCountryIsFramed() {
+    ui_->SetCountryFrame(12, true);
+    for (int c = 0; c < kCountries; ++c)
+      QCOMPARE(window_->country(c)->isFramed(), c == 12);
+    ui_->SetCountryFrame(12, false);
+    QVERIFY(!window_->country(12)->isFramed());
+  }
+
+  void clickableLabelsReportALeftClick() {
+    QSignalSpy clicks(window_->cardsLabel(), &OutlinedLabel::clicked);
+    QTest::mouseClick(window_->cardsLabel(), Qt::RightButton);
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(window_->cardsLabel(), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+  }
+
+  // For people to look at: the window with a board in mid-game.
+  void screenshotOfAMidGame() {
+    ui_->UpdateAllDisplay();
+    ui_->UpdateStats(0);
+    ui_->UpdateAllocation(0);
+    ui_->UpdateFightStyle(0);
+    ui_->SetCardsLabel("Infantry Land 4\rCavalry Land 20");
+    ui_->SetTradesLabel("2");
+    ui_->SetFightResults("6 5 2 : 4 3");
+    ui_->SetEndButton("End Turn 3");
+    ui_->SetCountryFrame(12, true);
+    const QString folder = QStringLiteral(KORDANTH_BUILD_DIR "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    const QImage shot = window_->grab().toImage();
+    QCOMPARE(shot.size() / shot.devicePixelRatio(), window_->size());
+    QVERIFY(shot.save(folder + QStringLiteral("/main-window.png")));
+  }
+
+private:
+  Game game_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<WindowFrontEnd> ui_;
+};
+
+} // namespace kordanth
+
+QTEST_MAIN(kordanth::MainWindowTest)
+#include "main_window_test.moc"
