@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+#include "cards/cards.h"
 #include "model/display_texts.h"
 #include "model/number_text.h"
 #include "ui/display_conversions.h"
@@ -70,7 +71,8 @@ void WindowFrontEnd::UpdateAllocation(int seat) {
   ShowNow(window_.allocation(), AllocationText(game_, seat));
 }
 
-void WindowFrontEnd::UpdateCardsLabel(int /*seat*/) {
+void WindowFrontEnd::UpdateCardsLabel(int seat) {
+  ShowNow(window_.cardsLabel(), HandText(game_, seat));
   ShowNow(window_.tradesLabel(), PlainText(game_.TradeInCount));
 }
 

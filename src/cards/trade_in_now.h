@@ -1,0 +1,13 @@
+// The trade-in-now action of the cards labels: a click on "Cards Possesed:",
+// on the hand or on the trade-in count trades every set in at once, whatever
+// the seat's card policy says.
+#pragma once
+
+#include "model/front_end.h"
+
+namespace kordanth {
+
+// Only while a human turn waits (CurrentPlayer >= 0); otherwise nothing.
+void TradeInNow(Context &ctx);
+
+} // namespace kordanth

@@ -1,0 +1,15 @@
+#include "ui/trade_in_clicks.h"
+
+#include "cards/trade_in_now.h"
+#include "ui/main_window.h"
+#include "ui/outlined_label.h"
+
+namespace kordanth {
+
+void ConnectTradeInClicks(MainWindow &window, Context &ctx) {
+  for (OutlinedLabel *label : {window.cardsTitle(), window.cardsLabel(), window.tradesLabel()}) {
+    QObject::connect(label, &OutlinedLabel::clicked, label, [&ctx] { TradeInNow(ctx); });
+  }
+}
+
+} // namespace kordanth

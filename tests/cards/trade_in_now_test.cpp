@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cards/cards.h"
+#include "cards/trade_in_now.h"
+#include "support/recording_front_end.h"
+#include "support/small_board.h"
+
+namespace kordanth {
+namespace {
+
+using testing::RecordingFrontEnd;
+using testing::SmallBoard;
+
+struct Table {
+  Game game = SmallBoard();
+  RecordingFrontEnd ui;
+  Generator gen{1};
+  Context ctx{game, ui, gen};
+
+  // Seat 0, a human, holds three Infantry cards and has trade later set.
+  Table() {
+    InitCards(game);
+    game.Players[0].PType = PlayerType::Human;
+    game.Players[0].TradeLate = true;
+    for (int card : {0, 1, 2}) {
+      game.Hands[0][static_cast<std::size_t>(game.HandSize[0]++)] = card;
+      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      ++game.DrawCount;
+    }
+  }
+};
+
+TEST(TradeInNow, TradesTheSetDespiteTradeLaterAndRefreshesTheDisplays) {
+  Table table;
+  table.game.CurrentPlayer = 0;
+  TradeInNow(table.ctx);
+  EXPECT_EQ(table.game.HandSize[0], 0);
+  EXPECT_EQ(table.game.TradeInCount, 1);
+  EXPECT_EQ(table.game.Players[0].Pool, TradeInArmies(1, false));
+  const std::vector<std::string> tail(table.ui.calls.end() - 3, table.ui.calls.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"UpdateCardsLabel 0", "UpdateStats 0",
+                                            "UpdateAllocation 0"}));
+}
+
+TEST(TradeInNow, DoesNothingBetweenTurns) {
+  Table table;
+  table.game.CurrentPlayer = kNobody;
+  TradeInNow(table.ctx);
+  EXPECT_EQ(table.game.HandSize[0], 3);
+  EXPECT_TRUE(table.ui.calls.empty());
+}
+
+} // namespace
+} // namespace kordanth
