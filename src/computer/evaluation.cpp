@@ -16,24 +16,24 @@ namespace {
 
 inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
-void MoveArmies(Game& game, int from, int to, int count) {
+void MoveArmies(Game &game, int from, int to, int count) {
   game.Countries[At(from)].Armies -= count;
   game.Countries[At(to)].Armies += count;
 }
 
 } // namespace
 
-void InitComputerTables(Game& game) {
+void InitComputerTables(Game &game) {
   for (int i = 0; i < kCountries; ++i) {
     game.Ratings[At(TargetOrder[At(i)])].TargetRank = kCountries - i;
     game.Ratings[At(PlaceOrder[At(i)])].PlaceRank = kCountries - i;
   }
-  for (CountryRating& rating : game.Ratings) {
+  for (CountryRating &rating : game.Ratings) {
     rating.ClaimValue = 2 * rating.PlaceRank + rating.TargetRank;
   }
   // A bubble sort that swaps only on a strictly smaller first value, so that
   // equal values keep ascending country order.
-  std::array<int, kCountries>& order = game.ClaimOrder;
+  std::array<int, kCountries> &order = game.ClaimOrder;
   for (int c = 0; c < kCountries; ++c)
     order[At(c)] = c;
   for (int pass = 0; pass < kCountries; ++pass) {
@@ -46,8 +46,8 @@ void InitComputerTables(Game& game) {
   }
 }
 
-void EvaluateMap(Game& game, int seat) {
-  for (CountryRating& rating : game.Ratings) {
+void EvaluateMap(Game &game, int seat) {
+  for (CountryRating &rating : game.Ratings) {
     rating.AttackFrom = -1;
     rating.AttackArmies = 0;
   }
@@ -55,9 +55,9 @@ void EvaluateMap(Game& game, int seat) {
     EvaluateCountry(game, seat, c);
 }
 
-void EvaluateCountry(Game& game, int seat, int country) {
-  const Country& here = game.Countries[At(country)];
-  CountryRating& rating = game.Ratings[At(country)];
+void EvaluateCountry(Game &game, int seat, int country) {
+  const Country &here = game.Countries[At(country)];
+  CountryRating &rating = game.Ratings[At(country)];
   if (here.Owner != seat) {
     rating.Own = false;
     return;
@@ -72,7 +72,7 @@ void EvaluateCountry(Game& game, int seat, int country) {
     rating.Threat += game.Countries[At(n)].Armies;
     // Only a strictly larger force replaces the holder, so among equals the
     // lowest-numbered country attacks.
-    CountryRating& enemy = game.Ratings[At(n)];
+    CountryRating &enemy = game.Ratings[At(n)];
     if (enemy.AttackArmies < here.Armies) {
       enemy.AttackArmies = here.Armies;
       enemy.AttackFrom = country;
@@ -80,7 +80,7 @@ void EvaluateCountry(Game& game, int seat, int country) {
   }
 }
 
-double ContinentScore(const Game& game, int a, int b) {
+double ContinentScore(const Game &game, int a, int b) {
   const int continent = game.Countries[At(b)].Continent;
   const int seat = game.Countries[At(a)].Owner;
   int own = 0;
@@ -100,7 +100,7 @@ double ContinentScore(const Game& game, int a, int b) {
   return v;
 }
 
-int PlacementScore(const Game& game, int position) {
+int PlacementScore(const Game &game, int position) {
   const int c = PlaceOrder[At(position)];
   const int armies = game.Countries[At(c)].Armies;
   const int threat = game.Ratings[At(c)].Threat;
@@ -108,10 +108,10 @@ int PlacementScore(const Game& game, int position) {
               ContinentScore(game, c, c));
 }
 
-int AttackScore(const Game& game, int from, int position) {
+int AttackScore(const Game &game, int from, int position) {
   const int t = TargetOrder[At(position)];
-  const Country& source = game.Countries[At(from)];
-  const Country& target = game.Countries[At(t)];
+  const Country &source = game.Countries[At(from)];
+  const Country &target = game.Countries[At(t)];
   int score = CInt(Int(source.Armies - target.Armies + (kCountries - position) / 2.0 + 0.5) +
                    ContinentScore(game, from, t));
   if (game.Players[source.Owner].PType == PlayerType::Hard) {
@@ -124,22 +124,22 @@ int AttackScore(const Game& game, int from, int position) {
   return score;
 }
 
-int MoveScore(const Game& game, int to) {
-  const CountryRating& rating = game.Ratings[At(to)];
+int MoveScore(const Game &game, int to) {
+  const CountryRating &rating = game.Ratings[At(to)];
   const int frontier = rating.Frontier ? 40 : 0;
   return CInt(Int(frontier + rating.TargetRank / 3.0 + 0.5));
 }
 
-int DefenceScore(const Game& game, int country) {
-  const CountryRating& rating = game.Ratings[At(country)];
+int DefenceScore(const Game &game, int country) {
+  const CountryRating &rating = game.Ratings[At(country)];
   return Int(game.Countries[At(country)].Armies - rating.Threat + rating.PlaceRank / 3.0 + 0.5);
 }
 
-int ChoosePlacement(const Game& game) {
+int ChoosePlacement(const Game &game) {
   int best = -30000;
   int choice = -1;
   for (int i = 0; i < kCountries; ++i) {
-    const CountryRating& rating = game.Ratings[At(PlaceOrder[At(i)])];
+    const CountryRating &rating = game.Ratings[At(PlaceOrder[At(i)])];
     if (!rating.Own || !rating.Frontier)
       continue;
     const int score = PlacementScore(game, i);
@@ -151,8 +151,8 @@ int ChoosePlacement(const Game& game) {
   return choice;
 }
 
-void SplitArmies(Context& ctx, int from, int to) {
-  Game& game = ctx.game;
+void SplitArmies(Context &ctx, int from, int to) {
+  Game &game = ctx.game;
   const bool fromFrontier = game.Ratings[At(from)].Frontier;
   const bool toFrontier = game.Ratings[At(to)].Frontier;
   const int spare = game.Countries[At(from)].Armies - 1;

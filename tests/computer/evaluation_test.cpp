@@ -8,7 +8,7 @@ namespace kordanth::testing {
 namespace {
 
 TEST(ComputerTables, ListsArePermutationsAndRanksCountDownFromTheFront) {
-  for (const auto* order : {&PlaceOrder, &TargetOrder}) {
+  for (const auto *order : {&PlaceOrder, &TargetOrder}) {
     std::array<int, kCountries> sorted = *order;
     std::sort(sorted.begin(), sorted.end());
     for (int c = 0; c < kCountries; ++c)
@@ -76,7 +76,7 @@ TEST(EvaluateMap, AttackFromIsTheStrongestNeighbourAndTheLowerNumberOnATie) {
   struct Case {
     int armies10, armies11, attackFrom;
   };
-  for (const Case& test : {Case{5, 5, 10}, Case{5, 6, 11}, Case{6, 5, 10}}) {
+  for (const Case &test : {Case{5, 5, 10}, Case{5, 6, 11}, Case{6, 5, 10}}) {
     SmallBoard b;
     b.Put(10, 0, test.armies10);
     b.Put(11, 0, test.armies11);
@@ -112,7 +112,7 @@ TEST(ContinentScore, ShareOfTheBonusPlusTheNearCompletionPremium) {
       {0, 1, 0, 10.0},  // three missing: the share alone
       {0, 0, 0, 0.0},   {4, 1, 4, 2.5}, {4, 3, 4, 7.5}, {12, 1, 12, 100.0 / 3 + 20},
   };
-  for (const Case& test : cases) {
+  for (const Case &test : cases) {
     for (int c = test.first; c < test.first + 8 && c <= 14; ++c) {
       b.At(c).Owner = c < test.first + test.owned ? 0 : kFillerSeat;
     }
@@ -172,7 +172,7 @@ TEST(AttackScore, HardGainsAgainstHumansAndHoldsBackAgainstDummies) {
       {PlayerType::Hard, PlayerType::Hard, 67},    {PlayerType::Hard, PlayerType::Human, 77},
       {PlayerType::Hard, PlayerType::Dummy, 47},
   };
-  for (const Case& test : cases) {
+  for (const Case &test : cases) {
     SmallBoard b;
     // 39 is first in TargetOrder: 21. Continent 0 = 37..40, bonus 2; the
     // attacker holds two of the four: 0.5 x 40 + 20.
@@ -221,7 +221,7 @@ TEST(ChoosePlacement, TakesTheHighestScoreAndTheEarlierPlaceOnATie) {
     int armies37, choice;
   };
   // 31 scores Int(21 - (3 - 3) + 0.5) = 21; 37 scores Int(20.5 - (a - 3) + 0.5).
-  for (const Case& test : {Case{3, 31}, Case{2, 37}, Case{4, 31}}) {
+  for (const Case &test : {Case{3, 31}, Case{2, 37}, Case{4, 31}}) {
     SmallBoard b;
     b.Put(31, 0, 3);
     b.Put(37, 0, test.armies37);
@@ -248,7 +248,7 @@ TEST(SplitArmies, MovesAccordingToWhichSideFacesTheEnemy) {
       {false, true, 1, 3, 1, 3},  {false, false, 1, 3, 1, 3},  {true, false, 1, 3, 1, 3},
       {true, true, 1, 3, 1, 3},
   };
-  for (const Case& test : cases) {
+  for (const Case &test : cases) {
     SmallBoard b;
     b.Put(31, 0, test.fromArmies);
     b.Put(37, 0, test.toArmies);

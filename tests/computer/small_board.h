@@ -23,7 +23,7 @@ struct SmallBoard {
     for (int k = 0; k < kContinents; ++k)
       game.Continents[k].Name = "K" + std::to_string(k);
     for (int c = 0; c < kCountries; ++c) {
-      Country& country = game.Countries[c];
+      Country &country = game.Countries[c];
       country.Name = "C" + std::to_string(c);
       country.Continent = kFillerContinent;
       country.Owner = kFillerSeat;
@@ -31,8 +31,8 @@ struct SmallBoard {
     }
   }
 
-  Country& At(int c) { return game.Countries[c]; }
-  const CountryRating& Rating(int c) const { return game.Ratings[c]; }
+  Country &At(int c) { return game.Countries[c]; }
+  const CountryRating &Rating(int c) const { return game.Ratings[c]; }
 
   void Put(int c, int owner, int armies) {
     At(c).Owner = owner;
@@ -45,7 +45,7 @@ struct SmallBoard {
   }
 
   void AddBorder(int from, int to) {
-    for (int& slot : At(from).Borders) {
+    for (int &slot : At(from).Borders) {
       if (slot < 0) {
         slot = to;
         return;
@@ -56,7 +56,7 @@ struct SmallBoard {
   // The position of a country in TargetOrder / PlaceOrder.
   static int TargetPosition(int c) { return PositionIn(TargetOrder, c); }
   static int PlacePosition(int c) { return PositionIn(PlaceOrder, c); }
-  static int PositionIn(const std::array<int, kCountries>& order, int c) {
+  static int PositionIn(const std::array<int, kCountries> &order, int c) {
     for (int i = 0; i < kCountries; ++i) {
       if (order[i] == c)
         return i;

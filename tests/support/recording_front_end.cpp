@@ -92,6 +92,11 @@ void RecordingFrontEnd::ShowStatistics() {
   calls.push_back("ShowStatistics");
 }
 
+void RecordingFrontEnd::TurnLogWritten(int seat, const std::string &log) {
+  turnLogs.push_back(log);
+  calls.push_back("TurnLogWritten " + std::to_string(seat));
+}
+
 std::optional<std::string> RecordingFrontEnd::ChooseOpenFile(const std::string &title) {
   dialogTitles.push_back(title);
   return NextPath(openFiles);

@@ -32,6 +32,8 @@ public:
   std::deque<std::string> saveFiles;
   std::vector<std::string> dialogTitles;
   int statisticsShown = 0;
+  // Turn logs handed over by computer turns, in order.
+  std::vector<std::string> turnLogs;
 
   // The last text set for each label.
   std::string allocationText, fightResults, endButton, cardsLabel, tradesLabel, stepLabel,
@@ -56,6 +58,7 @@ public:
                  Icon icon) override;
   bool ChooseSeats(std::array<PlayerType, kSeats> &types) override;
   void ShowStatistics() override;
+  void TurnLogWritten(int seat, const std::string &log) override;
   std::optional<std::string> ChooseOpenFile(const std::string &title) override;
   std::optional<std::string> ChooseSaveFile(const std::string &title) override;
 

@@ -1,0 +1,197 @@
+#include "computer/computer_turn.h"
+
+#include "computer/evaluation.h"
+#include "model/number_text.h"
+#include "rules/battle.h"
+#include "rules/options.h"
+
+namespace kordanth {
+
+namespace {
+
+constexpr char kLineBreak = '\r';
+
+inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+// Places the whole pool one army at a time without evaluating again, so the
+// armies spread over the best frontier countries. Returns the last country
+// that received an army, -1 when none did.
+int PlacePool(Context &ctx, int seat, std::array<int, kCountries> &placed) {
+  Game &game = ctx.game;
+  Player &player = game.Players[seat];
+  int last = -1;
+  while (player.Pool > 0) {
+    const int c = ChoosePlacement(game);
+    // With no owned frontier country there is nowhere worth placing; the pool
+    // is kept rather than written into a country that does not exist.
+    if (c < 0)
+      break;
+    game.Countries[At(c)].Armies += 1;
+    player.Pool -= 1;
+    player.Armies += 1;
+    placed[At(c)] += 1;
+    last = c;
+  }
+  return last;
+}
+
+void AppendAllocation(Game &game, const std::array<int, kCountries> &placed) {
+  for (int c = 0; c < kCountries; ++c) {
+    if (placed[At(c)] > 0) {
+      game.TurnLog += SignedText(placed[At(c)]) + " to " + game.Countries[At(c)].Name + kLineBreak;
+    }
+  }
+  game.TurnLog += kLineBreak;
+}
+
+void ShowTurnLog(Context &ctx, int seat, bool show) {
+  Game &game = ctx.game;
+  const Player &player = game.Players[seat];
+  ctx.ui.TurnLogWritten(seat, game.TurnLog);
+  if (!show || !game.DisplayLog || player.CountryCount <= 0)
+    return;
+  const std::string caption = std::string(kAppTitle) + " - Player " + PlainText(seat + 1) +
+                              player.Symbol + " - Turn" + SignedText(game.Round);
+  if (ctx.ui.Message(game.TurnLog, caption, Buttons::OkCancel, Icon::None) == Answer::Cancel) {
+    ToggleDisplayLog(ctx);
+  }
+}
+
+} // namespace
+
+void ComputerTurn(Context &ctx, int seat, bool show) {
+  Game &game = ctx.game;
+  Player &player = game.Players[seat];
+  if (game.GamePhase != 0) {
+    ClaimCountry(ctx, seat);
+    return;
+  }
+  game.TurnLog = "Player " + PlainText(seat + 1) + player.Symbol + " Turn" +
+                 SignedText(game.Round) + ":" + kLineBreak + kLineBreak;
+  game.TurnLog += "Allocation (" + PlainText(player.Pool) + "):" + kLineBreak;
+  EvaluateMap(game, seat);
+  std::array<int, kCountries> placed{};
+  const int last = PlacePool(ctx, seat, placed);
+  if (player.StartArmiesLeft > 0) {
+    if (last >= 0)
+      ctx.ui.UpdateCountry(last);
+    player.StartArmiesLeft -= 1;
+    return;
+  }
+  AppendAllocation(game, placed);
+  ctx.ui.UpdateAllDisplay();
+  ctx.ui.UpdateStats(seat);
+  ctx.ui.UpdateAllocation(seat);
+  if (player.PType != PlayerType::Dummy) {
+    while (AttackStep(ctx, seat)) {
+    }
+    game.TurnLog += kLineBreak;
+    ctx.ui.UpdateStats(seat);
+  }
+  FreeMoveStep(ctx, seat);
+  ShowTurnLog(ctx, seat, show);
+}
+
+void ClaimCountry(Context &ctx, int seat) {
+  Game &game = ctx.game;
+  for (int c : game.ClaimOrder) {
+    Country &country = game.Countries[At(c)];
+    if (country.Owner != kNobody)
+      continue;
+    country.Owner = seat;
+    country.Armies = 1;
+    game.Players[seat].CountryCount += 1;
+    ctx.ui.UpdateStats(seat);
+    ctx.ui.UpdateCountry(c);
+    return;
+  }
+}
+
+bool AttackStep(Context &ctx, int seat) {
+  Game &game = ctx.game;
+  int best = -30000;
+  int runnerUp = 0;
+  int position = -1;
+  int from = -1;
+  int target = -1;
+  for (int i = 0; i < kCountries; ++i) {
+    const int t = TargetOrder[At(i)];
+    const CountryRating &rating = game.Ratings[At(t)];
+    if (rating.Own)
+      continue;
+    const int source = rating.AttackFrom;
+    if (source < 0 || game.Countries[At(source)].Armies <= 1)
+      continue;
+    const int score = AttackScore(game, source, i);
+    if (score > best) {
+      runnerUp = best;
+      best = score;
+      position = i;
+      from = source;
+      target = t;
+    }
+  }
+  if (best <= 0)
+    return false;
+
+  const Country &source = game.Countries[At(from)];
+  const Country &victim = game.Countries[At(target)];
+  game.TurnLog += "ATT: " + source.Name + "/" + PlainText(source.Armies) + " attacks " +
+                  victim.Name + "/" + PlainText(victim.Armies);
+  for (;;) {
+    Fight(ctx, from, target, false);
+    if (victim.Owner == seat) {
+      EvaluateMap(game, seat);
+      SplitArmies(ctx, from, target);
+      game.TurnLog += "...And Win! (" + PlainText(source.Armies + victim.Armies) + "/0)";
+      break;
+    }
+    const std::string standing =
+        " (" + PlainText(source.Armies) + "/" + PlainText(victim.Armies) + ")";
+    if (source.Armies == 1) {
+      game.TurnLog += "...And Lose!" + standing;
+      break;
+    }
+    const int next = AttackScore(game, from, position);
+    if (next < runnerUp || next <= 0) {
+      game.TurnLog += "...And Retreat!" + standing;
+      break;
+    }
+  }
+  game.TurnLog += kLineBreak;
+  return true;
+}
+
+// The ratings already say which countries are the seat's.
+void FreeMoveStep(Context &ctx, int /*seat*/) {
+  Game &game = ctx.game;
+  int best = -30000;
+  int from = -1;
+  int to = -1;
+  for (int c = 0; c < kCountries; ++c) {
+    if (!game.Ratings[At(c)].Own || game.Countries[At(c)].Armies <= 1)
+      continue;
+    for (int n : game.Countries[At(c)].Borders) {
+      if (n < 0 || !game.Ratings[At(n)].Own)
+        continue;
+      const int score = MoveScore(game, n);
+      if (score > best) {
+        best = score;
+        from = c;
+        to = n;
+      }
+    }
+  }
+  if (from < 0)
+    return;
+
+  const int moved = game.Countries[At(from)].Armies - 1;
+  game.TurnLog += std::string("Free Move:") + kLineBreak + SignedText(moved) + " armies from " +
+                  game.Countries[At(from)].Name + " to " + game.Countries[At(to)].Name;
+  game.Countries[At(to)].Armies += moved;
+  game.Countries[At(from)].Armies = 1;
+  ctx.ui.UpdateCountry(to);
+  ctx.ui.UpdateCountry(from);
+}
+
+} // namespace kordanth
