@@ -31,7 +31,7 @@ const centre = (c) => [labels[c].x + labels[c].w / 2, labels[c].y + labels[c].h 
 const topology = JSON.parse(
   fs.readFileSync(path.join(here, 'node_modules/world-atlas/countries-50m.json')),
 );
-const simplified = simplify.simplify(simplify.presimplify(topology), 0.002);
+const simplified = simplify.simplify(simplify.presimplify(topology), 0.005);
 const world = topojson.feature(simplified, simplified.objects.countries);
 
 const warps = {};
@@ -137,11 +137,13 @@ console.log(`sea lines: ${missing.join(' ')}`);
 // ---- outputs ----
 const svg = drawPicture({
   regions,
+  coast: polygonClipping.union(...regions.filter((r) => r.length)),
   database,
   lines,
   width: WIDTH,
   height: HEIGHT,
   fontFile: path.join(here, 'node_modules/@fontsource/cinzel/files/cinzel-latin-600-normal.woff'),
+  render: renderPng,
 });
 console.log(readability(labels, database, CONTINENT_TONES));
 fs.writeFileSync(path.join(root, 'data/map.svg'), svg);

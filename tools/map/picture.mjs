@@ -1,4 +1,4 @@
-// The SVG picture: a soft sea, a pale shallow-water rim, the 42 countries in
+// The SVG picture: a soft sea with a pale shallow-water rim (embedded raster), the 42 countries in
 // their continent's muted tone with thin darker borders, the dashed sea lines
 // and the continent names (as outlines, so that they look the same wherever
 // the picture is drawn).
@@ -7,7 +7,7 @@ import opentype from 'opentype.js';
 
 // By continent number; mid tones on which light and dark label texts both read.
 export const CONTINENT_TONES = ['#8a7d5c', '#73855d', '#867a82', '#9a8058', '#80845f', '#967763'];
-const BORDER = 'rgba(38,30,22,0.6)';
+const BORDER = '#261e16';
 
 // Centre of each continent's name, over open sea and clear of the labels and
 // the window's own texts.
@@ -58,28 +58,36 @@ function nameOutline(font, name, [x, y]) {
   return d;
 }
 
-export function drawPicture({ regions, database, lines, width, height, fontFile }) {
-  const font = loadFont(fontFile);
-  const land = regions.map(pathData);
-  const names = database.continents.map((c) => nameOutline(font, c.name, NAME_PLACES[c.name]));
-  return [
-    `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">`,
+// The sea as a raster: its gradient and a soft pale band along the coasts.
+// Soft enough to be kept at half size and scaled, and a wide blurred stroke would cost the window
+// far more to draw as vectors.
+function seaImage({ coast, width, height, render }) {
+  const svg = [
+    `<svg xmlns="http://www.w3.org/2000/svg" width="${width / 2}" height="${height / 2}" viewBox="0 0 ${width} ${height}">`,
     '<defs>',
     '<radialGradient id="sea" cx="50%" cy="45%" r="75%">',
     '<stop offset="0" stop-color="#5a8cbd"/><stop offset="1" stop-color="#3f6f9f"/>',
     '</radialGradient>',
-    ...land.map((d, c) => `<path id="c${c}" d="${d}"/>`),
+    '<filter id="soft" x="-5%" y="-5%" width="110%" height="110%"><feGaussianBlur stdDeviation="2.2"/></filter>',
     '</defs>',
     `<rect width="${width}" height="${height}" fill="url(#sea)"/>`,
-    '<g fill="none" stroke="#9dbfdf" stroke-linejoin="round" opacity="0.35">',
-    ...land.map((d, c) => `<use href="#c${c}" stroke-width="7"/>`),
-    '</g>',
-    '<g fill="none" stroke="#b7d3ec" stroke-linejoin="round" opacity="0.5">',
-    ...land.map((d, c) => `<use href="#c${c}" stroke-width="3"/>`),
-    '</g>',
-    `<g stroke="${BORDER}" stroke-width="0.7" stroke-linejoin="round">`,
+    `<path fill="none" stroke="#b3d0ea" stroke-width="7" stroke-linejoin="round" opacity="0.55" filter="url(#soft)" d="${pathData(coast)}"/>`,
+    '</svg>',
+  ].join('\n');
+  return render(svg).toString('base64');
+}
+
+export function drawPicture({ regions, coast, database, lines, width, height, fontFile, render }) {
+  const font = loadFont(fontFile);
+  const land = regions.map(pathData);
+  const names = database.continents.map((c) => nameOutline(font, c.name, NAME_PLACES[c.name]));
+  const sea = seaImage({ coast, width, height, render });
+  return [
+    `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">`,
+    `<image width="${width}" height="${height}" xlink:href="data:image/png;base64,${sea}"/>`,
+    `<g stroke="${BORDER}" stroke-opacity="0.6" stroke-width="0.7" stroke-linejoin="round">`,
     ...land.map(
-      (d, c) => `<use href="#c${c}" fill="${CONTINENT_TONES[database.countries[c].continent]}"/>`,
+      (d, c) => `<path fill="${CONTINENT_TONES[database.countries[c].continent]}" d="${d}"/>`,
     ),
     '</g>',
     '<g stroke="#eef3f8" stroke-width="1.1" stroke-dasharray="4 3" stroke-linecap="round" opacity="0.8">',
