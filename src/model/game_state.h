@@ -92,6 +92,7 @@ struct RoundLoopState {
   int Position = 0;           // next TurnOrder position to play in this round
   int WaitingSeat = kNobody;  // seat whose human turn the loop is waiting for
   int RoundsPlayed = 0;       // passes over TurnOrder begun in this game
+  int TurnsPlayed = 0;        // turns finished in this game
 };
 
 struct Game {

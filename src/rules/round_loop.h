@@ -19,6 +19,14 @@ struct LoopLimits {
 
 LoopStatus PlayRounds(Context& ctx, const LoopLimits& limits = {});
 
+// Puts the loop at the top of the first round of a freshly set-up game; the
+// place of any game played before is forgotten, so it plays no further turn.
+void StartRoundLoop(Game& game);
+
+// A human turn is waiting for its End Turn. CurrentPlayer alone does not tell:
+// it keeps naming the last human seat after that game was replaced or ended.
+bool HumanTurnRunning(const Game& game);
+
 bool IsGameOver(const Game& game);
 void CheckClaimsDone(Game& game);
 void RecordHistory(Game& game, int seat, int round);

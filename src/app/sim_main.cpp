@@ -1,0 +1,227 @@
+// kordanth-sim: computer-only games without any window. Standard output carries
+// only what the same arguments always reproduce (turn logs, results); the seed
+// drawn from the clock and the timing go to standard error.
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/front_end.h"
+#include "model/new_game.h"
+#include "model/startup.h"
+#include "rules/round_loop.h"
+#include "storage/saved_game.h"
+
+namespace {
+
+using namespace kordanth;
+
+constexpr int kUsageStatus = 2;
+
+struct SimOptions {
+  std::optional<std::uint32_t> seed;
+  std::array<PlayerType, kSeats> seats{PlayerType::Hard,  PlayerType::Hard, PlayerType::Medium,
+                                       PlayerType::Dummy, PlayerType::None, PlayerType::None,
+                                       PlayerType::None};
+  std::optional<std::string> database;
+  bool claim = false;
+  bool fortify = false;
+  int maxRounds = 1000;
+  int games = 1;
+  bool log = false;
+  std::optional<std::string> save;
+};
+
+template <typename Number> std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<PlayerType> ParseSeatType(std::string_view name) {
+  constexpr std::array<std::pair<std::string_view, PlayerType>, 4> kNames{{
+      {"none", PlayerType::None},
+      {"hard", PlayerType::Hard},
+      {"medium", PlayerType::Medium},
+      {"dummy", PlayerType::Dummy},
+  }};
+  for (const auto& [text, type] : kNames) {
+    if (name == text)
+      return type;
+  }
+  return std::nullopt;
+}
+
+// Returns an error text, or nothing when the list is good.
+std::optional<std::string> ParseSeats(std::string_view list,
+                                      std::array<PlayerType, kSeats>& seats) {
+  std::size_t seat = 0;
+  for (std::size_t start = 0;; ++seat) {
+    const std::size_t comma = list.find(',', start);
+    const std::string_view name = list.substr(start, comma - start);
+    if (seat >= kSeats)
+      return "--seats needs exactly 7 seat types";
+    const auto type = ParseSeatType(name);
+    if (!type) {
+      return "--seats: unknown seat type '" + std::string(name) +
+             "' (use none, hard, medium or dummy)";
+    }
+    seats[seat] = *type;
+    if (comma == std::string_view::npos)
+      break;
+    start = comma + 1;
+  }
+  if (seat + 1 != kSeats)
+    return "--seats needs exactly 7 seat types";
+  for (PlayerType type : seats) {
+    if (IsActive(type))
+      return std::nullopt;
+  }
+  return "--seats: at least one seat must play";
+}
+
+std::optional<std::string> ParseArguments(int argc, char** argv, SimOptions& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--claim") {
+      options.claim = true;
+    } else if (option == "--fortify") {
+      options.fortify = true;
+    } else if (option == "--log") {
+      options.log = true;
+    } else if (option == "--seed" || option == "--seats" || option == "--database" ||
+               option == "--max-rounds" || option == "--games" || option == "--save") {
+      if (i + 1 == argc)
+        return std::string(option) + " needs a value";
+      const std::string_view value = argv[++i];
+      if (option == "--seed") {
+        const auto seed = ParseNumber<std::uint32_t>(value);
+        if (!seed)
+          return "--seed needs a number from 0 to 4294967295, not '" + std::string(value) + "'";
+        options.seed = seed;
+      } else if (option == "--seats") {
+        if (auto error = ParseSeats(value, options.seats))
+          return error;
+      } else if (option == "--database") {
+        options.database = std::string(value);
+      } else if (option == "--max-rounds" || option == "--games") {
+        const auto number = ParseNumber<int>(value);
+        const int least = option == "--games" ? 1 : 0;
+        if (!number || *number < least) {
+          return std::string(option) + " needs a whole number of at least " +
+                 std::to_string(least) + ", not '" + std::string(value) + "'";
+        }
+        (option == "--games" ? options.games : options.maxRounds) = *number;
+      } else {
+        options.save = std::string(value);
+      }
+    } else {
+      return "unknown option '" + std::string(option) +
+             "' (options: --seed N, --seats LIST, --database PATH, --claim, --fortify, "
+             "--max-rounds R, --games G, --log, --save FILE)";
+    }
+  }
+  return std::nullopt;
+}
+
+std::string ProgramDirectory(const char* argv0) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error)
+    program = fs::absolute(argv0, error);
+  return program.parent_path().string();
+}
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// Silent, except that it prints every turn log when asked to.
+class SimFrontEnd : public SilentFrontEnd {
+public:
+  explicit SimFrontEnd(bool printLogs) : printLogs_(printLogs) {}
+  void TurnLogWritten(int, const std::string& log) override {
+    if (!printLogs_)
+      return;
+    std::string text = log;
+    for (char& c : text) {
+      if (c == '\r')
+        c = '\n';
+    }
+    text += '\n';
+    Print(text);
+  }
+
+private:
+  bool printLogs_;
+};
+
+int Fail(const std::string& message, int status) {
+  std::fprintf(stderr, "kordanth-sim: %s\n", message.c_str());
+  return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  SimOptions options;
+  if (auto error = ParseArguments(argc, argv, options))
+    return Fail(*error, kUsageStatus);
+
+  const std::uint32_t seed =
+      options.seed
+          ? *options.seed
+          : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  if (!options.seed)
+    std::fprintf(stderr, "kordanth-sim: seed %u\n", seed);
+  const std::string database =
+      options.database ? *options.database : FindMapDatabase(ProgramDirectory(argv[0]));
+
+  Generator gen(seed);
+  auto game = std::make_unique<Game>();
+  SimFrontEnd ui(options.log);
+  Context ctx{*game, ui, gen};
+  if (auto error = StartUpWithoutWindow(*game, gen, database))
+    return Fail(*error, kUsageStatus);
+  game->DisplayLog = true;
+  game->QuickEnding = true;
+  game->RandomSetup = !options.claim;
+  game->FortifyAtStart = options.fortify;
+  game->CurrentPlayer = 0;
+
+  const auto started = std::chrono::steady_clock::now();
+  long long turns = 0;
+  for (int number = 1; number <= options.games; ++number) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+      game->Players[seat].PType = options.seats[static_cast<std::size_t>(seat)];
+    }
+    StartGame(ctx, false);
+    const LoopStatus status = PlayRounds(ctx, {.maxRounds = options.maxRounds});
+    const int rounds = game->Loop.RoundsPlayed;
+    turns += game->Loop.TurnsPlayed;
+    Print("game " + std::to_string(number) + ": " +
+          (status == LoopStatus::GameOver
+               ? "winner seat " + std::to_string(game->Countries[0].Owner + 1)
+               : std::string("no winner")) +
+          " after " + std::to_string(rounds) + " rounds\n");
+  }
+  std::fflush(stdout);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::fprintf(stderr, "kordanth-sim: %d games, %lld turns in %.3f s\n", options.games, turns,
+               seconds);
+
+  if (options.save) {
+    if (auto error = SaveGameFile(*options.save, *game))
+      return Fail(*error, 1);
+  }
+  return 0;
+}

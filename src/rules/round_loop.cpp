@@ -1,0 +1,198 @@
+#include "rules/round_loop.h"
+
+#include "cards/cards.h"
+#include "computer/computer_turn.h"
+#include "model/number_text.h"
+#include "rules/reinforcements.h"
+
+namespace kordanth {
+
+namespace {
+
+// In the claim phase and while a scenario is built nobody holds armies yet, so
+// there every seat with a player takes its turn; the armies test is for the
+// main phase only.
+bool PassedOver(const Game& game, int seat) {
+  const Player& player = game.Players[seat];
+  if (player.PType == PlayerType::None)
+    return true;
+  const bool mainPhase = game.GamePhase == 0 && !game.ScenarioMode;
+  return mainPhase && player.Armies <= 0;
+}
+
+bool PlayedByHand(const Game& game, int seat) {
+  return game.Players[seat].PType == PlayerType::Human || game.ScenarioMode;
+}
+
+void BeginRound(Context& ctx) {
+  Game& game = ctx.game;
+  ctx.ui.SetEndButton(game.ScenarioMode ? "Switch Player" : "End Turn" + SignedText(game.Round));
+  game.Loop.InRound = true;
+  game.Loop.Position = 0;
+  ++game.Loop.RoundsPlayed;
+}
+
+void EndRound(Game& game) {
+  ++game.Round;
+  game.Loop.InRound = false;
+}
+
+// Recount, cards and reinforcements: everything before the seat plays.
+void PrepareTurn(Context& ctx, int seat) {
+  Game& game = ctx.game;
+  Player& player = game.Players[seat];
+  Recount(game);
+  ctx.ui.UpdateFightStyle(seat);
+  ctx.ui.UpdateStats(seat);
+  ctx.ui.UpdateAllocation(seat);
+  TradeCards(ctx, seat, player.TradeLate);
+  player.Pool = ArmiesForTurn(game, seat);
+  ctx.ui.UpdateStats(seat);
+  ctx.ui.UpdateAllocation(seat);
+  player.Selected = -1;
+  player.Target = -1;
+  player.FreeMove = -1;
+  player.Conquered = false;
+  // The round after the last start army is round 1.
+  if (player.StartArmiesLeft == 1)
+    game.Round = 0;
+}
+
+void PlayComputerTurn(Context& ctx, int seat) {
+  Game& game = ctx.game;
+  ctx.ui.SetCardsLabel("");
+  ctx.ui.SetTradesLabel(PlainText(game.TradeInCount));
+  ComputerTurn(ctx, seat, !game.QuickEnding || game.HumanAlive);
+}
+
+// What follows every turn: the claim phase may close, the history is written,
+// the end test is made and a conquest earns its card. Moves the loop on.
+void FinishTurn(Context& ctx) {
+  Game& game = ctx.game;
+  RoundLoopState& loop = game.Loop;
+  const int seat = game.TurnOrder[static_cast<std::size_t>(loop.Position)];
+  ++loop.TurnsPlayed;
+  if (game.GamePhase != 0)
+    CheckClaimsDone(game);
+  RecordHistory(game, seat, game.Round);
+  if (IsGameOver(game)) {
+    for (int later = loop.Position + 1; later < kSeats; ++later) {
+      RecordHistory(game, game.TurnOrder[static_cast<std::size_t>(later)], game.Round);
+    }
+    Recount(game);
+    // The final totals also stand in the next round's column.
+    for (int each = 0; each < kSeats; ++each)
+      RecordHistory(game, each, game.Round + 1);
+    EndRound(game);
+    return;
+  }
+  if (game.Players[seat].Conquered)
+    DrawCard(ctx, seat);
+  ++loop.Position;
+}
+
+} // namespace
+
+LoopStatus PlayRounds(Context& ctx, const LoopLimits& limits) {
+  Game& game = ctx.game;
+  RoundLoopState& loop = game.Loop;
+  if (!loop.Running)
+    return LoopStatus::NotRunning;
+  if (loop.WaitingSeat != kNobody) {
+    if (game.CurrentPlayer >= 0)
+      return LoopStatus::HumanTurn;
+    loop.WaitingSeat = kNobody;
+    FinishTurn(ctx);
+  }
+  for (int turns = 0;;) {
+    if (!loop.InRound) {
+      if (IsGameOver(game)) {
+        loop.Running = false;
+        AnnounceWinner(ctx);
+        return LoopStatus::GameOver;
+      }
+      if (loop.RoundsPlayed >= limits.maxRounds)
+        return LoopStatus::LimitReached;
+      BeginRound(ctx);
+    }
+    if (loop.Position == kSeats) {
+      EndRound(game);
+      continue;
+    }
+    const int seat = game.TurnOrder[static_cast<std::size_t>(loop.Position)];
+    if (PassedOver(game, seat)) {
+      RecordHistory(game, seat, game.Round);
+      ++loop.Position;
+      continue;
+    }
+    if (turns == limits.maxTurns)
+      return LoopStatus::LimitReached;
+    ++turns;
+    PrepareTurn(ctx, seat);
+    if (PlayedByHand(game, seat)) {
+      ctx.ui.UpdateCardsLabel(seat);
+      loop.WaitingSeat = seat;
+      game.CurrentPlayer = seat;
+      return LoopStatus::HumanTurn;
+    }
+    PlayComputerTurn(ctx, seat);
+    FinishTurn(ctx);
+  }
+}
+
+void StartRoundLoop(Game& game) {
+  game.Loop = RoundLoopState{};
+  game.Loop.Running = true;
+}
+
+bool HumanTurnRunning(const Game& game) {
+  return game.Loop.Running && game.Loop.WaitingSeat != kNobody && game.CurrentPlayer >= 0;
+}
+
+bool IsGameOver(const Game& game) {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const Player& player = game.Players[seat];
+    if (player.PType != PlayerType::None && player.CountryCount >= 1 &&
+        player.CountryCount < kCountries) {
+      return false;
+    }
+  }
+  return game.GamePhase == 0 && !game.ScenarioMode;
+}
+
+void CheckClaimsDone(Game& game) {
+  game.GamePhase = 0;
+  for (int country = 0; country < kCountries; ++country) {
+    if (game.Countries[static_cast<std::size_t>(country)].Owner == kNobody) {
+      game.GamePhase = -1;
+      return;
+    }
+  }
+  if (game.FortifyAtStart) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+      game.Players[seat].StartArmiesLeft =
+          game.StartArmies[static_cast<std::size_t>(game.ActiveCount)];
+    }
+  }
+  // The round in which the last country was claimed is followed by round 1.
+  game.Round = 0;
+}
+
+void RecordHistory(Game& game, int seat, int round) {
+  const Player& player = game.Players[seat];
+  if (game.GamePhase != 0 || player.StartArmiesLeft != 0 || game.ScenarioMode)
+    return;
+  const auto column = static_cast<std::size_t>(round % kHistoryRounds);
+  game.ArmyHistory[column][static_cast<std::size_t>(seat)] = player.Armies;
+  game.CountryHistory[column][static_cast<std::size_t>(seat)] = player.CountryCount;
+}
+
+void AnnounceWinner(Context& ctx) {
+  const int winner = ctx.game.Countries[0].Owner;
+  const std::string text = "The End\r Player " + SignedText(winner + 1) +
+                           ctx.game.Players[winner].Symbol + " is the Ruler of the World !!";
+  ctx.ui.Message(text, kAppTitle, Buttons::Ok, Icon::Exclamation);
+  ctx.ui.ShowStatistics();
+}
+
+} // namespace kordanth

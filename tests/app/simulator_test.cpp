@@ -1,0 +1,124 @@
+// The headless simulator as its users run it: the built program, its standard
+// output, standard error, exit status and saved file.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Simulator : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("kordanth-sim-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Path(const std::string& name) const { return dir_ / name; }
+
+  Run Sim(const std::string& arguments) const {
+    const std::string command = "'" KORDANTH_BUILD_DIR "/kordanth-sim' " + arguments + " >'" +
+                                Path("out").string() + "' 2>'" + Path("err").string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(Path("out")), ReadFile(Path("err"))};
+  }
+
+private:
+  fs::path dir_;
+};
+
+TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
+  {
+    std::ofstream malformed(Path("short.txt"));
+    malformed << "0,\"North\",5\n1,\"South\",2\n";
+  }
+  const std::string cases[] = {
+      "--bogus",
+      "extra",
+      "--seed",
+      "--seed -1",
+      "--seed 4294967296",
+      "--seed 12x",
+      "--seats hard,hard",
+      "--seats hard,hard,medium,dummy,none,none,none,hard",
+      "--seats hard,hard,medium,dummy,none,none,zebra",
+      "--seats hard,human,medium,dummy,none,none,none",
+      "--seats none,none,none,none,none,none,none",
+      "--max-rounds many",
+      "--games 0",
+      "--database '" + Path("missing.txt").string() + "'",
+      "--database '" + Path("short.txt").string() + "'",
+  };
+  for (const std::string& arguments : cases) {
+    const Run run = Sim("--seed 1 " + arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    ASSERT_FALSE(run.err.empty()) << arguments;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << arguments << ": " << run.err;
+  }
+}
+
+TEST_F(Simulator, TheSameArgumentsGiveTheSameOutputAndSavedFile) {
+  const std::string arguments = "--seed 42 --games 2 --seats hard,medium,dummy,none,hard,none,none "
+                                "--log --save '";
+  const Run first = Sim(arguments + Path("first.sav").string() + "'");
+  const Run second = Sim(arguments + Path("second.sav").string() + "'");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  const std::string saved = ReadFile(Path("first.sav"));
+  EXPECT_EQ(saved, ReadFile(Path("second.sav")));
+
+  std::size_t lines = 0;
+  for (std::size_t at = saved.find("\r\n"); at != std::string::npos;
+       at = saved.find("\r\n", at + 2)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 950u);
+  EXPECT_EQ(first.out.find('\r'), std::string::npos) << "turn logs end lines with line feeds";
+  EXPECT_NE(first.out.find("Player 1\u2020 Turn 1:\n\nAllocation ("), std::string::npos);
+  const std::regex result("game [12]: (winner seat [1-7]|no winner) after [0-9]+ rounds");
+  std::istringstream out(first.out);
+  int results = 0;
+  for (std::string line; std::getline(out, line);)
+    results += std::regex_match(line, result);
+  EXPECT_EQ(results, 2);
+}
+
+TEST_F(Simulator, StopsAGameOnceItsRoundsHaveBeenPlayed) {
+  const Run run = Sim("--seed 5 --claim --fortify --max-rounds 30 --games 2");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "game 1: no winner after 30 rounds\ngame 2: no winner after 30 rounds\n");
+}
+
+TEST_F(Simulator, ASingleSeatRulesAtOnce) {
+  const Run run = Sim("--seed 5 --seats none,none,none,medium,none,none,none");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "game 1: winner seat 4 after 0 rounds\n");
+}
+
+} // namespace

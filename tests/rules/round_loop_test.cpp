@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "rules/reinforcements.h"
+#include "rules/round_loop.h"
+#include "support/table_game.h"
+
+namespace kordanth {
+namespace {
+
+using testing::CountOwned;
+using testing::TableGame;
+constexpr auto kHuman = PlayerType::Human;
+constexpr auto kHard = PlayerType::Hard;
+constexpr auto kMedium = PlayerType::Medium;
+
+// What a human does before pressing End Turn: place the whole pool on one own country.
+void PlaceAndEndTurn(Game& game) {
+  const int seat = game.CurrentPlayer;
+  for (Country& country : game.Countries) {
+    if (country.Owner != seat)
+      continue;
+    country.Armies += game.Players[seat].Pool;
+    break;
+  }
+  game.Players[seat].Pool = 0;
+  game.CurrentPlayer = -1;
+}
+
+// Claims the first unowned country for the waiting seat and ends its turn.
+void ClaimAndEndTurn(Game& game) {
+  for (int country = 0; country < kCountries; ++country) {
+    Country& entry = game.Countries[static_cast<std::size_t>(country)];
+    if (entry.Owner != kNobody)
+      continue;
+    entry.Owner = game.CurrentPlayer;
+    entry.Armies = 1;
+    break;
+  }
+  game.Players[game.CurrentPlayer].Pool = 0;
+  game.CurrentPlayer = -1;
+}
+
+struct GameOverCase {
+  const char* name;
+  std::vector<int> counts; // CountryCount of seats 0.. (all seats Hard)
+  int gamePhase;
+  bool scenario;
+  bool expected;
+};
+
+TEST(IsGameOver, FollowsTheCountsThePhaseAndScenarioMode) {
+  const GameOverCase cases[] = {
+      {"no game played yet", {0, 0}, 0, false, true},
+      {"one seat holds everything", {42, 0}, 0, false, true},
+      {"two seats share the map", {41, 1}, 0, false, false},
+      {"claim phase is never over", {42, 0}, -1, false, false},
+      {"scenario creation is never over", {42, 0}, 0, true, false},
+  };
+  for (const GameOverCase& c : cases) {
+    Game game;
+    for (std::size_t seat = 0; seat < c.counts.size(); ++seat) {
+      game.Players[static_cast<int>(seat)].PType = kHard;
+      game.Players[static_cast<int>(seat)].CountryCount = c.counts[seat];
+    }
+    game.GamePhase = c.gamePhase;
+    game.ScenarioMode = c.scenario;
+    EXPECT_EQ(IsGameOver(game), c.expected) << c.name;
+  }
+  Game emptySeat;
+  emptySeat.Players[3].CountryCount = 20; // an empty seat's count is not looked at
+  EXPECT_TRUE(IsGameOver(emptySeat));
+}
+
+TEST(CheckClaimsDone, ClosesTheClaimPhaseOnlyWhenEveryCountryIsOwned) {
+  Game game;
+  InitTables(game);
+  game.ActiveCount = 3;
+  game.FortifyAtStart = true;
+  game.Round = 14;
+  game.GamePhase = -1;
+  for (int country = 0; country < kCountries; ++country)
+    game.Countries[static_cast<std::size_t>(country)].Owner = country % 3;
+  game.Countries[41].Owner = kNobody;
+  CheckClaimsDone(game);
+  EXPECT_EQ(game.GamePhase, -1);
+  EXPECT_EQ(game.Round, 14);
+  EXPECT_EQ(game.Players[0].StartArmiesLeft, 0);
+
+  game.Countries[41].Owner = 2;
+  CheckClaimsDone(game);
+  EXPECT_EQ(game.GamePhase, 0);
+  EXPECT_EQ(game.Round, 0);
+  for (int seat = 0; seat < kSeats; ++seat)
+    EXPECT_EQ(game.Players[seat].StartArmiesLeft, 22);
+}
+
+TEST(RecordHistory, WritesTheRoundsColumnOnlyInTheMainPhaseOfAGame) {
+  Game game;
+  game.Players[4].Armies = 33;
+  game.Players[4].CountryCount = 9;
+  RecordHistory(game, 4, 101); // round 101 overwrites the column of round 1
+  EXPECT_EQ(game.ArmyHistory[1][4], 33);
+  EXPECT_EQ(game.CountryHistory[1][4], 9);
+
+  struct Skip {
+    const char* name;
+    int gamePhase;
+    int startArmiesLeft;
+    bool scenario;
+  };
+  for (const Skip& skip : {Skip{"claim phase", -1, 0, false},
+                           Skip{"start armies left", 0, 1, false}, Skip{"scenario", 0, 0, true}}) {
+    Game other;
+    other.Players[4].Armies = 33;
+    other.GamePhase = skip.gamePhase;
+    other.Players[4].StartArmiesLeft = skip.startArmiesLeft;
+    other.ScenarioMode = skip.scenario;
+    RecordHistory(other, 4, 5);
+    EXPECT_EQ(other.ArmyHistory[5][4], 0) << skip.name;
+  }
+}
+
+TEST(AnnounceWinner, NamesTheOwnerOfCountryZeroThenShowsTheStatistics) {
+  TableGame table;
+  table.game.Countries[0].Owner = 2;
+  AnnounceWinner(table.ctx);
+  ASSERT_EQ(table.ui.messages.size(), 1u);
+  const auto& message = table.ui.messages[0];
+  EXPECT_EQ(message.text, "The End\r Player  3\u00A7 is the Ruler of the World !!");
+  EXPECT_EQ(message.caption, "Kordanth");
+  EXPECT_EQ(message.buttons, Buttons::Ok);
+  EXPECT_EQ(message.icon, Icon::Exclamation);
+  EXPECT_EQ(table.ui.calls.back(), "ShowStatistics");
+}
+
+TEST(PlayRounds, WaitsForAHumanSeatAndGoesOnOnceItsTurnHasEnded) {
+  TableGame table(5);
+  table.Start({kHuman, kHard});
+  Game& game = table.game;
+
+  ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
+  EXPECT_EQ(game.CurrentPlayer, 0);
+  EXPECT_TRUE(HumanTurnRunning(game));
+  EXPECT_GE(game.Players[0].Pool, 7); // 21 countries
+  EXPECT_EQ(table.ui.calls.back(), "UpdateCardsLabel 0");
+
+  // While the turn runs, calling again plays nothing.
+  const std::size_t callsBefore = table.ui.calls.size();
+  EXPECT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
+  EXPECT_EQ(table.ui.calls.size(), callsBefore);
+
+  game.Players[0].Conquered = true; // as after taking a country in this turn
+  PlaceAndEndTurn(game);
+  EXPECT_FALSE(HumanTurnRunning(game));
+  ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
+  EXPECT_EQ(game.HandSize[0], 1) << "the conquest earned one card";
+  EXPECT_EQ(game.CurrentPlayer, 0);
+  EXPECT_EQ(game.Round, 2);
+  EXPECT_EQ(table.ui.endButton, "End Turn 2");
+  EXPECT_EQ(game.Loop.TurnsPlayed, 2);
+}
+
+TEST(PlayRounds, ATurnThatEndsTheGameDrawsNoCardAndAnnouncesTheWinner) {
+  TableGame table(5);
+  table.Start({kHuman, kHard});
+  Game& game = table.game;
+  ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
+  const int round = game.Round;
+  for (int country = 0; country < kCountries; ++country) {
+    game.Countries[static_cast<std::size_t>(country)].Owner = 0;
+  }
+  Recount(game);
+  game.Players[0].Conquered = true;
+  game.CurrentPlayer = -1;
+
+  EXPECT_EQ(PlayRounds(table.ctx), LoopStatus::GameOver);
+  EXPECT_EQ(game.HandSize[0], 0);
+  ASSERT_FALSE(table.ui.messages.empty());
+  EXPECT_EQ(table.ui.messages.back().text,
+            "The End\r Player  1\u2020 is the Ruler of the World !!");
+  EXPECT_EQ(table.ui.statisticsShown, 1);
+  // The final totals stand in this round's column and in the next one.
+  for (int column : {round, round + 1}) {
+    EXPECT_EQ(game.CountryHistory[static_cast<std::size_t>(column)][0], 42);
+    EXPECT_EQ(game.CountryHistory[static_cast<std::size_t>(column)][1], 0);
+  }
+  EXPECT_EQ(PlayRounds(table.ctx), LoopStatus::NotRunning);
+}
+
+TEST(PlayRounds, PassesOverASeatWithoutArmiesInTheMainPhase) {
+  TableGame table(3);
+  table.Start({kHuman, kHuman, kHuman});
+  Game& game = table.game;
+  for (Country& country : game.Countries) {
+    if (country.Owner == 1)
+      country.Owner = 0;
+  }
+  Recount(game);
+  game.ArmyHistory[1][1] = 99;
+
+  std::set<int> played;
+  for (int turn = 0; turn < 6; ++turn) {
+    ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
+    played.insert(game.CurrentPlayer);
+    PlaceAndEndTurn(game);
+  }
+  EXPECT_EQ(played, (std::set<int>{0, 2}));
+  EXPECT_EQ(game.ArmyHistory[1][1], 0) << "a passed-over seat still gets its history entry";
+}
+
+TEST(PlayRounds, EverySeatClaimsInTurnAndRoundOneFollowsTheLastClaim) {
+  TableGame table(9);
+  table.game.RandomSetup = false;
+  table.Start({kHuman, PlayerType::None, kHuman});
+  Game& game = table.game;
+  EXPECT_EQ(game.GamePhase, -1);
+
+  std::vector<int> order;
+  for (int claim = 0; claim < kCountries; ++claim) {
+    ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn) << "claim " << claim;
+    EXPECT_EQ(game.Players[game.CurrentPlayer].Pool, 1);
+    order.push_back(game.CurrentPlayer);
+    EXPECT_EQ(table.ui.endButton, "End Turn " + std::to_string(claim / 2 + 1));
+    ClaimAndEndTurn(game);
+  }
+  for (std::size_t i = 2; i < order.size(); ++i)
+    EXPECT_EQ(order[i], order[i - 2]);
+  EXPECT_NE(order[0], order[1]);
+
+  ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
+  EXPECT_EQ(game.GamePhase, 0);
+  EXPECT_EQ(game.Round, 1);
+  EXPECT_EQ(table.ui.endButton, "End Turn 1");
+  EXPECT_GE(game.Players[game.CurrentPlayer].Pool, 7); // 21 countries
+}
+
+TEST(PlayRounds, ComputerSeatsClaimTheirFixedFirstChoicesInOrder) {
+  TableGame table(11);
+  table.game.RandomSetup = false;
+  table.Start({kHard, PlayerType::Dummy, kMedium});
+  std::vector<int> claimed;
+  for (int turn = 0; turn < 3; ++turn) {
+    std::array<int, kCountries> before{};
+    for (int c = 0; c < kCountries; ++c)
+      before[static_cast<std::size_t>(c)] = table.game.Countries[static_cast<std::size_t>(c)].Owner;
+    ASSERT_EQ(PlayRounds(table.ctx, {.maxTurns = 1}), LoopStatus::LimitReached);
+    for (int c = 0; c < kCountries; ++c) {
+      if (table.game.Countries[static_cast<std::size_t>(c)].Owner !=
+          before[static_cast<std::size_t>(c)])
+        claimed.push_back(c);
+    }
+  }
+  EXPECT_EQ(claimed, (std::vector<int>{37, 2, 19}));
+}
+
+TEST(PlayRounds, StartFortifyingPlacesOneArmyPerTurnThenRoundOneBegins) {
+  TableGame table(13);
+  table.game.FortifyAtStart = true;
+  table.Start({kHard, kMedium});
+  Game& game = table.game;
+  ASSERT_EQ(game.Players[0].StartArmiesLeft, 25);
+
+  for (int turn = 0; turn < 50; ++turn) {
+    const int before0 = game.Players[0].StartArmiesLeft, before1 = game.Players[1].StartArmiesLeft;
+    const int armies0 = CountOwned(game, 0).armies, armies1 = CountOwned(game, 1).armies;
+    const int countries0 = CountOwned(game, 0).countries;
+    ASSERT_EQ(PlayRounds(table.ctx, {.maxTurns = 1}), LoopStatus::LimitReached);
+    const int placed0 = CountOwned(game, 0).armies - armies0;
+    const int placed1 = CountOwned(game, 1).armies - armies1;
+    EXPECT_EQ(placed0 + placed1, 1) << "turn " << turn;
+    EXPECT_EQ(before0 - game.Players[0].StartArmiesLeft, placed0);
+    EXPECT_EQ(before1 - game.Players[1].StartArmiesLeft, placed1);
+    EXPECT_EQ(CountOwned(game, 0).countries, countries0) << "no attack while fortifying";
+  }
+  EXPECT_EQ(game.Players[0].StartArmiesLeft, 0);
+  EXPECT_EQ(game.Players[1].StartArmiesLeft, 0);
+  ASSERT_EQ(PlayRounds(table.ctx, {.maxTurns = 1}), LoopStatus::LimitReached);
+  EXPECT_EQ(table.ui.endButton, "End Turn 1");
+}
+
+TEST(PlayRounds, RoundsAreNumberedAfreshAfterClaimingAndAfterFortifying) {
+  TableGame table(17);
+  table.game.RandomSetup = false;
+  table.game.FortifyAtStart = true;
+  table.Start({kMedium, kHard});
+  PlayRounds(table.ctx, {.maxRounds = 21 + 25 + 2});
+
+  std::vector<std::string> expected;
+  for (int round = 1; round <= 21; ++round)
+    expected.push_back("End Turn " + std::to_string(round));
+  for (int round = 1; round <= 25; ++round)
+    expected.push_back("End Turn " + std::to_string(round));
+  expected.push_back("End Turn 1");
+  expected.push_back("End Turn 2");
+  std::vector<std::string> shown;
+  for (const std::string& call : table.ui.calls) {
+    if (call.rfind("SetEndButton ", 0) == 0)
+      shown.push_back(call.substr(13));
+  }
+  EXPECT_EQ(shown, expected);
+}
+
+TEST(PlayRounds, TheTurnLogBoxStopsWithQuickEndingOnceNoHumanIsLeft) {
+  for (const bool quickEnding : {true, false}) {
+    TableGame table(19);
+    table.game.QuickEnding = quickEnding;
+    table.game.DisplayLog = true;
+    table.Start({kHard, kMedium, kHard});
+    PlayRounds(table.ctx, {.maxTurns = 6});
+    int logBoxes = 0;
+    for (const auto& message : table.ui.messages)
+      logBoxes += message.buttons == Buttons::OkCancel;
+    EXPECT_EQ(logBoxes, quickEnding ? 0 : 6) << "quick ending " << quickEnding;
+  }
+}
+
+TEST(PlayRounds, LimitsStopTheLoopWhereItCanGoOn) {
+  TableGame table(23);
+  table.Start({kHard, kMedium, kHard, kMedium});
+  Game& game = table.game;
+  EXPECT_EQ(PlayRounds(table.ctx, {.maxRounds = 3}), LoopStatus::LimitReached);
+  EXPECT_EQ(game.Loop.RoundsPlayed, 3);
+  EXPECT_EQ(game.Round, 4);
+  EXPECT_EQ(game.Loop.TurnsPlayed, 12);
+
+  EXPECT_EQ(PlayRounds(table.ctx, {.maxTurns = 1}), LoopStatus::LimitReached);
+  EXPECT_EQ(game.Loop.TurnsPlayed, 13);
+  EXPECT_EQ(game.Loop.RoundsPlayed, 4);
+  EXPECT_EQ(PlayRounds(table.ctx, {.maxRounds = 5}), LoopStatus::LimitReached);
+  EXPECT_EQ(game.Round, 6);
+}
+
+} // namespace
+} // namespace kordanth
