@@ -40,7 +40,7 @@ struct SimOptions {
 
 template <typename Number> std::optional<Number> ParseNumber(std::string_view text) {
   Number value{};
-  const char* end = text.data() + text.size();
+  const char *end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end)
     return std::nullopt;
@@ -54,7 +54,7 @@ std::optional<PlayerType> ParseSeatType(std::string_view name) {
       {"medium", PlayerType::Medium},
       {"dummy", PlayerType::Dummy},
   }};
-  for (const auto& [text, type] : kNames) {
+  for (const auto &[text, type] : kNames) {
     if (name == text)
       return type;
   }
@@ -63,7 +63,7 @@ std::optional<PlayerType> ParseSeatType(std::string_view name) {
 
 // Returns an error text, or nothing when the list is good.
 std::optional<std::string> ParseSeats(std::string_view list,
-                                      std::array<PlayerType, kSeats>& seats) {
+                                      std::array<PlayerType, kSeats> &seats) {
   std::size_t seat = 0;
   for (std::size_t start = 0;; ++seat) {
     const std::size_t comma = list.find(',', start);
@@ -89,7 +89,7 @@ std::optional<std::string> ParseSeats(std::string_view list,
   return "--seats: at least one seat must play";
 }
 
-std::optional<std::string> ParseArguments(int argc, char** argv, SimOptions& options) {
+std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (option == "--claim") {
@@ -133,7 +133,7 @@ std::optional<std::string> ParseArguments(int argc, char** argv, SimOptions& opt
   return std::nullopt;
 }
 
-std::string ProgramDirectory(const char* argv0) {
+std::string ProgramDirectory(const char *argv0) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::path program = fs::read_symlink("/proc/self/exe", error);
@@ -142,17 +142,17 @@ std::string ProgramDirectory(const char* argv0) {
   return program.parent_path().string();
 }
 
-void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void Print(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // Silent, except that it prints every turn log when asked to.
 class SimFrontEnd : public SilentFrontEnd {
 public:
   explicit SimFrontEnd(bool printLogs) : printLogs_(printLogs) {}
-  void TurnLogWritten(int, const std::string& log) override {
+  void TurnLogWritten(int, const std::string &log) override {
     if (!printLogs_)
       return;
     std::string text = log;
-    for (char& c : text) {
+    for (char &c : text) {
       if (c == '\r')
         c = '\n';
     }
@@ -164,14 +164,14 @@ private:
   bool printLogs_;
 };
 
-int Fail(const std::string& message, int status) {
+int Fail(const std::string &message, int status) {
   std::fprintf(stderr, "kordanth-sim: %s\n", message.c_str());
   return status;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
   SimOptions options;
   if (auto error = ParseArguments(argc, argv, options))
     return Fail(*error, kUsageStatus);

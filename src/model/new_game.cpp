@@ -14,14 +14,14 @@ namespace {
 
 using SeatTypes = std::array<PlayerType, kSeats>;
 
-Country& CountryAt(Game& game, int country) {
+Country &CountryAt(Game &game, int country) {
   return game.Countries[static_cast<std::size_t>(country)];
 }
 
-void ResetSeats(Game& game) {
+void ResetSeats(Game &game) {
   game.ActiveCount = 0;
   for (int seat = 0; seat < kSeats; ++seat) {
-    Player& player = game.Players[seat];
+    Player &player = game.Players[seat];
     player.Pool = 0;
     player.Selected = -1;
     player.Target = -1;
@@ -36,7 +36,7 @@ void ResetSeats(Game& game) {
 }
 
 // Draws seats until one that plays comes up.
-int DrawActiveSeat(Context& ctx) {
+int DrawActiveSeat(Context &ctx) {
   int seat = 0;
   do {
     seat = RandomBelow(ctx.gen, kSeats);
@@ -46,8 +46,8 @@ int DrawActiveSeat(Context& ctx) {
 
 // Each seat gets CInt(42 / seats) countries (an exact half goes to the even
 // neighbour: 4 seats get 10 each), the few left over go to random seats.
-void DealCountries(Context& ctx) {
-  Game& game = ctx.game;
+void DealCountries(Context &ctx) {
+  Game &game = ctx.game;
   for (int country = 0; country < kCountries; ++country) {
     CountryAt(game, country).Owner = kNobody;
     CountryAt(game, country).Armies = 1;
@@ -71,8 +71,8 @@ void DealCountries(Context& ctx) {
   }
 }
 
-void SetUpDealtMap(Context& ctx, bool resume) {
-  Game& game = ctx.game;
+void SetUpDealtMap(Context &ctx, bool resume) {
+  Game &game = ctx.game;
   if (!resume)
     DealCountries(ctx);
   Recount(game);
@@ -85,7 +85,7 @@ void SetUpDealtMap(Context& ctx, bool resume) {
 }
 
 // An empty map, for the claim phase or for building a scenario.
-void SetUpEmptyMap(Game& game, bool resume) {
+void SetUpEmptyMap(Game &game, bool resume) {
   if (!resume) {
     for (int country = 0; country < kCountries; ++country) {
       CountryAt(game, country).Owner = kNobody;
@@ -96,8 +96,8 @@ void SetUpEmptyMap(Game& game, bool resume) {
     game.GamePhase = -1;
 }
 
-void DrawTurnOrder(Context& ctx) {
-  Game& game = ctx.game;
+void DrawTurnOrder(Context &ctx) {
+  Game &game = ctx.game;
   game.TurnOrder[0] = DrawActiveSeat(ctx);
   for (std::size_t i = 1; i < kSeats; ++i)
     game.TurnOrder[i] = (game.TurnOrder[i - 1] + 1) % kSeats;
@@ -105,8 +105,8 @@ void DrawTurnOrder(Context& ctx) {
 
 } // namespace
 
-bool StartGame(Context& ctx, bool resume) {
-  Game& game = ctx.game;
+bool StartGame(Context &ctx, bool resume) {
+  Game &game = ctx.game;
   SeatTypes types{};
   for (int seat = 0; seat < kSeats; ++seat)
     types[static_cast<std::size_t>(seat)] = game.Players[seat].PType;
@@ -133,8 +133,8 @@ bool StartGame(Context& ctx, bool resume) {
   return true;
 }
 
-LoopStatus NewGameCommand(Context& ctx) {
-  Game& game = ctx.game;
+LoopStatus NewGameCommand(Context &ctx) {
+  Game &game = ctx.game;
   const bool keepStanding = !IsGameOver(game) || game.ScenarioMode;
   if (keepStanding && ctx.ui.Message("Abort Current Game?", kAppTitle, Buttons::YesNo,
                                      Icon::Question) != Answer::Yes) {

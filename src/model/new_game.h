@@ -12,11 +12,11 @@ namespace kordanth {
 // Resume false asks for the seat types through the front end first; resume true
 // keeps the countries as they stand. Returns false, with nothing changed, when
 // the dialog was cancelled or no seat is active.
-bool StartGame(Context& ctx, bool resume);
+bool StartGame(Context &ctx, bool resume);
 
 // The New Game command: asks before abandoning a game under way or a scenario,
 // sets up the new game and runs its round loop. When no new game was set up it
 // returns the standing of the game that goes on (HumanTurn or NotRunning).
-LoopStatus NewGameCommand(Context& ctx);
+LoopStatus NewGameCommand(Context &ctx);
 
 } // namespace kordanth

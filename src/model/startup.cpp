@@ -9,11 +9,11 @@ namespace kordanth {
 
 namespace {
 
-constexpr const char* kDatabaseName = "database.txt";
+constexpr const char *kDatabaseName = "database.txt";
 
 } // namespace
 
-void ApplySettingDefaults(Game& game) {
+void ApplySettingDefaults(Game &game) {
   game.DisplayLog = true;
   game.FortifyAtStart = false;
   game.RandomSetup = true;
@@ -26,8 +26,8 @@ void ApplySettingDefaults(Game& game) {
   }
 }
 
-std::optional<std::string> StartUpWithoutWindow(Game& game, Generator& gen,
-                                                const std::string& databasePath) {
+std::optional<std::string> StartUpWithoutWindow(Game &game, Generator &gen,
+                                                const std::string &databasePath) {
   if (auto error = LoadMapDatabase(databasePath, game, gen))
     return error;
   game.TransportStep = 1;
@@ -38,11 +38,11 @@ std::optional<std::string> StartUpWithoutWindow(Game& game, Generator& gen,
   return std::nullopt;
 }
 
-std::string FindMapDatabase(const std::string& programDirectory) {
+std::string FindMapDatabase(const std::string &programDirectory) {
   namespace fs = std::filesystem;
   const fs::path candidates[] = {fs::path(programDirectory) / "data" / kDatabaseName,
                                  fs::path(KORDANTH_INSTALL_DATA_DIR) / kDatabaseName};
-  for (const fs::path& candidate : candidates) {
+  for (const fs::path &candidate : candidates) {
     std::error_code error;
     if (fs::is_regular_file(candidate, error))
       return candidate.string();

@@ -12,35 +12,35 @@ namespace {
 // In the claim phase and while a scenario is built nobody holds armies yet, so
 // there every seat with a player takes its turn; the armies test is for the
 // main phase only.
-bool PassedOver(const Game& game, int seat) {
-  const Player& player = game.Players[seat];
+bool PassedOver(const Game &game, int seat) {
+  const Player &player = game.Players[seat];
   if (player.PType == PlayerType::None)
     return true;
   const bool mainPhase = game.GamePhase == 0 && !game.ScenarioMode;
   return mainPhase && player.Armies <= 0;
 }
 
-bool PlayedByHand(const Game& game, int seat) {
+bool PlayedByHand(const Game &game, int seat) {
   return game.Players[seat].PType == PlayerType::Human || game.ScenarioMode;
 }
 
-void BeginRound(Context& ctx) {
-  Game& game = ctx.game;
+void BeginRound(Context &ctx) {
+  Game &game = ctx.game;
   ctx.ui.SetEndButton(game.ScenarioMode ? "Switch Player" : "End Turn" + SignedText(game.Round));
   game.Loop.InRound = true;
   game.Loop.Position = 0;
   ++game.Loop.RoundsPlayed;
 }
 
-void EndRound(Game& game) {
+void EndRound(Game &game) {
   ++game.Round;
   game.Loop.InRound = false;
 }
 
 // Recount, cards and reinforcements: everything before the seat plays.
-void PrepareTurn(Context& ctx, int seat) {
-  Game& game = ctx.game;
-  Player& player = game.Players[seat];
+void PrepareTurn(Context &ctx, int seat) {
+  Game &game = ctx.game;
+  Player &player = game.Players[seat];
   Recount(game);
   ctx.ui.UpdateFightStyle(seat);
   ctx.ui.UpdateStats(seat);
@@ -58,8 +58,8 @@ void PrepareTurn(Context& ctx, int seat) {
     game.Round = 0;
 }
 
-void PlayComputerTurn(Context& ctx, int seat) {
-  Game& game = ctx.game;
+void PlayComputerTurn(Context &ctx, int seat) {
+  Game &game = ctx.game;
   ctx.ui.SetCardsLabel("");
   ctx.ui.SetTradesLabel(PlainText(game.TradeInCount));
   ComputerTurn(ctx, seat, !game.QuickEnding || game.HumanAlive);
@@ -67,9 +67,9 @@ void PlayComputerTurn(Context& ctx, int seat) {
 
 // What follows every turn: the claim phase may close, the history is written,
 // the end test is made and a conquest earns its card. Moves the loop on.
-void FinishTurn(Context& ctx) {
-  Game& game = ctx.game;
-  RoundLoopState& loop = game.Loop;
+void FinishTurn(Context &ctx) {
+  Game &game = ctx.game;
+  RoundLoopState &loop = game.Loop;
   const int seat = game.TurnOrder[static_cast<std::size_t>(loop.Position)];
   ++loop.TurnsPlayed;
   if (game.GamePhase != 0)
@@ -93,9 +93,9 @@ void FinishTurn(Context& ctx) {
 
 } // namespace
 
-LoopStatus PlayRounds(Context& ctx, const LoopLimits& limits) {
-  Game& game = ctx.game;
-  RoundLoopState& loop = game.Loop;
+LoopStatus PlayRounds(Context &ctx, const LoopLimits &limits) {
+  Game &game = ctx.game;
+  RoundLoopState &loop = game.Loop;
   if (!loop.Running)
     return LoopStatus::NotRunning;
   if (loop.WaitingSeat != kNobody) {
@@ -140,18 +140,18 @@ LoopStatus PlayRounds(Context& ctx, const LoopLimits& limits) {
   }
 }
 
-void StartRoundLoop(Game& game) {
+void StartRoundLoop(Game &game) {
   game.Loop = RoundLoopState{};
   game.Loop.Running = true;
 }
 
-bool HumanTurnRunning(const Game& game) {
+bool HumanTurnRunning(const Game &game) {
   return game.Loop.Running && game.Loop.WaitingSeat != kNobody && game.CurrentPlayer >= 0;
 }
 
-bool IsGameOver(const Game& game) {
+bool IsGameOver(const Game &game) {
   for (int seat = 0; seat < kSeats; ++seat) {
-    const Player& player = game.Players[seat];
+    const Player &player = game.Players[seat];
     if (player.PType != PlayerType::None && player.CountryCount >= 1 &&
         player.CountryCount < kCountries) {
       return false;
@@ -160,7 +160,7 @@ bool IsGameOver(const Game& game) {
   return game.GamePhase == 0 && !game.ScenarioMode;
 }
 
-void CheckClaimsDone(Game& game) {
+void CheckClaimsDone(Game &game) {
   game.GamePhase = 0;
   for (int country = 0; country < kCountries; ++country) {
     if (game.Countries[static_cast<std::size_t>(country)].Owner == kNobody) {
@@ -178,8 +178,8 @@ void CheckClaimsDone(Game& game) {
   game.Round = 0;
 }
 
-void RecordHistory(Game& game, int seat, int round) {
-  const Player& player = game.Players[seat];
+void RecordHistory(Game &game, int seat, int round) {
+  const Player &player = game.Players[seat];
   if (game.GamePhase != 0 || player.StartArmiesLeft != 0 || game.ScenarioMode)
     return;
   const auto column = static_cast<std::size_t>(round % kHistoryRounds);
@@ -187,7 +187,7 @@ void RecordHistory(Game& game, int seat, int round) {
   game.CountryHistory[column][static_cast<std::size_t>(seat)] = player.CountryCount;
 }
 
-void AnnounceWinner(Context& ctx) {
+void AnnounceWinner(Context &ctx) {
   const int winner = ctx.game.Countries[0].Owner;
   const std::string text = "The End\r Player " + SignedText(winner + 1) +
                            ctx.game.Players[winner].Symbol + " is the Ruler of the World !!";

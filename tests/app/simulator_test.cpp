@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -16,17 +15,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct SimRun {
   int status = -1;
   std::string out;
   std::string err;
 };
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadFile(const fs::path &path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// "game G: winner seat S after R rounds" or "game G: no winner after R rounds".
+bool IsResultLine(const std::string &line) {
+  std::istringstream words(line);
+  std::string game, number, first, second, after, rounds, more;
+  words >> game >> number >> first >> second;
+  if (first == "winner" && second == "seat") {
+    int seat = 0;
+    words >> seat;
+    if (seat < 1 || seat > 7)
+      return false;
+  } else if (first != "no" || second != "winner") {
+    return false;
+  }
+  int count = -1;
+  words >> after >> count >> rounds;
+  return game == "game" && number.back() == ':' && after == "after" && count >= 0 &&
+         rounds == "rounds" && !(words >> more);
 }
 
 class Simulator : public ::testing::Test {
@@ -39,9 +57,9 @@ protected:
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  fs::path Path(const std::string& name) const { return dir_ / name; }
+  fs::path Path(const std::string &name) const { return dir_ / name; }
 
-  Run Sim(const std::string& arguments) const {
+  SimRun Sim(const std::string &arguments) const {
     const std::string command = "'" KORDANTH_BUILD_DIR "/kordanth-sim' " + arguments + " >'" +
                                 Path("out").string() + "' 2>'" + Path("err").string() + "'";
     const int raw = std::system(command.c_str());
@@ -74,8 +92,8 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--database '" + Path("missing.txt").string() + "'",
       "--database '" + Path("short.txt").string() + "'",
   };
-  for (const std::string& arguments : cases) {
-    const Run run = Sim("--seed 1 " + arguments);
+  for (const std::string &arguments : cases) {
+    const SimRun run = Sim("--seed 1 " + arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out, "") << arguments;
     ASSERT_FALSE(run.err.empty()) << arguments;
@@ -86,8 +104,8 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
 TEST_F(Simulator, TheSameArgumentsGiveTheSameOutputAndSavedFile) {
   const std::string arguments = "--seed 42 --games 2 --seats hard,medium,dummy,none,hard,none,none "
                                 "--log --save '";
-  const Run first = Sim(arguments + Path("first.sav").string() + "'");
-  const Run second = Sim(arguments + Path("second.sav").string() + "'");
+  const SimRun first = Sim(arguments + Path("first.sav").string() + "'");
+  const SimRun second = Sim(arguments + Path("second.sav").string() + "'");
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.out, second.out);
   const std::string saved = ReadFile(Path("first.sav"));
@@ -101,22 +119,21 @@ TEST_F(Simulator, TheSameArgumentsGiveTheSameOutputAndSavedFile) {
   EXPECT_EQ(lines, 950u);
   EXPECT_EQ(first.out.find('\r'), std::string::npos) << "turn logs end lines with line feeds";
   EXPECT_NE(first.out.find("Player 1\u2020 Turn 1:\n\nAllocation ("), std::string::npos);
-  const std::regex result("game [12]: (winner seat [1-7]|no winner) after [0-9]+ rounds");
   std::istringstream out(first.out);
   int results = 0;
   for (std::string line; std::getline(out, line);)
-    results += std::regex_match(line, result);
+    results += IsResultLine(line);
   EXPECT_EQ(results, 2);
 }
 
 TEST_F(Simulator, StopsAGameOnceItsRoundsHaveBeenPlayed) {
-  const Run run = Sim("--seed 5 --claim --fortify --max-rounds 30 --games 2");
+  const SimRun run = Sim("--seed 5 --claim --fortify --max-rounds 30 --games 2");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "game 1: no winner after 30 rounds\ngame 2: no winner after 30 rounds\n");
 }
 
 TEST_F(Simulator, ASingleSeatRulesAtOnce) {
-  const Run run = Sim("--seed 5 --seats none,none,none,medium,none,none,none");
+  const SimRun run = Sim("--seed 5 --seats none,none,none,medium,none,none,none");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "game 1: winner seat 4 after 0 rounds\n");
 }

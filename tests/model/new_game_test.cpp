@@ -16,7 +16,7 @@ constexpr auto kHuman = PlayerType::Human;
 constexpr auto kHard = PlayerType::Hard;
 constexpr auto kMedium = PlayerType::Medium;
 
-std::array<int, kCountries> Owners(const Game& game) {
+std::array<int, kCountries> Owners(const Game &game) {
   std::array<int, kCountries> owners{};
   for (std::size_t c = 0; c < owners.size(); ++c)
     owners[c] = game.Countries[c].Owner;
@@ -39,14 +39,14 @@ TEST(StartGame, DealsEverySeatItsShareAndTheLeftoversToActiveSeats) {
       {{1, 2, 3, 4, 5, 6}, 7, 0},
       {{0, 1, 2, 3, 4, 5, 6}, 6, 0},
   };
-  for (const DealCase& c : cases) {
+  for (const DealCase &c : cases) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
       TableGame table(seed);
       table.SetSeats({});
       for (int seat : c.activeSeats)
         table.game.Players[seat].PType = kHard;
       ASSERT_TRUE(StartGame(table.ctx, false));
-      const Game& game = table.game;
+      const Game &game = table.game;
       const std::string name =
           std::to_string(c.activeSeats.size()) + " seats, seed " + std::to_string(seed);
       EXPECT_EQ(game.ActiveCount, static_cast<int>(c.activeSeats.size())) << name;
@@ -99,7 +99,7 @@ TEST(StartGame, DrawsTheDealTheLeftoversAndTheFirstSeatInThatOrder) {
     while (std::find(active.begin(), active.end(), seat) == active.end());
     return seat;
   };
-  for (int& owner : owners) {
+  for (int &owner : owners) {
     if (owner == kNobody)
       owner = drawSeat();
   }
@@ -113,7 +113,7 @@ TEST(StartGame, DrawsTheDealTheLeftoversAndTheFirstSeatInThatOrder) {
 
 TEST(StartGame, ResetsTheSeatsCardsStepAndDisplay) {
   TableGame table;
-  Game& game = table.game;
+  Game &game = table.game;
   table.SetSeats({kHard, kHuman});
   game.Players[1].Pool = 9;
   game.Players[1].AttackStyle = AttackStyle::Safe;
@@ -127,7 +127,7 @@ TEST(StartGame, ResetsTheSeatsCardsStepAndDisplay) {
   game.Round = 30;
   ASSERT_TRUE(StartGame(table.ctx, false));
 
-  const Player& player = game.Players[1];
+  const Player &player = game.Players[1];
   EXPECT_EQ(player.Pool, 0);
   EXPECT_EQ(player.AttackStyle, AttackStyle::Agressive);
   EXPECT_EQ(player.DefenceStyle, DefenceStyle::Risky);
@@ -148,7 +148,7 @@ TEST(StartGame, RefusesWithNothingChangedWhenCancelledOrNobodyPlays) {
     TableGame table(4);
     table.Start({kHuman, kHard});
     ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
-    Game& game = table.game;
+    Game &game = table.game;
     const auto owners = Owners(game);
     const Generator generator = table.gen;
     const int waiting = game.CurrentPlayer;
@@ -168,7 +168,7 @@ TEST(StartGame, RefusesWithNothingChangedWhenCancelledOrNobodyPlays) {
 TEST(StartGame, ResumeKeepsTheBoardAndHandsOutStartArmiesAgain) {
   TableGame table(6);
   table.Start({kHard, kMedium, kHard});
-  Game& game = table.game;
+  Game &game = table.game;
   PlayRounds(table.ctx, {.maxRounds = 4});
   const auto owners = Owners(game);
   const int armies = CountOwned(game, 1).armies;
@@ -194,7 +194,7 @@ TEST(StartGame, ClaimingAndScenariosStartFromAnEmptyMap) {
     table.game.ScenarioMode = scenario;
     table.game.Players[2].StartArmiesLeft = 5;
     table.Start({kHuman, kHard, kMedium});
-    const Game& game = table.game;
+    const Game &game = table.game;
     for (int country = 0; country < kCountries; ++country) {
       EXPECT_EQ(game.Countries[static_cast<std::size_t>(country)].Owner, kNobody);
       EXPECT_EQ(game.Countries[static_cast<std::size_t>(country)].Armies, 0);

@@ -17,9 +17,9 @@ constexpr auto kHard = PlayerType::Hard;
 constexpr auto kMedium = PlayerType::Medium;
 
 // What a human does before pressing End Turn: place the whole pool on one own country.
-void PlaceAndEndTurn(Game& game) {
+void PlaceAndEndTurn(Game &game) {
   const int seat = game.CurrentPlayer;
-  for (Country& country : game.Countries) {
+  for (Country &country : game.Countries) {
     if (country.Owner != seat)
       continue;
     country.Armies += game.Players[seat].Pool;
@@ -30,9 +30,9 @@ void PlaceAndEndTurn(Game& game) {
 }
 
 // Claims the first unowned country for the waiting seat and ends its turn.
-void ClaimAndEndTurn(Game& game) {
+void ClaimAndEndTurn(Game &game) {
   for (int country = 0; country < kCountries; ++country) {
-    Country& entry = game.Countries[static_cast<std::size_t>(country)];
+    Country &entry = game.Countries[static_cast<std::size_t>(country)];
     if (entry.Owner != kNobody)
       continue;
     entry.Owner = game.CurrentPlayer;
@@ -44,7 +44,7 @@ void ClaimAndEndTurn(Game& game) {
 }
 
 struct GameOverCase {
-  const char* name;
+  const char *name;
   std::vector<int> counts; // CountryCount of seats 0.. (all seats Hard)
   int gamePhase;
   bool scenario;
@@ -59,7 +59,7 @@ TEST(IsGameOver, FollowsTheCountsThePhaseAndScenarioMode) {
       {"claim phase is never over", {42, 0}, -1, false, false},
       {"scenario creation is never over", {42, 0}, 0, true, false},
   };
-  for (const GameOverCase& c : cases) {
+  for (const GameOverCase &c : cases) {
     Game game;
     for (std::size_t seat = 0; seat < c.counts.size(); ++seat) {
       game.Players[static_cast<int>(seat)].PType = kHard;
@@ -106,12 +106,12 @@ TEST(RecordHistory, WritesTheRoundsColumnOnlyInTheMainPhaseOfAGame) {
   EXPECT_EQ(game.CountryHistory[1][4], 9);
 
   struct Skip {
-    const char* name;
+    const char *name;
     int gamePhase;
     int startArmiesLeft;
     bool scenario;
   };
-  for (const Skip& skip : {Skip{"claim phase", -1, 0, false},
+  for (const Skip &skip : {Skip{"claim phase", -1, 0, false},
                            Skip{"start armies left", 0, 1, false}, Skip{"scenario", 0, 0, true}}) {
     Game other;
     other.Players[4].Armies = 33;
@@ -128,7 +128,7 @@ TEST(AnnounceWinner, NamesTheOwnerOfCountryZeroThenShowsTheStatistics) {
   table.game.Countries[0].Owner = 2;
   AnnounceWinner(table.ctx);
   ASSERT_EQ(table.ui.messages.size(), 1u);
-  const auto& message = table.ui.messages[0];
+  const auto &message = table.ui.messages[0];
   EXPECT_EQ(message.text, "The End\r Player  3\u00A7 is the Ruler of the World !!");
   EXPECT_EQ(message.caption, "Kordanth");
   EXPECT_EQ(message.buttons, Buttons::Ok);
@@ -139,7 +139,7 @@ TEST(AnnounceWinner, NamesTheOwnerOfCountryZeroThenShowsTheStatistics) {
 TEST(PlayRounds, WaitsForAHumanSeatAndGoesOnOnceItsTurnHasEnded) {
   TableGame table(5);
   table.Start({kHuman, kHard});
-  Game& game = table.game;
+  Game &game = table.game;
 
   ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
   EXPECT_EQ(game.CurrentPlayer, 0);
@@ -166,7 +166,7 @@ TEST(PlayRounds, WaitsForAHumanSeatAndGoesOnOnceItsTurnHasEnded) {
 TEST(PlayRounds, ATurnThatEndsTheGameDrawsNoCardAndAnnouncesTheWinner) {
   TableGame table(5);
   table.Start({kHuman, kHard});
-  Game& game = table.game;
+  Game &game = table.game;
   ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
   const int round = game.Round;
   for (int country = 0; country < kCountries; ++country) {
@@ -193,8 +193,8 @@ TEST(PlayRounds, ATurnThatEndsTheGameDrawsNoCardAndAnnouncesTheWinner) {
 TEST(PlayRounds, PassesOverASeatWithoutArmiesInTheMainPhase) {
   TableGame table(3);
   table.Start({kHuman, kHuman, kHuman});
-  Game& game = table.game;
-  for (Country& country : game.Countries) {
+  Game &game = table.game;
+  for (Country &country : game.Countries) {
     if (country.Owner == 1)
       country.Owner = 0;
   }
@@ -215,7 +215,7 @@ TEST(PlayRounds, EverySeatClaimsInTurnAndRoundOneFollowsTheLastClaim) {
   TableGame table(9);
   table.game.RandomSetup = false;
   table.Start({kHuman, PlayerType::None, kHuman});
-  Game& game = table.game;
+  Game &game = table.game;
   EXPECT_EQ(game.GamePhase, -1);
 
   std::vector<int> order;
@@ -260,7 +260,7 @@ TEST(PlayRounds, StartFortifyingPlacesOneArmyPerTurnThenRoundOneBegins) {
   TableGame table(13);
   table.game.FortifyAtStart = true;
   table.Start({kHard, kMedium});
-  Game& game = table.game;
+  Game &game = table.game;
   ASSERT_EQ(game.Players[0].StartArmiesLeft, 25);
 
   for (int turn = 0; turn < 50; ++turn) {
@@ -296,7 +296,7 @@ TEST(PlayRounds, RoundsAreNumberedAfreshAfterClaimingAndAfterFortifying) {
   expected.push_back("End Turn 1");
   expected.push_back("End Turn 2");
   std::vector<std::string> shown;
-  for (const std::string& call : table.ui.calls) {
+  for (const std::string &call : table.ui.calls) {
     if (call.rfind("SetEndButton ", 0) == 0)
       shown.push_back(call.substr(13));
   }
@@ -311,7 +311,7 @@ TEST(PlayRounds, TheTurnLogBoxStopsWithQuickEndingOnceNoHumanIsLeft) {
     table.Start({kHard, kMedium, kHard});
     PlayRounds(table.ctx, {.maxTurns = 6});
     int logBoxes = 0;
-    for (const auto& message : table.ui.messages)
+    for (const auto &message : table.ui.messages)
       logBoxes += message.buttons == Buttons::OkCancel;
     EXPECT_EQ(logBoxes, quickEnding ? 0 : 6) << "quick ending " << quickEnding;
   }
@@ -320,7 +320,7 @@ TEST(PlayRounds, TheTurnLogBoxStopsWithQuickEndingOnceNoHumanIsLeft) {
 TEST(PlayRounds, LimitsStopTheLoopWhereItCanGoOn) {
   TableGame table(23);
   table.Start({kHard, kMedium, kHard, kMedium});
-  Game& game = table.game;
+  Game &game = table.game;
   EXPECT_EQ(PlayRounds(table.ctx, {.maxRounds = 3}), LoopStatus::LimitReached);
   EXPECT_EQ(game.Loop.RoundsPlayed, 3);
   EXPECT_EQ(game.Round, 4);

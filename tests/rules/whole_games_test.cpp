@@ -15,18 +15,20 @@ using testing::TableGame;
 
 // The totals the turn kept by hand must be what the board says; no card may be
 // lost or held twice; no hand grows past 5.
-void ExpectConsistent(const Game& game, const std::string& where) {
+void ExpectConsistent(const Game &game, bool mainPhaseTurn, const std::string &where) {
   for (int seat = 0; seat < kSeats; ++seat) {
     const auto owned = CountOwned(game, seat);
     // A claim adds the country at once but its army only at the next recount.
-    if (game.GamePhase == 0)
+    if (mainPhaseTurn) {
       EXPECT_EQ(game.Players[seat].Armies, owned.armies) << where;
+    }
     EXPECT_EQ(game.Players[seat].CountryCount, owned.countries) << where;
   }
   for (int country = 0; country < kCountries; ++country) {
-    const Country& entry = game.Countries[static_cast<std::size_t>(country)];
-    if (entry.Owner != kNobody)
+    const Country &entry = game.Countries[static_cast<std::size_t>(country)];
+    if (entry.Owner != kNobody) {
       EXPECT_GE(entry.Armies, 1) << where << ", country " << country;
+    }
   }
   std::array<int, kCards> holders{};
   int held = 0;
@@ -73,7 +75,7 @@ TEST(WholeGames, EveryComputerOnlyGameEndsWithOneRulerAndConsistentTotals) {
   constexpr int kMaxRounds = 1000;
   for (std::uint32_t seed = 1; seed <= kGames; ++seed) {
     TableGame table(seed);
-    Game& game = table.game;
+    Game &game = table.game;
     game.RandomSetup = seed % 3 != 0;
     game.FortifyAtStart = seed % 4 == 0;
     const auto seats = SeatMix(seed);
@@ -83,11 +85,13 @@ TEST(WholeGames, EveryComputerOnlyGameEndsWithOneRulerAndConsistentTotals) {
 
     LoopStatus status = LoopStatus::LimitReached;
     while (status == LoopStatus::LimitReached) {
+      const bool mainPhaseTurn = game.GamePhase == 0;
       status = PlayRounds(table.ctx, {.maxRounds = kMaxRounds, .maxTurns = 1});
-      if (game.Loop.RoundsPlayed >= kMaxRounds && status == LoopStatus::LimitReached)
+      if (!game.Loop.InRound && game.Loop.RoundsPlayed >= kMaxRounds)
         break;
-      ExpectConsistent(game, "seed " + std::to_string(seed) + ", turn " +
-                                 std::to_string(game.Loop.TurnsPlayed));
+      ExpectConsistent(game, mainPhaseTurn,
+                       "seed " + std::to_string(seed) + ", turn " +
+                           std::to_string(game.Loop.TurnsPlayed));
       if (::testing::Test::HasFailure())
         return;
     }

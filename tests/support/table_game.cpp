@@ -25,10 +25,10 @@ void TableGame::Start(std::initializer_list<PlayerType> types) {
   ASSERT_TRUE(StartGame(ctx, false));
 }
 
-BoardTotals CountOwned(const Game& game, int seat) {
+BoardTotals CountOwned(const Game &game, int seat) {
   BoardTotals totals;
   for (int country = 0; country < kCountries; ++country) {
-    const Country& entry = game.Countries[static_cast<std::size_t>(country)];
+    const Country &entry = game.Countries[static_cast<std::size_t>(country)];
     if (entry.Owner != seat)
       continue;
     ++totals.countries;

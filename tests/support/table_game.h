@@ -12,8 +12,8 @@ namespace kordanth::testing {
 
 struct TableGame {
   explicit TableGame(std::uint32_t seed = 1);
-  TableGame(const TableGame&) = delete;
-  TableGame& operator=(const TableGame&) = delete;
+  TableGame(const TableGame &) = delete;
+  TableGame &operator=(const TableGame &) = delete;
 
   // Seat types from seat 0 on; the seats not listed are empty.
   void SetSeats(std::initializer_list<PlayerType> types);
@@ -31,6 +31,6 @@ struct BoardTotals {
   int countries = 0;
   int armies = 0;
 };
-BoardTotals CountOwned(const Game& game, int seat);
+BoardTotals CountOwned(const Game &game, int seat);
 
 } // namespace kordanth::testing
