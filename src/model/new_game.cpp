@@ -1,10 +1,10 @@
 #include "model/new_game.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "cards/cards.h"
 #include "model/random.h"
+#include "model/rounding.h"
 #include "rules/options.h"
 #include "rules/reinforcements.h"
 
@@ -53,7 +53,7 @@ void DealCountries(Context &ctx) {
     CountryAt(game, country).Armies = 1;
     ctx.ui.SetCountryFrame(country, false);
   }
-  const int share = static_cast<int>(std::nearbyint(double(kCountries) / game.ActiveCount));
+  const int share = CInt(double(kCountries) / game.ActiveCount);
   for (int seat = 0; seat < kSeats; ++seat) {
     if (!IsActive(game.Players[seat].PType))
       continue;

@@ -3,30 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using kordanth::testing::ReadWholeFile;
+using kordanth::testing::TempDir;
+using kordanth::testing::WriteWholeFile;
 
 struct SimRun {
   int status = -1;
   std::string out;
   std::string err;
 };
-
-std::string ReadFile(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // "game G: winner seat S after R rounds" or "game G: no winner after R rounds".
 bool IsResultLine(const std::string &line) {
@@ -49,32 +43,22 @@ bool IsResultLine(const std::string &line) {
 
 class Simulator : public ::testing::Test {
 protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("kordanth-sim-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path Path(const std::string &name) const { return dir_ / name; }
+  std::string Path(const std::string &name) const { return dir_.File(name); }
 
   SimRun Sim(const std::string &arguments) const {
     const std::string command = "'" KORDANTH_BUILD_DIR "/kordanth-sim' " + arguments + " >'" +
-                                Path("out").string() + "' 2>'" + Path("err").string() + "'";
+                                Path("out") + "' 2>'" + Path("err") + "'";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(Path("out")), ReadFile(Path("err"))};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(Path("out")),
+            ReadWholeFile(Path("err"))};
   }
 
 private:
-  fs::path dir_;
+  TempDir dir_;
 };
 
 TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
-  {
-    std::ofstream malformed(Path("short.txt"));
-    malformed << "0,\"North\",5\n1,\"South\",2\n";
-  }
+  WriteWholeFile(Path("short.txt"), "0,\"North\",5\n1,\"South\",2\n");
   const std::string cases[] = {
       "--bogus",
       "extra",
@@ -89,8 +73,8 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--seats none,none,none,none,none,none,none",
       "--max-rounds many",
       "--games 0",
-      "--database '" + Path("missing.txt").string() + "'",
-      "--database '" + Path("short.txt").string() + "'",
+      "--database '" + Path("missing.txt") + "'",
+      "--database '" + Path("short.txt") + "'",
   };
   for (const std::string &arguments : cases) {
     const SimRun run = Sim("--seed 1 " + arguments);
@@ -104,12 +88,12 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
 TEST_F(Simulator, TheSameArgumentsGiveTheSameOutputAndSavedFile) {
   const std::string arguments = "--seed 42 --games 2 --seats hard,medium,dummy,none,hard,none,none "
                                 "--log --save '";
-  const SimRun first = Sim(arguments + Path("first.sav").string() + "'");
-  const SimRun second = Sim(arguments + Path("second.sav").string() + "'");
+  const SimRun first = Sim(arguments + Path("first.sav") + "'");
+  const SimRun second = Sim(arguments + Path("second.sav") + "'");
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.out, second.out);
-  const std::string saved = ReadFile(Path("first.sav"));
-  EXPECT_EQ(saved, ReadFile(Path("second.sav")));
+  const std::string saved = ReadWholeFile(Path("first.sav"));
+  EXPECT_EQ(saved, ReadWholeFile(Path("second.sav")));
 
   std::size_t lines = 0;
   for (std::size_t at = saved.find("\r\n"); at != std::string::npos;
