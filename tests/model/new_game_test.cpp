@@ -9,12 +9,9 @@
 namespace kordanth {
 namespace {
 
+using namespace testing::seat_types;
 using testing::CountOwned;
 using testing::TableGame;
-constexpr auto kNone = PlayerType::None;
-constexpr auto kHuman = PlayerType::Human;
-constexpr auto kHard = PlayerType::Hard;
-constexpr auto kMedium = PlayerType::Medium;
 
 std::array<int, kCountries> Owners(const Game &game) {
   std::array<int, kCountries> owners{};

@@ -10,11 +10,9 @@
 namespace kordanth {
 namespace {
 
+using namespace testing::seat_types;
 using testing::CountOwned;
 using testing::TableGame;
-constexpr auto kHuman = PlayerType::Human;
-constexpr auto kHard = PlayerType::Hard;
-constexpr auto kMedium = PlayerType::Medium;
 
 // What a human does before pressing End Turn: place the whole pool on one own country.
 void PlaceAndEndTurn(Game &game) {
@@ -214,7 +212,7 @@ TEST(PlayRounds, PassesOverASeatWithoutArmiesInTheMainPhase) {
 TEST(PlayRounds, EverySeatClaimsInTurnAndRoundOneFollowsTheLastClaim) {
   TableGame table(9);
   table.game.RandomSetup = false;
-  table.Start({kHuman, PlayerType::None, kHuman});
+  table.Start({kHuman, kNone, kHuman});
   Game &game = table.game;
   EXPECT_EQ(game.GamePhase, -1);
 
@@ -240,7 +238,7 @@ TEST(PlayRounds, EverySeatClaimsInTurnAndRoundOneFollowsTheLastClaim) {
 TEST(PlayRounds, ComputerSeatsClaimTheirFixedFirstChoicesInOrder) {
   TableGame table(11);
   table.game.RandomSetup = false;
-  table.Start({kHard, PlayerType::Dummy, kMedium});
+  table.Start({kHard, kDummy, kMedium});
   std::vector<int> claimed;
   for (int turn = 0; turn < 3; ++turn) {
     std::array<int, kCountries> before{};

@@ -10,6 +10,15 @@
 
 namespace kordanth::testing {
 
+// Short names for seat tables written out in tests.
+namespace seat_types {
+inline constexpr PlayerType kNone = PlayerType::None;
+inline constexpr PlayerType kHuman = PlayerType::Human;
+inline constexpr PlayerType kHard = PlayerType::Hard;
+inline constexpr PlayerType kMedium = PlayerType::Medium;
+inline constexpr PlayerType kDummy = PlayerType::Dummy;
+} // namespace seat_types
+
 struct TableGame {
   explicit TableGame(std::uint32_t seed = 1);
   TableGame(const TableGame &) = delete;
