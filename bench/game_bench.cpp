@@ -20,7 +20,9 @@ void PlayGames(benchmark::State &state, const std::array<PlayerType, kSeats> &se
   auto game = std::make_unique<Game>();
   SilentFrontEnd ui;
   Context ctx{*game, ui, gen};
-  if (auto error = StartUpWithoutWindow(*game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt")) {
+  NoStoredSettings settings;
+  if (auto error =
+          StartUpWithoutWindow(*game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings)) {
     state.SkipWithError(error->c_str());
     return;
   }

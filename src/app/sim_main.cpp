@@ -189,7 +189,8 @@ int main(int argc, char **argv) {
   auto game = std::make_unique<Game>();
   SimFrontEnd ui(options.log);
   Context ctx{*game, ui, gen};
-  if (auto error = StartUpWithoutWindow(*game, gen, database))
+  NoStoredSettings noSettings;
+  if (auto error = StartUpWithoutWindow(*game, gen, database, noSettings))
     return Fail(*error, kUsageStatus);
   game->DisplayLog = true;
   game->QuickEnding = true;

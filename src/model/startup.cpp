@@ -13,26 +13,14 @@ constexpr const char *kDatabaseName = "database.txt";
 
 } // namespace
 
-void ApplySettingDefaults(Game &game) {
-  game.DisplayLog = true;
-  game.FortifyAtStart = false;
-  game.RandomSetup = true;
-  game.QuickEnding = true;
-  constexpr std::array<PlayerType, kSeats> kDefaultSeats{
-      PlayerType::Human, PlayerType::Hard, PlayerType::Hard, PlayerType::Medium,
-      PlayerType::None,  PlayerType::None, PlayerType::None};
-  for (int seat = 0; seat < kSeats; ++seat) {
-    game.Players[seat].PType = kDefaultSeats[static_cast<std::size_t>(seat)];
-  }
-}
-
 std::optional<std::string> StartUpWithoutWindow(Game &game, Generator &gen,
-                                                const std::string &databasePath) {
+                                                const std::string &databasePath,
+                                                SettingsStore &settings) {
   if (auto error = LoadMapDatabase(databasePath, game, gen))
     return error;
   game.TransportStep = 1;
   InitTables(game);
-  ApplySettingDefaults(game);
+  LoadSettings(game, settings);
   InitComputerTables(game);
   game.ScenarioMode = false;
   return std::nullopt;

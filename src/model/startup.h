@@ -8,19 +8,25 @@
 
 #include "model/game_state.h"
 #include "model/random.h"
+#include "storage/settings.h"
 
 namespace kordanth {
 
-// The preferences and seat types of a first run, before any stored settings.
-void ApplySettingDefaults(Game &game);
+// A settings store that holds nothing, so every setting takes its default:
+// for the simulator and the tests.
+class NoStoredSettings : public SettingsStore {
+public:
+  std::optional<std::string> Read(const std::string &) override { return std::nullopt; }
+  void Write(const std::string &, const std::string &) override {}
+};
 
 // Reads the map database at databasePath (placeholder owners and armies drawn
-// from gen), then TransportStep 1, InitTables, the settings defaults, the
-// computer tables and ScenarioMode off. A program with stored settings reads
-// them over the defaults afterwards. Returns the reader's error text when the
-// database cannot be used; the game is then left as it was.
+// from gen), then TransportStep 1, InitTables, LoadSettings from settings, the
+// computer tables and ScenarioMode off. Returns the reader's error text when
+// the database cannot be used; the game is then left as it was.
 std::optional<std::string> StartUpWithoutWindow(Game &game, Generator &gen,
-                                                const std::string &databasePath);
+                                                const std::string &databasePath,
+                                                SettingsStore &settings);
 
 // Where the shipped map database is: in data/ next to the program, then in the
 // installed data folder, then "database.txt" in the current directory (also

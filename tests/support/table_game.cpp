@@ -8,7 +8,9 @@
 namespace kordanth::testing {
 
 TableGame::TableGame(std::uint32_t seed) : gen(seed) {
-  const auto error = StartUpWithoutWindow(game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt");
+  NoStoredSettings settings;
+  const auto error =
+      StartUpWithoutWindow(game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings);
   EXPECT_FALSE(error) << *error;
 }
 
