@@ -1,0 +1,114 @@
+#include "storage/game_commands.h"
+
+#include <string>
+
+#include "model/new_game.h"
+#include "rules/round_loop.h"
+#include "storage/file_lookup.h"
+#include "storage/load_game.h"
+#include "storage/saved_game.h"
+
+namespace kordanth {
+
+namespace {
+
+Answer Ask(Context &ctx, const char *question, Buttons buttons) {
+  return ctx.ui.Message(question, kAppTitle, buttons, Icon::Question);
+}
+
+void ShowFailure(Context &ctx, const std::string &description) {
+  ctx.ui.Message(description, kAppTitle, Buttons::Ok, Icon::Critical);
+}
+
+void SetScenarioMode(Context &ctx, bool on) {
+  ctx.game.ScenarioMode = on;
+  ctx.ui.SyncMenus();
+}
+
+LoopStatus Standing(const Game &game) {
+  return HumanTurnRunning(game) ? LoopStatus::HumanTurn : LoopStatus::NotRunning;
+}
+
+LoopStatus StartAndPlay(Context &ctx, bool resume) {
+  return StartGame(ctx, resume) ? PlayRounds(ctx) : Standing(ctx.game);
+}
+
+// Both loads restart from the file's board: a game to play, or a scenario to
+// build on.
+LoopStatus ShowLoadDialog(Context &ctx, bool asScenario) {
+  const std::optional<std::string> path =
+      ctx.ui.ChooseOpenFile(std::string(kAppTitle) + " - Load Game");
+  if (!path)
+    return Standing(ctx.game);
+  if (LookUpFile(*path).size() <= 3) {
+    ShowFailure(ctx, "File not Found !");
+    return Standing(ctx.game);
+  }
+  // A refused file has been shown and leaves everything as it was.
+  if (!LoadGameFile(ctx, *path))
+    return Standing(ctx.game);
+  SetScenarioMode(ctx, asScenario);
+  return StartAndPlay(ctx, true);
+}
+
+// The save dialog until a name is chosen that may be written. False when the
+// dialog was cancelled or the file could not be written (the failure shown).
+bool ShowSaveDialog(Context &ctx) {
+  for (;;) {
+    const std::optional<std::string> path =
+        ctx.ui.ChooseSaveFile(std::string(kAppTitle) + " - Save Game as ...");
+    if (!path)
+      return false;
+    if (LookUpFile(*path).size() > 2 &&
+        Ask(ctx, "Overwrite File ?", Buttons::YesNo) == Answer::No) {
+      continue;
+    }
+    if (std::optional<std::string> failure = SaveGameFile(*path, ctx.game)) {
+      ShowFailure(ctx, *failure);
+      return false;
+    }
+    return true;
+  }
+}
+
+// Out of scenario building into play. The built board is only given up once
+// it is saved or the user chose not to save it.
+LoopStatus LeaveScenario(Context &ctx) {
+  const Answer answer = Ask(ctx, "Quit Current Scenario and Save it?", Buttons::YesNoCancel);
+  if (answer == Answer::Cancel)
+    return Standing(ctx.game);
+  if (answer == Answer::Yes && !ShowSaveDialog(ctx))
+    return Standing(ctx.game);
+  SetScenarioMode(ctx, false);
+  for (int s = 0; s < kSeats; ++s)
+    ctx.game.Players[s].Pool = 0;
+  ctx.game.Round = 1;
+  return StartAndPlay(ctx, true);
+}
+
+LoopStatus EnterScenario(Context &ctx) {
+  if (!IsGameOver(ctx.game) && Ask(ctx, "Abort Current Game?", Buttons::YesNo) == Answer::No) {
+    return Standing(ctx.game);
+  }
+  SetScenarioMode(ctx, true);
+  return StartAndPlay(ctx, false);
+}
+
+} // namespace
+
+LoopStatus LoadGameCommand(Context &ctx) { return ShowLoadDialog(ctx, false); }
+
+LoopStatus LoadScenarioCommand(Context &ctx) { return ShowLoadDialog(ctx, true); }
+
+LoopStatus SaveGameCommand(Context &ctx) {
+  if (ctx.game.ScenarioMode)
+    return LeaveScenario(ctx);
+  ShowSaveDialog(ctx);
+  return Standing(ctx.game);
+}
+
+LoopStatus CreateScenarioCommand(Context &ctx) {
+  return ctx.game.ScenarioMode ? LeaveScenario(ctx) : EnterScenario(ctx);
+}
+
+} // namespace kordanth

@@ -1,0 +1,24 @@
+// The Game-menu commands that move games and scenarios between memory and
+// files, and the switch into and out of scenario building. Every question and
+// file dialog goes through the front end; a cancelled file dialog does nothing.
+// Each returns the round loop's standing: what PlayRounds returned when a game
+// was started, otherwise that of the game that goes on.
+#pragma once
+
+#include "model/front_end.h"
+#include "rules/round_loop.h"
+
+namespace kordanth {
+
+// Load Game: the open dialog, then play restarts from the chosen file.
+LoopStatus LoadGameCommand(Context &ctx);
+// Load Scenario: the open dialog, then the file's board is opened for building.
+LoopStatus LoadScenarioCommand(Context &ctx);
+// Save Game: while a scenario is built this is the scenario switch; otherwise
+// the save dialog, with "Overwrite File ?" for a file that is there.
+LoopStatus SaveGameCommand(Context &ctx);
+// Create Scenario: into scenario building from a new, empty board, or out of
+// it (saving first when asked) into play from the board as built.
+LoopStatus CreateScenarioCommand(Context &ctx);
+
+} // namespace kordanth
