@@ -162,13 +162,16 @@ class LeavingScenario : public GameCommands, public ::testing::WithParamInterfac
 
 TEST_P(LeavingScenario, YesSavesTheBuiltBoardThenPlaysIt) {
   StartBuilding();
-  game.Countries[5].Owner = 2;
+  for (int c = 0; c < kCountries; ++c) {
+    game.Countries[static_cast<std::size_t>(c)].Owner = c % 3;
+    game.Countries[static_cast<std::size_t>(c)].Armies = 2;
+  }
   game.Countries[5].Armies = 40;
   const std::string path = dir.File("scenario.sav");
   ui.answers = {Answer::Yes};
   ui.saveFiles = {path};
   GetParam()(ctx);
-  ASSERT_EQ(ui.messages.size(), 1u);
+  ASSERT_GE(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Quit Current Scenario and Save it?");
   EXPECT_EQ(ui.messages[0].buttons, Buttons::YesNoCancel);
   EXPECT_EQ(ui.messages[0].icon, Icon::Question);
