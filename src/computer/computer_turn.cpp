@@ -13,6 +13,12 @@ constexpr char kLineBreak = '\r';
 
 inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
+// Appends the parts one after the other, with no temporary texts in between:
+// the log grows by many short pieces in every turn.
+template <class... Parts> void Append(std::string &log, const Parts &...parts) {
+  ((log += parts), ...);
+}
+
 // Places the whole pool one army at a time without evaluating again, so the
 // armies spread over the best frontier countries. Returns the last country
 // that received an army, -1 when none did.
@@ -20,8 +26,9 @@ int PlacePool(Context &ctx, int seat, std::array<int, kCountries> &placed) {
   Game &game = ctx.game;
   Player &player = game.Players[seat];
   int last = -1;
+  PlacementChoice choice(game);
   while (player.Pool > 0) {
-    const int c = ChoosePlacement(game);
+    const int c = choice.Next();
     // With no owned frontier country there is nowhere worth placing; the pool
     // is kept rather than written into a country that does not exist.
     if (c < 0)
@@ -31,6 +38,7 @@ int PlacePool(Context &ctx, int seat, std::array<int, kCountries> &placed) {
     player.Armies += 1;
     placed[At(c)] += 1;
     last = c;
+    choice.Placed(game);
   }
   return last;
 }
@@ -38,7 +46,8 @@ int PlacePool(Context &ctx, int seat, std::array<int, kCountries> &placed) {
 void AppendAllocation(Game &game, const std::array<int, kCountries> &placed) {
   for (int c = 0; c < kCountries; ++c) {
     if (placed[At(c)] > 0) {
-      game.TurnLog += SignedText(placed[At(c)]) + " to " + game.Countries[At(c)].Name + kLineBreak;
+      Append(game.TurnLog, SignedText(placed[At(c)]), " to ", game.Countries[At(c)].Name,
+             kLineBreak);
     }
   }
   game.TurnLog += kLineBreak;
@@ -66,9 +75,10 @@ void ComputerTurn(Context &ctx, int seat, bool show) {
     ClaimCountry(ctx, seat);
     return;
   }
-  game.TurnLog = "Player " + PlainText(seat + 1) + player.Symbol + " Turn" +
-                 SignedText(game.Round) + ":" + kLineBreak + kLineBreak;
-  game.TurnLog += "Allocation (" + PlainText(player.Pool) + "):" + kLineBreak;
+  game.TurnLog.clear();
+  Append(game.TurnLog, "Player ", PlainText(seat + 1), player.Symbol, " Turn",
+         SignedText(game.Round), ":", kLineBreak, kLineBreak);
+  Append(game.TurnLog, "Allocation (", PlainText(player.Pool), "):", kLineBreak);
   EvaluateMap(game, seat);
   std::array<int, kCountries> placed{};
   const int last = PlacePool(ctx, seat, placed);
@@ -114,6 +124,8 @@ bool AttackStep(Context &ctx, int seat) {
   int position = -1;
   int from = -1;
   int target = -1;
+  // Owners change only by a conquest, which ends this attack.
+  const ContinentTable continents = ContinentScores(game, seat);
   for (int i = 0; i < kCountries; ++i) {
     const int t = TargetOrder[At(i)];
     const CountryRating &rating = game.Ratings[At(t)];
@@ -122,7 +134,7 @@ bool AttackStep(Context &ctx, int seat) {
     const int source = rating.AttackFrom;
     if (source < 0 || game.Countries[At(source)].Armies <= 1)
       continue;
-    const int score = AttackScore(game, source, i);
+    const int score = AttackScore(game, source, i, continents);
     if (score > best) {
       runnerUp = best;
       best = score;
@@ -136,25 +148,25 @@ bool AttackStep(Context &ctx, int seat) {
 
   const Country &source = game.Countries[At(from)];
   const Country &victim = game.Countries[At(target)];
-  game.TurnLog += "ATT: " + source.Name + "/" + PlainText(source.Armies) + " attacks " +
-                  victim.Name + "/" + PlainText(victim.Armies);
+  Append(game.TurnLog, "ATT: ", source.Name, "/", PlainText(source.Armies), " attacks ",
+         victim.Name, "/", PlainText(victim.Armies));
   for (;;) {
     Fight(ctx, from, target, false);
     if (victim.Owner == seat) {
       EvaluateMap(game, seat);
       SplitArmies(ctx, from, target);
-      game.TurnLog += "...And Win! (" + PlainText(source.Armies + victim.Armies) + "/0)";
+      Append(game.TurnLog, "...And Win! (", PlainText(source.Armies + victim.Armies), "/0)");
       break;
     }
-    const std::string standing =
-        " (" + PlainText(source.Armies) + "/" + PlainText(victim.Armies) + ")";
+    const char *outcome = nullptr;
     if (source.Armies == 1) {
-      game.TurnLog += "...And Lose!" + standing;
-      break;
+      outcome = "...And Lose! (";
+    } else if (const int next = AttackScore(game, from, position, continents);
+               next < runnerUp || next <= 0) {
+      outcome = "...And Retreat! (";
     }
-    const int next = AttackScore(game, from, position);
-    if (next < runnerUp || next <= 0) {
-      game.TurnLog += "...And Retreat!" + standing;
+    if (outcome) {
+      Append(game.TurnLog, outcome, PlainText(source.Armies), "/", PlainText(victim.Armies), ")");
       break;
     }
   }
@@ -186,8 +198,8 @@ void FreeMoveStep(Context &ctx, int /*seat*/) {
     return;
 
   const int moved = game.Countries[At(from)].Armies - 1;
-  game.TurnLog += std::string("Free Move:") + kLineBreak + SignedText(moved) + " armies from " +
-                  game.Countries[At(from)].Name + " to " + game.Countries[At(to)].Name;
+  Append(game.TurnLog, "Free Move:", kLineBreak, SignedText(moved), " armies from ",
+         game.Countries[At(from)].Name, " to ", game.Countries[At(to)].Name);
   game.Countries[At(to)].Armies += moved;
   game.Countries[At(from)].Armies = 1;
   ctx.ui.UpdateCountry(to);

@@ -80,40 +80,51 @@ void EvaluateCountry(Game &game, int seat, int country) {
   }
 }
 
-double ContinentScore(const Game &game, int a, int b) {
-  const int continent = game.Countries[At(b)].Continent;
-  const int seat = game.Countries[At(a)].Owner;
-  int own = 0;
-  int other = 0;
+ContinentTable ContinentScores(const Game &game, int seat) {
+  std::array<int, kContinents> own{};
+  std::array<int, kContinents> all{};
   for (int c = 0; c < kCountries; ++c) {
-    if (game.Countries[At(c)].Continent != continent)
-      continue;
-    if (game.Countries[At(c)].Owner == seat) {
-      ++own;
-    } else {
-      ++other;
-    }
+    const Country &country = game.Countries[At(c)];
+    own[At(country.Continent)] += country.Owner == seat;
+    ++all[At(country.Continent)];
   }
-  double v = static_cast<double>(own) / (own + other) * 20 * game.Continents[At(continent)].Bonus;
-  if (other < 3)
-    v = v + (3 - other) * 20;
-  return v;
+  ContinentTable scores{};
+  for (int k = 0; k < kContinents; ++k) {
+    const int mine = own[At(k)];
+    const int theirs = all[At(k)] - mine;
+    if (mine + theirs == 0)
+      continue; // a continent without countries is never scored
+    double v = static_cast<double>(mine) / (mine + theirs) * 20 * game.Continents[At(k)].Bonus;
+    if (theirs < 3)
+      v = v + (3 - theirs) * 20;
+    scores[At(k)] = v;
+  }
+  return scores;
 }
 
-int PlacementScore(const Game &game, int position) {
+double ContinentScore(const Game &game, int a, int b) {
+  return ContinentScores(game, game.Countries[At(a)].Owner)[At(game.Countries[At(b)].Continent)];
+}
+
+int PlacementScore(const Game &game, int position, const ContinentTable &continents) {
   const int c = PlaceOrder[At(position)];
   const int armies = game.Countries[At(c)].Armies;
   const int threat = game.Ratings[At(c)].Threat;
   return CInt(Int((kCountries - position) / 2.0 - (armies - threat) + 0.5) +
-              ContinentScore(game, c, c));
+              continents[At(game.Countries[At(c)].Continent)]);
 }
 
-int AttackScore(const Game &game, int from, int position) {
+int PlacementScore(const Game &game, int position) {
+  const int c = PlaceOrder[At(position)];
+  return PlacementScore(game, position, ContinentScores(game, game.Countries[At(c)].Owner));
+}
+
+int AttackScore(const Game &game, int from, int position, const ContinentTable &continents) {
   const int t = TargetOrder[At(position)];
   const Country &source = game.Countries[At(from)];
   const Country &target = game.Countries[At(t)];
   int score = CInt(Int(source.Armies - target.Armies + (kCountries - position) / 2.0 + 0.5) +
-                   ContinentScore(game, from, t));
+                   continents[At(target.Continent)]);
   if (game.Players[source.Owner].PType == PlayerType::Hard) {
     const PlayerType defender = game.Players[target.Owner].PType;
     if (defender == PlayerType::Human)
@@ -122,6 +133,10 @@ int AttackScore(const Game &game, int from, int position) {
       score -= 20;
   }
   return score;
+}
+
+int AttackScore(const Game &game, int from, int position) {
+  return AttackScore(game, from, position, ContinentScores(game, game.Countries[At(from)].Owner));
 }
 
 int MoveScore(const Game &game, int to) {
@@ -135,21 +150,44 @@ int DefenceScore(const Game &game, int country) {
   return Int(game.Countries[At(country)].Armies - rating.Threat + rating.PlaceRank / 3.0 + 0.5);
 }
 
-int ChoosePlacement(const Game &game) {
-  int best = -30000;
-  int choice = -1;
+PlacementChoice::PlacementChoice(const Game &game) {
   for (int i = 0; i < kCountries; ++i) {
-    const CountryRating &rating = game.Ratings[At(PlaceOrder[At(i)])];
+    const int c = PlaceOrder[At(i)];
+    const CountryRating &rating = game.Ratings[At(c)];
     if (!rating.Own || !rating.Frontier)
       continue;
-    const int score = PlacementScore(game, i);
-    if (score > best) {
-      best = score;
-      choice = PlaceOrder[At(i)];
+    // Every candidate is the evaluated seat's: one count serves them all.
+    if (count_ == 0)
+      continents_ = ContinentScores(game, game.Countries[At(c)].Owner);
+    positions_[At(count_)] = i;
+    scores_[At(count_)] = PlacementScore(game, i, continents_);
+    ++count_;
+  }
+  Choose();
+}
+
+int PlacementChoice::Next() const {
+  return choice_ < 0 ? -1 : PlaceOrder[At(positions_[At(choice_)])];
+}
+
+void PlacementChoice::Placed(const Game &game) {
+  scores_[At(choice_)] = PlacementScore(game, positions_[At(choice_)], continents_);
+  Choose();
+}
+
+// The first candidate in PlaceOrder with the highest score.
+void PlacementChoice::Choose() {
+  int best = -30000;
+  choice_ = -1;
+  for (int k = 0; k < count_; ++k) {
+    if (scores_[At(k)] > best) {
+      best = scores_[At(k)];
+      choice_ = k;
     }
   }
-  return choice;
 }
+
+int ChoosePlacement(const Game &game) { return PlacementChoice(game).Next(); }
 
 void SplitArmies(Context &ctx, int from, int to) {
   Game &game = ctx.game;

@@ -40,8 +40,10 @@ int DefenceDiceCount(DefenceStyle style, int armies, int attackDice) {
 }
 
 std::string FightResultsText(const Dice &attack, const Dice &defence) {
-  return PlainText(100 * attack[0] + 10 * attack[1] + attack[2]) + " :" +
-         SignedText(10 * defence[0] + defence[1]);
+  std::string text = PlainText(100 * attack[0] + 10 * attack[1] + attack[2]);
+  text += " :";
+  text += SignedText(10 * defence[0] + defence[1]);
+  return text;
 }
 
 void Conquer(Game &game, int from, int to, int attackDice) {
