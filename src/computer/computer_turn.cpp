@@ -22,11 +22,12 @@ template <class... Parts> void Append(std::string &log, const Parts &...parts) {
 // Places the whole pool one army at a time without evaluating again, so the
 // armies spread over the best frontier countries. Returns the last country
 // that received an army, -1 when none did.
-int PlacePool(Context &ctx, int seat, std::array<int, kCountries> &placed) {
+int PlacePool(Context &ctx, int seat, const ContinentTable &continents,
+              std::array<int, kCountries> &placed) {
   Game &game = ctx.game;
   Player &player = game.Players[seat];
   int last = -1;
-  PlacementChoice choice(game);
+  PlacementChoice choice(game, continents);
   while (player.Pool > 0) {
     const int c = choice.Next();
     // With no owned frontier country there is nowhere worth placing; the pool
@@ -66,58 +67,9 @@ void ShowTurnLog(Context &ctx, int seat, bool show) {
   }
 }
 
-} // namespace
-
-void ComputerTurn(Context &ctx, int seat, bool show) {
-  Game &game = ctx.game;
-  Player &player = game.Players[seat];
-  if (game.GamePhase != 0) {
-    ClaimCountry(ctx, seat);
-    return;
-  }
-  game.TurnLog.clear();
-  Append(game.TurnLog, "Player ", PlainText(seat + 1), player.Symbol, " Turn",
-         SignedText(game.Round), ":", kLineBreak, kLineBreak);
-  Append(game.TurnLog, "Allocation (", PlainText(player.Pool), "):", kLineBreak);
-  EvaluateMap(game, seat);
-  std::array<int, kCountries> placed{};
-  const int last = PlacePool(ctx, seat, placed);
-  if (player.StartArmiesLeft > 0) {
-    if (last >= 0)
-      ctx.ui.UpdateCountry(last);
-    player.StartArmiesLeft -= 1;
-    return;
-  }
-  AppendAllocation(game, placed);
-  ctx.ui.UpdateAllDisplay();
-  ctx.ui.UpdateStats(seat);
-  ctx.ui.UpdateAllocation(seat);
-  if (player.PType != PlayerType::Dummy) {
-    while (AttackStep(ctx, seat)) {
-    }
-    game.TurnLog += kLineBreak;
-    ctx.ui.UpdateStats(seat);
-  }
-  FreeMoveStep(ctx, seat);
-  ShowTurnLog(ctx, seat, show);
-}
-
-void ClaimCountry(Context &ctx, int seat) {
-  Game &game = ctx.game;
-  for (int c : game.ClaimOrder) {
-    Country &country = game.Countries[At(c)];
-    if (country.Owner != kNobody)
-      continue;
-    country.Owner = seat;
-    country.Armies = 1;
-    game.Players[seat].CountryCount += 1;
-    ctx.ui.UpdateStats(seat);
-    ctx.ui.UpdateCountry(c);
-    return;
-  }
-}
-
-bool AttackStep(Context &ctx, int seat) {
+// AttackStep with the seat's continent counts kept up to date by the caller
+// and, after a conquest, by this attack.
+bool Attack(Context &ctx, int seat, ContinentCounts &counts) {
   Game &game = ctx.game;
   int best = -30000;
   int runnerUp = 0;
@@ -125,7 +77,7 @@ bool AttackStep(Context &ctx, int seat) {
   int from = -1;
   int target = -1;
   // Owners change only by a conquest, which ends this attack.
-  const ContinentTable continents = ContinentScores(game, seat);
+  const ContinentTable continents = ContinentScores(game, counts);
   for (int i = 0; i < kCountries; ++i) {
     const int t = TargetOrder[At(i)];
     const CountryRating &rating = game.Ratings[At(t)];
@@ -153,6 +105,7 @@ bool AttackStep(Context &ctx, int seat) {
   for (;;) {
     Fight(ctx, from, target, false);
     if (victim.Owner == seat) {
+      ++counts.own[At(victim.Continent)];
       EvaluateMap(game, seat);
       SplitArmies(ctx, from, target);
       Append(game.TurnLog, "...And Win! (", PlainText(source.Armies + victim.Armies), "/0)");
@@ -172,6 +125,63 @@ bool AttackStep(Context &ctx, int seat) {
   }
   game.TurnLog += kLineBreak;
   return true;
+}
+
+} // namespace
+
+void ComputerTurn(Context &ctx, int seat, bool show) {
+  Game &game = ctx.game;
+  Player &player = game.Players[seat];
+  if (game.GamePhase != 0) {
+    ClaimCountry(ctx, seat);
+    return;
+  }
+  game.TurnLog.clear();
+  Append(game.TurnLog, "Player ", PlainText(seat + 1), player.Symbol, " Turn",
+         SignedText(game.Round), ":", kLineBreak, kLineBreak);
+  Append(game.TurnLog, "Allocation (", PlainText(player.Pool), "):", kLineBreak);
+  EvaluateMap(game, seat);
+  ContinentCounts counts = CountContinents(game, seat);
+  std::array<int, kCountries> placed{};
+  const int last = PlacePool(ctx, seat, ContinentScores(game, counts), placed);
+  if (player.StartArmiesLeft > 0) {
+    if (last >= 0)
+      ctx.ui.UpdateCountry(last);
+    player.StartArmiesLeft -= 1;
+    return;
+  }
+  AppendAllocation(game, placed);
+  ctx.ui.UpdateAllDisplay();
+  ctx.ui.UpdateStats(seat);
+  ctx.ui.UpdateAllocation(seat);
+  if (player.PType != PlayerType::Dummy) {
+    while (Attack(ctx, seat, counts)) {
+    }
+    game.TurnLog += kLineBreak;
+    ctx.ui.UpdateStats(seat);
+  }
+  FreeMoveStep(ctx, seat);
+  ShowTurnLog(ctx, seat, show);
+}
+
+void ClaimCountry(Context &ctx, int seat) {
+  Game &game = ctx.game;
+  for (int c : game.ClaimOrder) {
+    Country &country = game.Countries[At(c)];
+    if (country.Owner != kNobody)
+      continue;
+    country.Owner = seat;
+    country.Armies = 1;
+    game.Players[seat].CountryCount += 1;
+    ctx.ui.UpdateStats(seat);
+    ctx.ui.UpdateCountry(c);
+    return;
+  }
+}
+
+bool AttackStep(Context &ctx, int seat) {
+  ContinentCounts counts = CountContinents(ctx.game, seat);
+  return Attack(ctx, seat, counts);
 }
 
 // The ratings already say which countries are the seat's.

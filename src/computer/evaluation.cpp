@@ -80,26 +80,33 @@ void EvaluateCountry(Game &game, int seat, int country) {
   }
 }
 
-ContinentTable ContinentScores(const Game &game, int seat) {
-  std::array<int, kContinents> own{};
-  std::array<int, kContinents> all{};
+ContinentCounts CountContinents(const Game &game, int seat) {
+  ContinentCounts counts;
   for (int c = 0; c < kCountries; ++c) {
     const Country &country = game.Countries[At(c)];
-    own[At(country.Continent)] += country.Owner == seat;
-    ++all[At(country.Continent)];
+    counts.own[At(country.Continent)] += country.Owner == seat;
+    ++counts.all[At(country.Continent)];
   }
+  return counts;
+}
+
+ContinentTable ContinentScores(const Game &game, const ContinentCounts &counts) {
   ContinentTable scores{};
   for (int k = 0; k < kContinents; ++k) {
-    const int mine = own[At(k)];
-    const int theirs = all[At(k)] - mine;
-    if (mine + theirs == 0)
+    const int own = counts.own[At(k)];
+    const int other = counts.all[At(k)] - own;
+    if (own + other == 0)
       continue; // a continent without countries is never scored
-    double v = static_cast<double>(mine) / (mine + theirs) * 20 * game.Continents[At(k)].Bonus;
-    if (theirs < 3)
-      v = v + (3 - theirs) * 20;
+    double v = static_cast<double>(own) / (own + other) * 20 * game.Continents[At(k)].Bonus;
+    if (other < 3)
+      v = v + (3 - other) * 20;
     scores[At(k)] = v;
   }
   return scores;
+}
+
+ContinentTable ContinentScores(const Game &game, int seat) {
+  return ContinentScores(game, CountContinents(game, seat));
 }
 
 double ContinentScore(const Game &game, int a, int b) {
@@ -150,15 +157,28 @@ int DefenceScore(const Game &game, int country) {
   return Int(game.Countries[At(country)].Armies - rating.Threat + rating.PlaceRank / 3.0 + 0.5);
 }
 
-PlacementChoice::PlacementChoice(const Game &game) {
+namespace {
+
+// The seat the ratings were made for: the owner of the countries marked Own.
+int EvaluatedSeat(const Game &game) {
+  for (int c = 0; c < kCountries; ++c) {
+    if (game.Ratings[At(c)].Own)
+      return game.Countries[At(c)].Owner;
+  }
+  return kNobody;
+}
+
+} // namespace
+
+PlacementChoice::PlacementChoice(const Game &game)
+    : PlacementChoice(game, ContinentScores(game, EvaluatedSeat(game))) {}
+
+PlacementChoice::PlacementChoice(const Game &game, const ContinentTable &continents)
+    : continents_(continents) {
   for (int i = 0; i < kCountries; ++i) {
-    const int c = PlaceOrder[At(i)];
-    const CountryRating &rating = game.Ratings[At(c)];
+    const CountryRating &rating = game.Ratings[At(PlaceOrder[At(i)])];
     if (!rating.Own || !rating.Frontier)
       continue;
-    // Every candidate is the evaluated seat's: one count serves them all.
-    if (count_ == 0)
-      continents_ = ContinentScores(game, game.Countries[At(c)].Owner);
     positions_[At(count_)] = i;
     scores_[At(count_)] = PlacementScore(game, i, continents_);
     ++count_;

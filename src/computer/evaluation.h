@@ -24,6 +24,15 @@ int AttackScore(const Game& game, int from, int position);
 // decision from such a table, since owners do not change while it decides.
 using ContinentTable = std::array<double, kContinents>;
 ContinentTable ContinentScores(const Game& game, int seat);
+
+// How many countries of each continent one seat holds, and how many there are.
+// While the seat plays, only its conquests change them.
+struct ContinentCounts {
+  std::array<int, kContinents> own{};
+  std::array<int, kContinents> all{};
+};
+ContinentCounts CountContinents(const Game& game, int seat);
+ContinentTable ContinentScores(const Game& game, const ContinentCounts& counts);
 int PlacementScore(const Game& game, int position, const ContinentTable& continents);
 int AttackScore(const Game& game, int from, int position, const ContinentTable& continents);
 
@@ -33,6 +42,8 @@ int AttackScore(const Game& game, int from, int position, const ContinentTable& 
 class PlacementChoice {
 public:
   explicit PlacementChoice(const Game& game);
+  // continents: ContinentScores of the evaluated seat.
+  PlacementChoice(const Game& game, const ContinentTable& continents);
   // The country ChoosePlacement(game) gives now; -1 when there is none.
   int Next() const;
   // Next() has just received one more army.

@@ -1,8 +1,8 @@
 #include "rules/battle.h"
 
 #include <array>
+#include <charconv>
 
-#include "model/number_text.h"
 #include "rules/reinforcements.h"
 
 namespace kordanth {
@@ -39,11 +39,20 @@ int DefenceDiceCount(DefenceStyle style, int armies, int attackDice) {
   return count;
 }
 
+// "642 : 53": the attack code as plain digits, then the defence code in its
+// signed form. Written straight into one short text, as it is made for every
+// exchange of dice.
 std::string FightResultsText(const Dice &attack, const Dice &defence) {
-  std::string text = PlainText(100 * attack[0] + 10 * attack[1] + attack[2]);
-  text += " :";
-  text += SignedText(10 * defence[0] + defence[1]);
-  return text;
+  std::array<char, 16> text{};
+  char *end =
+      std::to_chars(text.begin(), text.end(), 100 * attack[0] + 10 * attack[1] + attack[2]).ptr;
+  *end++ = ' ';
+  *end++ = ':';
+  const int defenceCode = 10 * defence[0] + defence[1];
+  if (defenceCode >= 0)
+    *end++ = ' ';
+  end = std::to_chars(end, text.end(), defenceCode).ptr;
+  return std::string(text.begin(), end);
 }
 
 void Conquer(Game &game, int from, int to, int attackDice) {

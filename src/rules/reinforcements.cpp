@@ -11,12 +11,11 @@ constexpr int kMixed = -2; // countries of more than one owner seen
 } // namespace
 
 void Recount(Game &game) {
-  // The nobody entry is cleared too, so that its totals stay the unowned
-  // countries' and cannot grow from one count to the next.
-  for (int seat = kNobody; seat < kSeats; ++seat) {
-    game.Players[seat].Armies = 0;
-    game.Players[seat].CountryCount = 0;
-  }
+  // Counted apart and written once: the totals are rebuilt after every
+  // conquest. The nobody entry is counted too, so that its totals stay the
+  // unowned countries' and cannot grow from one count to the next.
+  std::array<int, kSeats + 1> armies{};
+  std::array<int, kSeats + 1> countries{};
   std::array<int, kContinents> marks;
   marks.fill(kUnset);
   for (int c = 0; c < kCountries; ++c) {
@@ -27,12 +26,17 @@ void Recount(Game &game) {
     } else if (mark != kMixed && mark != country.Owner) {
       mark = kMixed;
     }
-    game.Players[country.Owner].Armies += country.Armies;
-    game.Players[country.Owner].CountryCount += 1;
+    const auto owner = static_cast<std::size_t>(country.Owner + 1);
+    armies[owner] += country.Armies;
+    countries[owner] += 1;
   }
   game.HumanAlive = false;
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = kNobody; seat < kSeats; ++seat) {
     Player &player = game.Players[seat];
+    player.Armies = armies[static_cast<std::size_t>(seat + 1)];
+    player.CountryCount = countries[static_cast<std::size_t>(seat + 1)];
+    if (seat == kNobody)
+      continue;
     for (int k = 0; k < kContinents; ++k) {
       player.OwnsContinent[static_cast<std::size_t>(k)] =
           marks[static_cast<std::size_t>(k)] == seat;
