@@ -16,16 +16,17 @@ MapBoard::MapBoard(const QString &dataFolder, QWidget *parent) : QWidget(parent)
   setPalette(colors);
 
   const QDir folder(dataFolder);
-  if (QFileInfo::exists(folder.filePath(QStringLiteral("map.svg")))) {
-    svgPath_ = folder.filePath(QStringLiteral("map.svg"));
-  } else {
-    picture_.load(folder.filePath(QStringLiteral("map.png")));
-  }
+  const QString svg = folder.filePath(QStringLiteral("map.svg"));
+  if (QFileInfo::exists(svg))
+    svgPath_ = svg;
+  picture_.load(folder.filePath(QStringLiteral("map.png")));
 }
 
-// The labels are transparent and repaint one by one during computer turns,
-// each time drawing the map beneath them, so the vector map is rendered once
-// per pixel ratio and kept.
+// The PNG is the map at one device pixel per logical pixel and loads in a few
+// milliseconds, where rendering the vector map takes most of a second; so the
+// vector map is drawn only for denser screens, once per pixel ratio. The
+// labels are transparent and repaint one by one during computer turns, each
+// time drawing the map beneath them, which is why the result is kept.
 const QPixmap &MapBoard::MapAtRatio(qreal ratio) {
   if (svgPath_.isEmpty() || (!picture_.isNull() && picture_.devicePixelRatio() == ratio)) {
     return picture_;

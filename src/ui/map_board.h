@@ -19,8 +19,6 @@ public:
   // dataFolder holds map.svg or map.png; with neither the board stays blue.
   explicit MapBoard(const QString &dataFolder, QWidget *parent = nullptr);
 
-  bool hasMap() const { return !svgPath_.isEmpty() || !picture_.isNull(); }
-
 protected:
   void paintEvent(QPaintEvent *event) override;
 

@@ -79,6 +79,15 @@ private slots:
     window_.reset();
   }
 
+  // The map covers the board; without it the blue ground shows.
+  void mapCoversTheBlueGround() {
+    const QImage withMap = window_->board()->grab().toImage();
+    QVERIFY(withMap.pixelColor(450, 300) != QColor(0, 0, 255));
+    MapBoard bare{QString()};
+    const QImage blue = bare.grab().toImage();
+    QCOMPARE(blue.pixelColor(450, 300), QColor(0, 0, 255));
+  }
+
   void windowIsFixedAndTitled() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Kordanth"));
     QCOMPARE(window_->board()->size(), QSize(912, 584));
