@@ -5,6 +5,7 @@
 
 #include "cards/cards.h"
 #include "model/display_texts.h"
+#include "model/map_database.h"
 #include "model/number_text.h"
 #include "ui/display_conversions.h"
 #include "ui/main_window.h"
@@ -37,6 +38,12 @@ std::optional<std::string> ChooseFile(QWidget *owner, const std::string &title,
 }
 
 } // namespace
+
+void WindowFrontEnd::ShowCountryToolTips() {
+  for (int country = 0; country < kCountries; ++country) {
+    window_.country(country)->setToolTip(ToDisplayText(ToolTipText(game_, country)));
+  }
+}
 
 void WindowFrontEnd::SetCountryLabel(int country) {
   OutlinedLabel *label = window_.country(country);

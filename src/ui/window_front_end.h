@@ -16,6 +16,9 @@ class WindowFrontEnd : public FrontEnd {
 public:
   WindowFrontEnd(MainWindow &window, const Game &game) : window_(window), game_(game) {}
 
+  // Each country label's tool-tip: number, name and continent of the loaded map.
+  void ShowCountryToolTips();
+
   void UpdateCountry(int country) override;
   void UpdateAllDisplay() override;
   void UpdateStats(int seat) override;

@@ -3,13 +3,21 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
+#include "cards/cards.h"
 #include "model/display_texts.h"
 #include "model/front_end.h"
+#include "model/map_database.h"
+#include "model/new_game.h"
+#include "model/startup.h"
+#include "rules/round_loop.h"
 #include "ui/display_conversions.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
+#include "ui/new_game_dialog.h"
 #include "ui/outlined_label.h"
+#include "ui/trade_in_clicks.h"
 #include "ui/window_front_end.h"
 
 namespace kordanth {
@@ -29,9 +37,11 @@ protected:
   }
 };
 
-// Four seats in mid-game: seat 0 human, then Hard, Medium and Dummy; seat 1
-// holds the first continent whole.
-Game MidGameBoard() {
+constexpr std::uint32_t kSeed = 20260;
+
+// A known board for the statistics: seat 0 human, then Hard, Medium and
+// Dummy; seat 1 holds the first continent whole.
+Game KnownBoard() {
   Game game;
   InitTables(game);
   const char *names[] = {"South America", "North America", "Europe", "Africa", "Asia", "Australia"};
@@ -66,10 +76,16 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // The program's own start-up, seeded, with the window shown.
   void init() {
-    game_ = MidGameBoard();
+    gen_.seed(kSeed);
+    game_ = Game{};
+    NoStoredSettings settings;
+    QCOMPARE(StartUpWithoutWindow(game_, gen_, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings),
+             std::nullopt);
     window_ = std::make_unique<MainWindow>(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
     ui_ = std::make_unique<WindowFrontEnd>(*window_, game_);
+    ui_->ShowCountryToolTips();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -77,6 +93,24 @@ private slots:
   void cleanup() {
     ui_.reset();
     window_.reset();
+  }
+
+  // Four computer seats, chosen in the New Game dialog, play a few rounds.
+  void PlayComputerRounds(int rounds) {
+    const PlayerType types[] = {PlayerType::Hard,  PlayerType::Medium, PlayerType::None,
+                                PlayerType::Dummy, PlayerType::Hard,   PlayerType::None,
+                                PlayerType::None};
+    for (int seat = 0; seat < kSeats; ++seat)
+      game_.Players[seat].PType = types[seat];
+    game_.DisplayLog = false;
+    QTimer::singleShot(0, [] {
+      auto *dialog = qobject_cast<NewGameDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      dialog->okButton()->click();
+    });
+    Context ctx{game_, *ui_, gen_};
+    QVERIFY(StartGame(ctx, false));
+    QCOMPARE(PlayRounds(ctx, {.maxRounds = rounds}), LoopStatus::LimitReached);
   }
 
   // The map covers the board; without it the blue ground shows.
@@ -106,6 +140,31 @@ private slots:
     QCOMPARE(window_->board()->size(), QSize(912, 584));
     QCOMPARE(window_->board()->y(), window_->menuBar()->height());
     QCOMPARE(window_->height(), 584 + window_->menuBar()->height());
+  }
+
+  void countryToolTipsComeFromTheMap() {
+    const Country &country = game_.Countries[4];
+    QCOMPARE(window_->country(4)->toolTip(),
+             QStringLiteral("5 %1/%2").arg(
+                 QString::fromStdString(country.Name),
+                 QString::fromStdString(
+                     game_.Continents[static_cast<std::size_t>(country.Continent)].Name)));
+    QVERIFY(window_->country(41)->toolTip().startsWith(QStringLiteral("42 ")));
+  }
+
+  // After real computer turns every label shows its country's owner and armies.
+  void labelsFollowAPlayedGame() {
+    PlayComputerRounds(3);
+    int owners = 0;
+    for (int c = 0; c < kCountries; ++c) {
+      const Country &country = game_.Countries[static_cast<std::size_t>(c)];
+      QCOMPARE(window_->country(c)->text(), ToDisplayText(CountryLabelText(game_, c)));
+      QCOMPARE(window_->country(c)->textColor(), ToQColor(game_.Players[country.Owner].Color));
+      owners |= 1 << country.Owner;
+    }
+    QVERIFY(owners != 0);
+    QCOMPARE(window_->labelStats()->text(), ToDisplayText(StatsTableText(game_)));
+    QVERIFY(window_->endButton()->text().startsWith(QStringLiteral("End Turn")));
   }
 
   void controlsStandAtTheirDesignedPlaces_data() {
@@ -147,7 +206,8 @@ private slots:
     QCOMPARE(label->geometry(), place);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->textColor(), color);
-    QCOMPARE(label->toolTip(), toolTip);
+    if (!name.startsWith(QLatin1String("Country")))
+      QCOMPARE(label->toolTip(), toolTip);
     QVERIFY(!label->isFramed());
   }
 
@@ -183,6 +243,7 @@ private slots:
   }
 
   void statisticsAndRemarkShowTheBoard() {
+    game_ = KnownBoard();
     ui_->UpdateStats(1);
     QCOMPARE(window_->labelStats()->text(), ToDisplayText(StatsTableText(game_)));
     QCOMPARE(window_->labelStats()->text().count(QLatin1Char('\n')), 4);
@@ -197,6 +258,7 @@ private slots:
   }
 
   void countryLabelsShowOwnerSymbolArmiesAndColour() {
+    game_ = KnownBoard();
     game_.Countries[5] = {"Empty", 1, {}, kNobody, 0};
     game_.Countries[6].Owner = 6;
     game_.Countries[6].Armies = 12;
@@ -212,6 +274,7 @@ private slots:
   // Computer turns never return to the event loop: the label must be painted
   // before UpdateCountry returns.
   void updateCountryRepaintsAtOnce() {
+    game_ = KnownBoard();
     OutlinedLabel *label = window_->country(9);
     QTest::qWait(0);
     PaintCounter counter(label);
@@ -223,6 +286,7 @@ private slots:
   }
 
   void statusTextsRepaintAtOnceWithLineBreaks() {
+    game_ = KnownBoard();
     QTest::qWait(0);
     PaintCounter fight(window_->fightResults());
     ui_->SetFightResults("6 4 2 : 5 3");
@@ -261,6 +325,24 @@ private slots:
     QVERIFY(!window_->country(12)->isFramed());
   }
 
+  // A click on "Cards Possesed:" during a human turn trades the set in.
+  void cardsTitleClickTradesIn() {
+    Context ctx{game_, *ui_, gen_};
+    ConnectTradeInClicks(*window_, ctx);
+    InitCards(game_);
+    game_.CurrentPlayer = 0;
+    for (int card : {0, 1, 2}) {
+      game_.Hands[0][static_cast<std::size_t>(game_.HandSize[0]++)] = card;
+      game_.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+    }
+    ui_->UpdateCardsLabel(0);
+    QCOMPARE(window_->cardsLabel()->text().count(QLatin1Char('\n')), 3);
+    QTest::mouseClick(window_->cardsTitle(), Qt::LeftButton);
+    QCOMPARE(game_.HandSize[0], 0);
+    QCOMPARE(window_->cardsLabel()->text(), QString());
+    QCOMPARE(window_->tradesLabel()->text(), QStringLiteral("1"));
+  }
+
   void clickableLabelsReportALeftClick() {
     QSignalSpy clicks(window_->cardsLabel(), &OutlinedLabel::clicked);
     QTest::mouseClick(window_->cardsLabel(), Qt::RightButton);
@@ -269,17 +351,22 @@ private slots:
     QCOMPARE(clicks.count(), 1);
   }
 
-  // For people to look at: the window with a board in mid-game.
+  // For people to look at: the window in mid-game, a country selected and
+  // a fight just fought.
   void screenshotOfAMidGame() {
-    ui_->UpdateAllDisplay();
-    ui_->UpdateStats(0);
-    ui_->UpdateAllocation(0);
-    ui_->UpdateFightStyle(0);
-    ui_->SetCardsLabel("Infantry Land 4\rCavalry Land 20");
-    ui_->SetTradesLabel("2");
+    PlayComputerRounds(6);
+    const int seat = game_.TurnOrder[0];
+    ui_->UpdateStats(seat);
+    ui_->UpdateAllocation(seat);
+    ui_->UpdateFightStyle(seat);
+    ui_->UpdateCardsLabel(seat);
     ui_->SetFightResults("6 5 2 : 4 3");
-    ui_->SetEndButton("End Turn 3");
-    ui_->SetCountryFrame(12, true);
+    for (int c = 0; c < kCountries; ++c) {
+      if (game_.Countries[static_cast<std::size_t>(c)].Owner == seat) {
+        ui_->SetCountryFrame(c, true);
+        break;
+      }
+    }
     const QString folder = QStringLiteral(KORDANTH_BUILD_DIR "/screenshots");
     QVERIFY(QDir().mkpath(folder));
     const QImage shot = window_->grab().toImage();
@@ -288,6 +375,7 @@ private slots:
   }
 
 private:
+  Generator gen_;
   Game game_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<WindowFrontEnd> ui_;

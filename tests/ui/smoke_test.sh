@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server, waits for its window and the
+# New Game dialog, saves a picture of the screen, closes the dialog and then
+# the window with Escape, and checks that the program ended with status 0.
+# Usage: smoke_test.sh PROGRAM SCREENSHOT_FOLDER
+set -euo pipefail
+
+program=$1
+shots=$2
+work=$(mktemp -d)
+pid=
+xserver=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  # The server is waited for, so that its display is free again when we end.
+  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "smoke test: $*" >&2
+  cat "$work/stderr" >&2 2>/dev/null || true
+  exit 1
+}
+
+# Waits up to 30 s for a condition given as a command, while the program runs.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 300); do
+    if "$@"; then return 0; fi
+    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
+    sleep 0.1
+  done
+  fail "no $what after 30 s"
+}
+
+# The X server picks a free display itself and tells us its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xserver=$!
+wait_until "X server" test -s "$work/display"
+export DISPLAY=:$(cat "$work/display")
+
+window_shown() { xwininfo -root -tree | grep -q "\"$1\""; }
+window_gone() { ! window_shown "$1"; }
+press_escape_on() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+  [ -n "$id" ] || fail "window $1 not found"
+  xdotool windowfocus --sync "$id" key Escape
+}
+
+mkdir -p "$shots"
+rm -f "$shots/startup.png"
+# Settings go to a folder of our own, not the user's.
+XDG_CONFIG_HOME=$work/config KORDANTH_STARTUP_TIMING=1 KORDANTH_SCREENSHOT=$shots/startup.png \
+  "$program" --seed 1 2>"$work/stderr" &
+pid=$!
+
+wait_until "main window" window_shown Kordanth
+wait_until "New Game dialog" window_shown "New Game"
+wait_until "screenshot" test -s "$shots/startup.png"
+grep "start-up" "$work/stderr" || true
+
+press_escape_on "New Game"
+wait_until "dialog closing" window_gone "New Game"
+press_escape_on Kordanth
+
+for _ in $(seq 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program is still running 30 s after Escape"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "smoke test: the window came up, closed with Escape and the program ended cleanly"
