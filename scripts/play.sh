@@ -5,5 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKORDANTH_TESTS=OFF -DKORDANTH_BENCH=OFF
 cmake --build build -j "$(nproc)"
-# Until the window lands, the game is played headless by the simulator.
-exec build/kordanth-sim "$@"
+exec build/kordanth "$@"
