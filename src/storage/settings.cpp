@@ -4,22 +4,26 @@
 #include <cmath>
 
 #include "model/number_text.h"
-#include "model/startup.h"
 
 namespace kordanth {
 
 namespace {
 
+constexpr std::array<PlayerType, kSeats> kDefaultSeatTypes{
+    PlayerType::Human, PlayerType::Hard, PlayerType::Hard, PlayerType::Medium,
+    PlayerType::None,  PlayerType::None, PlayerType::None};
+
 struct FlagSetting {
   const char *name;
   bool Game::*flag;
+  bool byDefault;
 };
 
 constexpr std::array<FlagSetting, 4> kFlags{{
-    {"DisplayLog", &Game::DisplayLog},
-    {"FortifyAtStart", &Game::FortifyAtStart},
-    {"RandomSetup", &Game::RandomSetup},
-    {"QuickEnding", &Game::QuickEnding},
+    {"DisplayLog", &Game::DisplayLog, true},
+    {"FortifyAtStart", &Game::FortifyAtStart, false},
+    {"RandomSetup", &Game::RandomSetup, true},
+    {"QuickEnding", &Game::QuickEnding, true},
 }};
 
 std::string FlagText(bool on) { return SignedText(on ? -1 : 0); }
@@ -49,21 +53,21 @@ double LeadingNumber(std::string_view text) {
   return sign * value;
 }
 
-// The defaults first; each value found then replaces its own.
 void LoadSettings(Game &game, SettingsStore &store) {
-  ApplySettingDefaults(game);
   for (const FlagSetting &setting : kFlags) {
-    if (std::optional<std::string> text = store.Read(setting.name))
-      game.*setting.flag = LeadingNumber(*text) != 0;
+    std::optional<std::string> text = store.Read(setting.name);
+    game.*setting.flag = text ? LeadingNumber(*text) != 0 : setting.byDefault;
   }
   for (int seat = 0; seat < kSeats; ++seat) {
+    PlayerType type = kDefaultSeatTypes[static_cast<std::size_t>(seat)];
     if (std::optional<std::string> text = store.Read(SeatTypeName(seat))) {
       // Rounded as CInt rounds, but kept a double so that a huge number is
       // compared, not converted.
       const double number = std::nearbyint(LeadingNumber(*text));
       if (number >= 0 && number <= 4)
-        game.Players[seat].PType = static_cast<PlayerType>(number);
+        type = static_cast<PlayerType>(number);
     }
+    game.Players[seat].PType = type;
   }
 }
 
