@@ -2,6 +2,8 @@
 # Starts the real program on a virtual X server, waits for its window and the
 # New Game dialog, saves a picture of the screen, closes the dialog and then
 # the window with Escape, and checks that the program ended with status 0.
+# Then starts a copy of it beside a damaged map database and checks that it
+# shows the reader's message and ends with a failure status.
 # Usage: smoke_test.sh PROGRAM SCREENSHOT_FOLDER
 set -euo pipefail
 
@@ -51,10 +53,23 @@ press_escape_on() {
   xdotool windowfocus --sync "$id" key Escape
 }
 
+# Waits up to 30 s for the program to end and leaves its status in $status.
+wait_for_end() {
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program is still running 30 s after Escape"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+}
+
 mkdir -p "$shots"
 rm -f "$shots/startup.png"
 # Settings go to a folder of our own, not the user's.
-XDG_CONFIG_HOME=$work/config KORDANTH_STARTUP_TIMING=1 KORDANTH_SCREENSHOT=$shots/startup.png \
+export XDG_CONFIG_HOME=$work/config
+KORDANTH_STARTUP_TIMING=1 KORDANTH_SCREENSHOT=$shots/startup.png \
   "$program" --seed 1 2>"$work/stderr" &
 pid=$!
 
@@ -66,14 +81,19 @@ grep "start-up" "$work/stderr" || true
 press_escape_on "New Game"
 wait_until "dialog closing" window_gone "New Game"
 press_escape_on Kordanth
-
-for _ in $(seq 300); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running 30 s after Escape"
-status=0
-wait "$pid" || status=$?
-pid=
+wait_for_end
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "smoke test: the window came up, closed with Escape and the program ended cleanly"
+
+# The program looks for data/ beside itself first.
+mkdir -p "$work/damaged/data"
+cp "$program" "$work/damaged/kordanth"
+printf '0,"Only one continent",3\n' >"$work/damaged/data/database.txt"
+(cd "$work/damaged" && exec ./kordanth 2>"$work/stderr") &
+pid=$!
+wait_until "message box" window_shown Kordanth
+press_escape_on Kordanth
+wait_for_end
+[ "$status" -ne 0 ] || fail "a damaged map database let the program end with status 0"
+grep -q "database.txt" "$work/stderr" || fail "the reader's message names no file"
+echo "smoke test: a damaged map database gave its message and status $status"
