@@ -1,13 +1,14 @@
 #include "cards/trade_in_now.h"
 
 #include "cards/cards.h"
+#include "rules/round_loop.h"
 
 namespace kordanth {
 
 void TradeInNow(Context &ctx) {
-  const int seat = ctx.game.CurrentPlayer;
-  if (seat < 0)
+  if (!HumanTurnRunning(ctx.game))
     return;
+  const int seat = ctx.game.CurrentPlayer;
   TradeCards(ctx, seat, false);
   ctx.ui.UpdateCardsLabel(seat);
   ctx.ui.UpdateStats(seat);

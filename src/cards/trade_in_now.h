@@ -7,7 +7,9 @@
 
 namespace kordanth {
 
-// Only while a human turn waits (CurrentPlayer >= 0); otherwise nothing.
+// Only while a human turn waits; otherwise nothing. CurrentPlayer alone is not
+// enough: it keeps naming the last human seat after its game was replaced or
+// ended, and that seat's cards must not be traded then.
 void TradeInNow(Context &ctx);
 
 } // namespace kordanth

@@ -32,9 +32,16 @@ struct Table {
   }
 };
 
+// Seat 0's human turn waits for input.
+void WaitForSeat0(Game &game) {
+  game.Loop.Running = true;
+  game.Loop.WaitingSeat = 0;
+  game.CurrentPlayer = 0;
+}
+
 TEST(TradeInNow, TradesTheSetDespiteTradeLaterAndRefreshesTheDisplays) {
   Table table;
-  table.game.CurrentPlayer = 0;
+  WaitForSeat0(table.game);
   TradeInNow(table.ctx);
   EXPECT_EQ(table.game.HandSize[0], 0);
   EXPECT_EQ(table.game.TradeInCount, 1);
@@ -44,12 +51,30 @@ TEST(TradeInNow, TradesTheSetDespiteTradeLaterAndRefreshesTheDisplays) {
                                             "UpdateAllocation 0"}));
 }
 
-TEST(TradeInNow, DoesNothingBetweenTurns) {
-  Table table;
-  table.game.CurrentPlayer = kNobody;
-  TradeInNow(table.ctx);
-  EXPECT_EQ(table.game.HandSize[0], 3);
-  EXPECT_TRUE(table.ui.calls.empty());
+TEST(TradeInNow, DoesNothingWhileNoHumanTurnWaits) {
+  struct Case {
+    const char *when;
+    void (*set)(Game &);
+  };
+  const Case cases[] = {
+      {"between turns",
+       [](Game &game) {
+         WaitForSeat0(game);
+         game.CurrentPlayer = kNobody;
+       }},
+      {"after the game was replaced or ended",
+       [](Game &game) {
+         WaitForSeat0(game);
+         game.Loop.Running = false;
+       }},
+  };
+  for (const Case &c : cases) {
+    Table table;
+    c.set(table.game);
+    TradeInNow(table.ctx);
+    EXPECT_EQ(table.game.HandSize[0], 3) << c.when;
+    EXPECT_TRUE(table.ui.calls.empty()) << c.when;
+  }
 }
 
 } // namespace

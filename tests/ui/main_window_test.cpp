@@ -330,6 +330,8 @@ private slots:
     Context ctx{game_, *ui_, gen_};
     ConnectTradeInClicks(*window_, ctx);
     InitCards(game_);
+    game_.Loop.Running = true;
+    game_.Loop.WaitingSeat = 0;
     game_.CurrentPlayer = 0;
     for (int card : {0, 1, 2}) {
       game_.Hands[0][static_cast<std::size_t>(game_.HandSize[0]++)] = card;
