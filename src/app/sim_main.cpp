@@ -16,6 +16,7 @@
 #include "model/new_game.h"
 #include "model/startup.h"
 #include "rules/round_loop.h"
+#include "storage/load_game.h"
 #include "storage/saved_game.h"
 
 namespace {
@@ -36,6 +37,8 @@ struct SimOptions {
   int games = 1;
   bool log = false;
   std::optional<std::string> save;
+  bool seatsGiven = false;
+  std::optional<std::string> load;
 };
 
 template <typename Number> std::optional<Number> ParseNumber(std::string_view text) {
@@ -99,7 +102,8 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
     } else if (option == "--log") {
       options.log = true;
     } else if (option == "--seed" || option == "--seats" || option == "--database" ||
-               option == "--max-rounds" || option == "--games" || option == "--save") {
+               option == "--max-rounds" || option == "--games" || option == "--save" ||
+               option == "--load") {
       if (i + 1 == argc)
         return std::string(option) + " needs a value";
       const std::string_view value = argv[++i];
@@ -111,6 +115,7 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
       } else if (option == "--seats") {
         if (auto error = ParseSeats(value, options.seats))
           return error;
+        options.seatsGiven = true;
       } else if (option == "--database") {
         options.database = std::string(value);
       } else if (option == "--max-rounds" || option == "--games") {
@@ -121,15 +126,19 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
                  std::to_string(least) + ", not '" + std::string(value) + "'";
         }
         (option == "--games" ? options.games : options.maxRounds) = *number;
+      } else if (option == "--load") {
+        options.load = std::string(value);
       } else {
         options.save = std::string(value);
       }
     } else {
       return "unknown option '" + std::string(option) +
              "' (options: --seed N, --seats LIST, --database PATH, --claim, --fortify, "
-             "--max-rounds R, --games G, --log, --save FILE)";
+             "--max-rounds R, --games G, --log, --save FILE, --load FILE)";
     }
   }
+  if (options.load && options.games != 1)
+    return "--load plays the one game of its file: --games must be 1";
   return std::nullopt;
 }
 
@@ -169,6 +178,36 @@ int Fail(const std::string &message, int status) {
   return status;
 }
 
+// A description the window would show, on one line.
+std::string OneLine(std::string text) {
+  for (char &c : text) {
+    if (c == '\r' || c == '\n')
+      c = ' ';
+  }
+  return text;
+}
+
+// The file looked up, read and checked as Load Game does, then put in place.
+// --seats, when given, replaces its seat types; without them a human seat
+// cannot be played here. Returns why the file was refused.
+std::optional<std::string> LoadForPlay(Context &ctx, const SimOptions &options) {
+  SavedGameReading reading = ReadChosenSave(*options.load, ctx.game);
+  if (const auto *refusal = std::get_if<std::string>(&reading))
+    return OneLine(*refusal);
+  SavedGameContent &content = std::get<SavedGameContent>(reading);
+  for (int seat = 0; seat < kSeats; ++seat) {
+    PlayerType &type = content.game.Players[seat].PType;
+    if (options.seatsGiven) {
+      type = options.seats[static_cast<std::size_t>(seat)];
+    } else if (type == PlayerType::Human) {
+      return OneLine("seat " + std::to_string(seat + 1) + " of \"" + *options.load +
+                     "\" is played by a human; give --seats to choose computer players");
+    }
+  }
+  PutLoadedGame(ctx, std::move(content));
+  return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -197,14 +236,22 @@ int main(int argc, char **argv) {
   game->RandomSetup = !options.claim;
   game->FortifyAtStart = options.fortify;
   game->CurrentPlayer = 0;
+  if (options.load) {
+    if (auto error = LoadForPlay(ctx, options))
+      return Fail(*error, kUsageStatus);
+  }
 
   const auto started = std::chrono::steady_clock::now();
   long long turns = 0;
   for (int number = 1; number <= options.games; ++number) {
-    for (int seat = 0; seat < kSeats; ++seat) {
-      game->Players[seat].PType = options.seats[static_cast<std::size_t>(seat)];
+    if (options.load) {
+      StartGame(ctx, true);
+    } else {
+      for (int seat = 0; seat < kSeats; ++seat) {
+        game->Players[seat].PType = options.seats[static_cast<std::size_t>(seat)];
+      }
+      StartGame(ctx, false);
     }
-    StartGame(ctx, false);
     const LoopStatus status = PlayRounds(ctx, {.maxRounds = options.maxRounds});
     const int rounds = game->Loop.RoundsPlayed;
     turns += game->Loop.TurnsPlayed;

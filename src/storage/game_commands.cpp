@@ -40,13 +40,13 @@ LoopStatus ShowLoadDialog(Context &ctx, bool asScenario) {
       ctx.ui.ChooseOpenFile(std::string(kAppTitle) + " - Load Game");
   if (!path)
     return Standing(ctx.game);
-  if (LookUpFile(*path).size() <= 3) {
-    ShowFailure(ctx, "File not Found !");
+  SavedGameReading reading = ReadChosenSave(*path, ctx.game);
+  // A refused file is shown and leaves everything as it was.
+  if (const auto *refusal = std::get_if<std::string>(&reading)) {
+    ShowFailure(ctx, *refusal);
     return Standing(ctx.game);
   }
-  // A refused file has been shown and leaves everything as it was.
-  if (!LoadGameFile(ctx, *path))
-    return Standing(ctx.game);
+  PutLoadedGame(ctx, std::get<SavedGameContent>(std::move(reading)));
   SetScenarioMode(ctx, asScenario);
   return StartAndPlay(ctx, true);
 }

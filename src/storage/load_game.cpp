@@ -1,17 +1,14 @@
 #include "storage/load_game.h"
 
 #include "rules/options.h"
+#include "storage/file_lookup.h"
 
 namespace kordanth {
 
-bool LoadGameFile(Context &ctx, const std::string &path) {
-  SavedGameReading reading = ReadSavedGameFile(path, ctx.game);
-  if (const auto *refusal = std::get_if<std::string>(&reading)) {
-    ctx.ui.Message(*refusal, kAppTitle, Buttons::Ok, Icon::Critical);
-    return false;
-  }
-  PutLoadedGame(ctx, std::get<SavedGameContent>(std::move(reading)));
-  return true;
+SavedGameReading ReadChosenSave(const std::string &path, const Game &base) {
+  if (LookUpFile(path).size() <= 3)
+    return std::string("File not Found !");
+  return ReadSavedGameFile(path, base);
 }
 
 void PutLoadedGame(Context &ctx, SavedGameContent content) {

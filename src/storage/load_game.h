@@ -8,10 +8,11 @@
 
 namespace kordanth {
 
-// Reads path and, when the file is sound, puts it in place (PutLoadedGame);
-// the caller then starts the game. A refused file is shown in a critical
-// message box and changes nothing at all; the result is then false.
-bool LoadGameFile(Context &ctx, const std::string &path);
+// The file chosen for a load, looked up and read as the load commands do:
+// its content, or the description to show, "File not Found !" when there is
+// no ordinary file of a name longer than 3 characters, else why the reader
+// refused it. Touches nothing.
+SavedGameReading ReadChosenSave(const std::string &path, const Game &base);
 
 // Replaces the running game by the file's content and readies its turn state:
 // the seat whose human turn was saved resumes it (not in a scenario file), the

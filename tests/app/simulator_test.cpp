@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "storage/saved_game.h"
+#include "support/damaged_saves.h"
+#include "support/sample_games.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -120,6 +123,69 @@ TEST_F(Simulator, ASingleSeatRulesAtOnce) {
   const SimRun run = Sim("--seed 5 --seats none,none,none,medium,none,none,none");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "game 1: winner seat 4 after 0 rounds\n");
+}
+
+// A refused file gives the description the window shows, on one line.
+TEST_F(Simulator, LoadRefusesADamagedFileAsTheWindowDoes) {
+  TempDir files;
+  const std::string good = kordanth::SavedGameText(kordanth::testing::BusyGame());
+  for (const kordanth::testing::DamagedSave &damaged : kordanth::testing::DamagedSaves()) {
+    const std::string path = kordanth::testing::WriteDamagedSave(files, damaged.name, good);
+    const SimRun run = Sim("--seed 1 --load '" + path + "'");
+    EXPECT_EQ(run.status, 2) << damaged.name;
+    EXPECT_EQ(run.out, "") << damaged.name;
+    // A folder is no file to the lookup, as in the window.
+    const std::string expected =
+        damaged.name == "Directory" ? "File not Found !" : damaged.expected;
+    EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+TEST_F(Simulator, LoadPlaysOneGameAndHumanSeatsOnlyWithSeatsGiven) {
+  const std::string path = Path("humans.sav");
+  WriteWholeFile(path, kordanth::SavedGameText(kordanth::testing::BusyGame()));
+  const SimRun human = Sim("--seed 1 --load '" + path + "'");
+  EXPECT_EQ(human.status, 2);
+  EXPECT_NE(human.err.find("seat 1 of"), std::string::npos) << human.err;
+  EXPECT_EQ(Sim("--seed 1 --games 2 --load '" + path + "'").status, 2);
+  EXPECT_EQ(Sim("--seed 1 --load '" + Path("missing.sav") + "'").err,
+            "kordanth-sim: File not Found !\n");
+
+  const SimRun replaced = Sim("--seed 1 --games 1 --max-rounds 3 --load '" + path +
+                              "' --seats hard,medium,none,dummy,none,hard,none");
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(replaced.out, "game 1: no winner after 3 rounds\n");
+}
+
+// The loaded game restarts as Load Game restarts it: the board, the seat types
+// and the history stay, the turn state and the cards start afresh.
+TEST_F(Simulator, LoadRestartsPlayFromTheFile) {
+  ASSERT_EQ(Sim("--seed 3 --max-rounds 5 --save '" + Path("mid.sav") + "'").status, 0);
+  const std::string mid = ReadWholeFile(Path("mid.sav"));
+  const std::string load = "--seed 9 --load '" + Path("mid.sav") + "'";
+  const SimRun restarted = Sim(load + " --max-rounds 0 --save '" + Path("out.sav") + "'");
+  ASSERT_EQ(restarted.status, 0) << restarted.err;
+  EXPECT_EQ(restarted.out, "game 1: no winner after 0 rounds\n");
+  const std::string out = ReadWholeFile(Path("out.sav"));
+  using kordanth::testing::FirstLines;
+  using kordanth::testing::LineAt;
+  EXPECT_EQ(FirstLines(out, 42), FirstLines(mid, 42));
+  for (int seat = 0; seat < 7; ++seat) {
+    const int block = 43 + 10 * seat;
+    EXPECT_EQ(LineAt(out, block).substr(0, 3), LineAt(mid, block).substr(0, 3)) << "seat type";
+    EXPECT_EQ(LineAt(out, block).substr(3), " 0 ") << "pool";
+    EXPECT_EQ(LineAt(out, 116 + 13 * seat), " 0 ") << "hand size";
+  }
+  EXPECT_EQ(LineAt(mid, 113).substr(0, 6), " 0  6 ") << "round 6 after 5 rounds";
+  EXPECT_EQ(LineAt(out, 113).substr(0, 6), " 0  1 ") << "round 1 again";
+  EXPECT_EQ(LineAt(out, 115), " 0  0  0 ");
+  EXPECT_EQ(out.substr(FirstLines(out, 250).size()), mid.substr(FirstLines(mid, 250).size()));
+
+  const SimRun first = Sim(load);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_TRUE(IsResultLine(first.out.substr(0, first.out.size() - 1))) << first.out;
+  EXPECT_EQ(Sim(load).out, first.out);
 }
 
 } // namespace
