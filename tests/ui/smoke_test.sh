@@ -13,6 +13,7 @@ work=$(mktemp -d)
 pid=
 xserver=
 cleanup() {
+  set +e
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   # The server is waited for, so that its display is free again when we end.
   [ -n "$xserver" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
