@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -186,6 +187,38 @@ TEST_F(Simulator, LoadRestartsPlayFromTheFile) {
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_TRUE(IsResultLine(first.out.substr(0, first.out.size() - 1))) << first.out;
   EXPECT_EQ(Sim(load).out, first.out);
+}
+
+// 64-bit FNV-1a, continued over several texts.
+std::uint64_t Fnv1a(const std::string &text, std::uint64_t hash = 14695981039346656037ull) {
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+// The fingerprint of a fixed set of runs: every turn log, result line and
+// saved file, with random deals, claiming and start fortifying, all seat
+// types and several seeds. Speed-ups must leave it as it is; it changes only
+// with a change of the rules, in a commit that says which.
+TEST_F(Simulator, TheSignatureOfTheFixedRunsStandsAsPinned) {
+  const std::string runs[] = {
+      "--seed 1 --games 4 --log",
+      "--seed 77 --games 3 --claim --fortify --log --seats "
+      "hard,medium,hard,medium,hard,medium,hard",
+      "--seed 4000000000 --games 3 --fortify --log --seats none,medium,none,hard,dummy,none,medium",
+      "--seed 9 --claim --games 2 --log --seats medium,hard,none,none,none,none,dummy",
+      "--seed 123 --games 30 --seats hard,hard,medium,medium,hard,medium,none",
+  };
+  std::uint64_t signature = Fnv1a("");
+  for (const std::string &arguments : runs) {
+    const SimRun run = Sim(arguments + " --save '" + Path("end.sav") + "'");
+    ASSERT_EQ(run.status, 0) << arguments << ": " << run.err;
+    signature = Fnv1a(run.out, signature);
+    signature = Fnv1a(ReadWholeFile(Path("end.sav")), signature);
+  }
+  EXPECT_EQ(signature, 0xb7b8fa7a1814af34ull);
 }
 
 } // namespace
