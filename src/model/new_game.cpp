@@ -138,7 +138,7 @@ LoopStatus NewGameCommand(Context &ctx) {
   const bool keepStanding = !IsGameOver(game) || game.ScenarioMode;
   if (keepStanding && ctx.ui.Message("Abort Current Game?", kAppTitle, Buttons::YesNo,
                                      Icon::Question) != Answer::Yes) {
-    return HumanTurnRunning(game) ? LoopStatus::HumanTurn : LoopStatus::NotRunning;
+    return Standing(game);
   }
   if (game.ScenarioMode) {
     game.ScenarioMode = false;
@@ -146,7 +146,7 @@ LoopStatus NewGameCommand(Context &ctx) {
   }
   SelectStep(ctx, 1);
   if (!StartGame(ctx, false)) {
-    return HumanTurnRunning(game) ? LoopStatus::HumanTurn : LoopStatus::NotRunning;
+    return Standing(game);
   }
   return PlayRounds(ctx);
 }

@@ -149,6 +149,10 @@ bool HumanTurnRunning(const Game &game) {
   return game.Loop.Running && game.Loop.WaitingSeat != kNobody && game.CurrentPlayer >= 0;
 }
 
+LoopStatus Standing(const Game &game) {
+  return HumanTurnRunning(game) ? LoopStatus::HumanTurn : LoopStatus::NotRunning;
+}
+
 bool IsGameOver(const Game &game) {
   for (int seat = 0; seat < kSeats; ++seat) {
     const Player &player = game.Players[seat];

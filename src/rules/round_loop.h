@@ -27,6 +27,10 @@ void StartRoundLoop(Game& game);
 // it keeps naming the last human seat after that game was replaced or ended.
 bool HumanTurnRunning(const Game& game);
 
+// Where a command that started no game leaves the loop: still waiting for the
+// human turn that was running, or with no game to play on.
+LoopStatus Standing(const Game& game);
+
 bool IsGameOver(const Game& game);
 void CheckClaimsDone(Game& game);
 void RecordHistory(Game& game, int seat, int round);

@@ -25,10 +25,6 @@ void SetScenarioMode(Context &ctx, bool on) {
   ctx.ui.SyncMenus();
 }
 
-LoopStatus Standing(const Game &game) {
-  return HumanTurnRunning(game) ? LoopStatus::HumanTurn : LoopStatus::NotRunning;
-}
-
 LoopStatus StartAndPlay(Context &ctx, bool resume) {
   return StartGame(ctx, resume) ? PlayRounds(ctx) : Standing(ctx.game);
 }
