@@ -1,0 +1,37 @@
+#include "ui/info_popup.h"
+
+#include <QLabel>
+
+#include "rules/human_turn.h"
+#include "ui/display_conversions.h"
+
+namespace kordanth {
+
+InfoPopup::InfoPopup(QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setObjectName(QStringLiteral("Form2"));
+  generalLabel_ = new QLabel(QStringLiteral("Label1"), this);
+  generalLabel_->setObjectName(QStringLiteral("GeneralLabel"));
+  generalLabel_->setAlignment(Qt::AlignCenter);
+  generalLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  generalLabel_->setAutoFillBackground(true);
+}
+
+void InfoPopup::ShowFor(const Game &game, int country, const QWidget *window,
+                        const QWidget *label) {
+  const int owner = game.Countries[static_cast<std::size_t>(country)].Owner;
+  QPalette colours = generalLabel_->palette();
+  colours.setColor(QPalette::Window, QColor(0, 0, 255));
+  colours.setColor(QPalette::WindowText, ToQColor(game.Players[owner].Color));
+  generalLabel_->setPalette(colours);
+  generalLabel_->setText(ToDisplayText(PopupText(game, country)));
+  generalLabel_->adjustSize();
+  generalLabel_->move(0, 0);
+  resize(generalLabel_->size());
+  move(window->frameGeometry().topLeft() + label->pos());
+  show();
+  raise();
+}
+
+} // namespace kordanth

@@ -1,0 +1,29 @@
+// Form2, the information popup: a borderless window over a country while the
+// right (or middle) button is held on it, telling its continent, neighbours,
+// owner and armies in the owner's colour on blue.
+#pragma once
+
+#include <QWidget>
+
+#include "model/game_state.h"
+
+class QLabel;
+
+namespace kordanth {
+
+class InfoPopup : public QWidget {
+  Q_OBJECT
+public:
+  explicit InfoPopup(QWidget *owner);
+
+  // Shows the popup for a country with its top-left corner at the country
+  // label's offset in the client area, counted from the window's outer corner.
+  void ShowFor(const Game &game, int country, const QWidget *window, const QWidget *label);
+
+  QLabel *generalLabel() const { return generalLabel_; }
+
+private:
+  QLabel *generalLabel_ = nullptr;
+};
+
+} // namespace kordanth

@@ -1,0 +1,73 @@
+#include "ui/map_mouse.h"
+
+#include <QMouseEvent>
+
+#include "rules/human_turn.h"
+#include "ui/info_popup.h"
+#include "ui/main_window.h"
+#include "ui/map_board.h"
+#include "ui/outlined_label.h"
+
+namespace kordanth {
+
+namespace {
+
+MouseButton ToMouseButton(Qt::MouseButton button) {
+  switch (button) {
+  case Qt::LeftButton:
+    return MouseButton::Left;
+  case Qt::RightButton:
+    return MouseButton::Right;
+  default:
+    return MouseButton::Middle;
+  }
+}
+
+} // namespace
+
+MapMouse::MapMouse(MainWindow &window, Context &ctx, std::function<void()> afterAction)
+    : QObject(&window), window_(window), ctx_(ctx), afterAction_(std::move(afterAction)),
+      popup_(new InfoPopup(&window)) {
+  for (int c = 0; c < kCountries; ++c)
+    window.country(c)->installEventFilter(this);
+  window.board()->installEventFilter(this);
+}
+
+int MapMouse::CountryOf(QObject *watched) const {
+  for (int c = 0; c < kCountries; ++c) {
+    if (window_.country(c) == watched)
+      return c;
+  }
+  return -1;
+}
+
+bool MapMouse::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+    return false;
+  auto *mouse = static_cast<QMouseEvent *>(event);
+  const MouseButton button = ToMouseButton(mouse->button());
+  const bool release = event->type() == QEvent::MouseButtonRelease;
+
+  if (watched == window_.board()) {
+    // A release that a label passed on is not one on the bare map.
+    if (release && window_.board()->childAt(mouse->position().toPoint()) == nullptr) {
+      BackgroundClick(ctx_);
+      afterAction_();
+    }
+    return false;
+  }
+  const int country = CountryOf(watched);
+  if (country < 0)
+    return false;
+  if (!release) {
+    if (PopupOnPress(ctx_.game, button))
+      popup_->ShowFor(ctx_.game, country, &window_, window_.country(country));
+    return true;
+  }
+  popup_->hide();
+  CountryMouseUp(ctx_, country, button);
+  afterAction_();
+  return true;
+}
+
+} // namespace kordanth

@@ -1,0 +1,37 @@
+// The mouse on the map: presses and releases on the country labels (the
+// information popup, placing, selecting, attacking, moving) and releases on
+// the bare map (clearing the selection). After every action the owner is
+// told, so that it can resume the round loop once the human turn has ended.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+#include "model/front_end.h"
+
+namespace kordanth {
+
+class InfoPopup;
+class MainWindow;
+
+class MapMouse : public QObject {
+  Q_OBJECT
+public:
+  MapMouse(MainWindow &window, Context &ctx, std::function<void()> afterAction);
+
+  InfoPopup *popup() const { return popup_; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  int CountryOf(QObject *watched) const;
+
+  MainWindow &window_;
+  Context &ctx_;
+  std::function<void()> afterAction_;
+  InfoPopup *popup_ = nullptr;
+};
+
+} // namespace kordanth

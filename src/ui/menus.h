@@ -1,0 +1,39 @@
+// The menu bar of the main window: Game, Prefs, Options and Help, with their
+// captions, access keys, shortcuts and check marks. Every item reports its
+// command; the check marks follow the game through Sync.
+#pragma once
+
+#include <QObject>
+
+#include <map>
+
+#include "rules/commands.h"
+
+class QAction;
+class QMenuBar;
+
+namespace kordanth {
+
+class GameMenus : public QObject {
+  Q_OBJECT
+public:
+  // Builds the menus into bar, with the check marks of a freshly made window.
+  explicit GameMenus(QMenuBar *bar);
+
+  QAction *action(Command command) const { return actions_.at(command); }
+  // The hidden separator before "Co&mmunication".
+  QAction *hiddenSeparator() const { return hiddenSeparator_; }
+
+  // Check marks from the game: the preferences, the step, fight till death,
+  // the last chosen styles and card policy, and scenario building.
+  void Sync(const Game &game);
+
+signals:
+  void triggered(Command command);
+
+private:
+  std::map<Command, QAction *> actions_;
+  QAction *hiddenSeparator_ = nullptr;
+};
+
+} // namespace kordanth
