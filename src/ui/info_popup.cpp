@@ -31,7 +31,6 @@ void InfoPopup::ShowFor(const Game &game, int country, const QWidget *window,
   resize(generalLabel_->size());
   move(window->frameGeometry().topLeft() + label->pos());
   show();
-  raise();
 }
 
 } // namespace kordanth

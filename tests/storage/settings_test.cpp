@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "storage/settings.h"
+#include "support/memory_settings_store.h"
 
 namespace kordanth {
 namespace {
 
-class MemoryStore : public SettingsStore {
-public:
-  std::map<std::string, std::string> values;
-
-  std::optional<std::string> Read(const std::string &name) override {
-    auto found = values.find(name);
-    if (found == values.end())
-      return std::nullopt;
-    return found->second;
-  }
-  void Write(const std::string &name, const std::string &text) override { values[name] = text; }
-};
+using MemoryStore = testing::MemorySettingsStore;
 
 std::array<PlayerType, kSeats> SeatTypes(const Game &game) {
   std::array<PlayerType, kSeats> types{};
