@@ -14,10 +14,10 @@
 #include "model/front_end.h"
 #include "model/new_game.h"
 #include "model/startup.h"
+#include "ui/game_session.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/startup_probe.h"
-#include "ui/trade_in_clicks.h"
 #include "ui/window_front_end.h"
 
 namespace {
@@ -75,12 +75,10 @@ int main(int argc, char *argv[]) {
   kordanth::StartupProbe probe(clock);
   kordanth::MainWindow window(
       QString::fromStdString(std::filesystem::path(database).parent_path().string()));
-  kordanth::WindowFrontEnd ui(window, game);
-  ui.ShowCountryToolTips();
-  kordanth::Context ctx{game, ui, gen};
-  kordanth::ConnectTradeInClicks(window, ctx);
+  kordanth::GameSession session(window, game, gen, settings);
+  session.frontEnd().ShowCountryToolTips();
   window.show();
   window.CentreOnScreen();
-  kordanth::NewGameCommand(ctx);
+  kordanth::NewGameCommand(session.context());
   return app.exec();
 }

@@ -97,6 +97,7 @@ void StatisticsWindow::Fill(ChartTable table) {
   rows->setTickInterval(rowCount <= 10 ? 1 : rowCount <= 50 ? 5 : 10);
   auto *amounts = new QValueAxis;
   amounts->setRange(0, highest);
+  amounts->applyNiceNumbers();
   amounts->setLabelFormat(QStringLiteral("%d"));
   chart_->addAxis(rows, Qt::AlignBottom);
   chart_->addAxis(amounts, Qt::AlignLeft);

@@ -2,6 +2,8 @@
 # Starts the real program on a virtual X server, waits for its window and the
 # New Game dialog, saves a picture of the screen, closes the dialog and then
 # the window with Escape, and checks that the program ended with status 0.
+# Twice more, it types preference keys into the window and closes it with
+# Escape, to check that the preferences are stored and read back at start.
 # Then starts a copy of it beside a damaged map database and checks that it
 # shows the reader's message and ends with a failure status.
 # Usage: smoke_test.sh PROGRAM SCREENSHOT_FOLDER
@@ -85,6 +87,34 @@ press_escape_on Kordanth
 wait_for_end
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "smoke test: the window came up, closed with Escape and the program ended cleanly"
+
+# Starts the program, cancels the New Game dialog, types the given keys into
+# the main window and closes it with Escape.
+type_keys_and_close() {
+  "$program" --seed 1 2>"$work/stderr" &
+  pid=$!
+  wait_until "main window" window_shown Kordanth
+  wait_until "New Game dialog" window_shown "New Game"
+  press_escape_on "New Game"
+  wait_until "dialog closing" window_gone "New Game"
+  local id
+  id=$(xdotool search --onlyvisible --name "^Kordanth\$" | head -n 1)
+  xdotool windowfocus --sync "$id" key "$@"
+  press_escape_on Kordanth
+  wait_for_end
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+stored() { sed -n "s/^$1=//p" "$XDG_CONFIG_HOME/Brennick/Kordanth.conf" | tr -d '"'; }
+
+# K toggles Quick Ending and L the turn log, both on at first.
+type_keys_and_close k l
+[ "$(stored QuickEnding)" = " 0" ] && [ "$(stored DisplayLog)" = " 0" ] ||
+  fail "Quick Ending and the turn log were not stored off: $(cat "$XDG_CONFIG_HOME/Brennick/Kordanth.conf")"
+# Started from what was left, K turns Quick Ending on again and the log stays off.
+type_keys_and_close k
+[ "$(stored QuickEnding)" = "-1" ] && [ "$(stored DisplayLog)" = " 0" ] ||
+  fail "the preferences were not read back at start: $(cat "$XDG_CONFIG_HOME/Brennick/Kordanth.conf")"
+echo "smoke test: two preferences changed, closed with Escape, read back at the next start"
 
 # The program looks for data/ beside itself first.
 mkdir -p "$work/damaged/data"

@@ -1,0 +1,105 @@
+#include "ui/game_session.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "model/about_text.h"
+#include "model/new_game.h"
+#include "model/statistics.h"
+#include "rules/human_turn.h"
+#include "storage/game_commands.h"
+#include "ui/main_window.h"
+#include "ui/map_mouse.h"
+#include "ui/menus.h"
+#include "ui/session_front_end.h"
+#include "ui/trade_in_clicks.h"
+
+namespace kordanth {
+
+GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings)
+    : QObject(&window), window_(window), settings_(settings),
+      menus_(new GameMenus(window.menuBar())),
+      ui_(std::make_unique<SessionFrontEnd>(window, game, *menus_)), ctx_{game, *ui_, gen} {
+  menus_->Sync(game);
+  connect(menus_, &GameMenus::triggered, this, &GameSession::Run);
+  mouse_ = new MapMouse(window, ctx_, [this] { ResumeIfTurnEnded(); });
+  connect(window.endButton(), &QPushButton::clicked, this, [this] {
+    EndTurnAction(ctx_);
+    ResumeIfTurnEnded();
+  });
+  ConnectTradeInClicks(window, ctx_);
+  window.installEventFilter(this);
+}
+
+GameSession::~GameSession() = default;
+
+WindowFrontEnd &GameSession::frontEnd() { return *ui_; }
+
+void GameSession::ResumeIfTurnEnded() {
+  if (HumanTurnEnded(ctx_.game))
+    PlayRounds(ctx_);
+}
+
+void GameSession::Run(Command command) {
+  if (!RunOptionCommand(ctx_, command))
+    RunGameCommand(command);
+  else if (command == Command::StartFortifying || command == Command::RandomSetup)
+    NewGameCommand(ctx_);
+  menus_->Sync(ctx_.game);
+}
+
+void GameSession::RunGameCommand(Command command) {
+  switch (command) {
+  case Command::NewGame:
+    NewGameCommand(ctx_);
+    break;
+  case Command::LoadGame:
+    LoadGameCommand(ctx_);
+    break;
+  case Command::SaveGame:
+    SaveGameCommand(ctx_);
+    break;
+  case Command::LoadScenario:
+    LoadScenarioCommand(ctx_);
+    break;
+  case Command::CreateScenario:
+    CreateScenarioCommand(ctx_);
+    break;
+  case Command::Stats:
+    StatsCommand(ctx_);
+    break;
+  case Command::Exit:
+    window_.close();
+    break;
+  case Command::About:
+    ui_->Message(AboutText(), kAppTitle, Buttons::Ok, Icon::Information);
+    break;
+  default:
+    break;
+  }
+}
+
+bool GameSession::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == &window_ && event->type() == QEvent::Close) {
+    SaveSettings(ctx_.game, settings_);
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress)
+    return false;
+  auto *key = static_cast<QKeyEvent *>(event);
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return false;
+  const QString text = key->text();
+  const char32_t typed = key->key() == Qt::Key_Escape ? char32_t{27}
+                         : text.isEmpty()             ? char32_t{0}
+                                                      : text.toUcs4().value(0);
+  const std::optional<Command> command = CommandForKey(typed);
+  if (!command)
+    return false;
+  Run(*command);
+  return true;
+}
+
+} // namespace kordanth

@@ -1,0 +1,56 @@
+// The playing window: the main window with its menus, keys and map mouse,
+// wired to one game. The check marks start from the settings the start-up
+// read; the settings are written when the window closes by any route. Every
+// human action that ends a turn resumes the round loop.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+#include "model/front_end.h"
+#include "rules/commands.h"
+#include "rules/round_loop.h"
+#include "storage/settings.h"
+
+namespace kordanth {
+
+class GameMenus;
+class MainWindow;
+class MapMouse;
+class SessionFrontEnd;
+class WindowFrontEnd;
+
+class GameSession : public QObject {
+  Q_OBJECT
+public:
+  // settings is where the preferences go when the window closes.
+  GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings);
+  ~GameSession() override;
+
+  Context &context() { return ctx_; }
+  WindowFrontEnd &frontEnd();
+  GameMenus &menus() { return *menus_; }
+  MapMouse &mapMouse() { return *mouse_; }
+
+  // A menu item or a key.
+  void Run(Command command);
+  // Goes on with the round loop when a human turn has just ended.
+  void ResumeIfTurnEnded();
+
+protected:
+  // Keys typed anywhere in the window, and its closing.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void RunGameCommand(Command command);
+
+  MainWindow &window_;
+  SettingsStore &settings_;
+  GameMenus *menus_ = nullptr;
+  std::unique_ptr<SessionFrontEnd> ui_;
+  Context ctx_;
+  MapMouse *mouse_ = nullptr;
+};
+
+} // namespace kordanth

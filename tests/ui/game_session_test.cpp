@@ -1,0 +1,349 @@
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+#include "model/about_text.h"
+#include "model/startup.h"
+#include "support/modal_script.h"
+#include "support/playing_table.h"
+#include "ui/display_conversions.h"
+#include "ui/info_popup.h"
+#include "ui/map_mouse.h"
+#include "ui/menus.h"
+#include "ui/new_game_dialog.h"
+#include "ui/statistics_window.h"
+
+namespace kordanth {
+
+using testing::ModalScript;
+using testing::PlayingTable;
+
+namespace {
+
+int ByParity(int country) { return country % 2; }
+
+// Every group of the Options menu has exactly one item checked, and it is the
+// one the game stands on; the toggles show the preferences.
+void ExpectMarksFollowTheGame(const PlayingTable &t, const char *row) {
+  const GameMenus &menus = t.session->menus();
+  const Game &g = t.game;
+  const std::vector<std::vector<std::pair<Command, bool>>> groups{
+      {{Command::Step1, g.TransportStep == 1},
+       {Command::Step2, g.TransportStep == 2},
+       {Command::Step5, g.TransportStep == 5},
+       {Command::Step10, g.TransportStep == 10},
+       {Command::Step50, g.TransportStep == 50}},
+      {{Command::AttackSafe, g.CheckedAttack == AttackStyle::Safe},
+       {Command::AttackMedium, g.CheckedAttack == AttackStyle::Medium},
+       {Command::AttackAgressive, g.CheckedAttack == AttackStyle::Agressive}},
+      {{Command::DefenceSafe, g.CheckedDefence == DefenceStyle::Safe},
+       {Command::DefenceRisky, g.CheckedDefence == DefenceStyle::Risky}},
+      {{Command::TradeSooner, !g.CheckedTradeLate}, {Command::TradeLater, g.CheckedTradeLate}},
+  };
+  for (const auto &group : groups) {
+    int checked = 0;
+    for (const auto &[command, expected] : group) {
+      checked += menus.action(command)->isChecked();
+      QVERIFY2(menus.action(command)->isChecked() == expected, row);
+    }
+    QVERIFY2(checked == 1, row);
+  }
+  const std::pair<Command, bool> toggles[] = {
+      {Command::FightTillDeath, g.FightTillDeath},  {Command::QuickEnding, g.QuickEnding},
+      {Command::DisplayLog, g.DisplayLog},          {Command::RandomSetup, g.RandomSetup},
+      {Command::StartFortifying, g.FortifyAtStart}, {Command::CreateScenario, g.ScenarioMode}};
+  for (const auto &[command, expected] : toggles)
+    QVERIFY2(menus.action(command)->isChecked() == expected, row);
+}
+
+struct KeyRow {
+  const char *name;
+  QKeySequence keys;
+  std::function<bool(const Game &)> holds;
+  // The modal window the command opens (its text or title), closed unanswered.
+  QString opens = {};
+  // Typed first, so that the row's own key has something to change.
+  QKeySequence before = {};
+};
+
+bool PlayingSeat(const Game &g, AttackStyle a) { return g.Players[0].AttackStyle == a; }
+bool PlayingSeat(const Game &g, DefenceStyle d) { return g.Players[0].DefenceStyle == d; }
+
+} // namespace
+
+class GameSessionTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void everyKeyAndShortcutActsOnce() {
+    using K = QKeySequence;
+    const QString saveTitle = QStringLiteral("Kordanth - Save Game as ...");
+    const QString loadTitle = QStringLiteral("Kordanth - Load Game");
+    const KeyRow rows[] = {
+        {"1", K("1"), [](const Game &g) { return g.TransportStep == 1; }, {}, K("2")},
+        {"2", K("2"), [](const Game &g) { return g.TransportStep == 2; }},
+        {"3", K("3"), [](const Game &g) { return g.TransportStep == 5; }},
+        {"4", K("4"), [](const Game &g) { return g.TransportStep == 10; }},
+        {"5", K("5"), [](const Game &g) { return g.TransportStep == 50; }},
+        {"q",
+         K("q"),
+         [](const Game &g) { return PlayingSeat(g, AttackStyle::Agressive); },
+         {},
+         K("z")},
+        {"A", K("Shift+A"), [](const Game &g) { return PlayingSeat(g, AttackStyle::Medium); }},
+        {"z", K("z"), [](const Game &g) { return PlayingSeat(g, AttackStyle::Safe); }},
+        {"s",
+         K("s"),
+         [](const Game &g) { return PlayingSeat(g, DefenceStyle::Risky); },
+         {},
+         K("x")},
+        {"x", K("x"), [](const Game &g) { return PlayingSeat(g, DefenceStyle::Safe); }},
+        {"d", K("d"), [](const Game &g) { return g.FightTillDeath; }},
+        {"f", K("f"), [](const Game &g) { return !g.Players[0].TradeLate; }, {}, K("v")},
+        {"V", K("Shift+V"), [](const Game &g) { return g.Players[0].TradeLate; }},
+        {"l", K("l"), [](const Game &g) { return g.DisplayLog; }},
+        {"k", K("k"), [](const Game &g) { return !g.QuickEnding; }},
+        {"g", K("g"), [](const Game &g) { return g.CurrentPlayer == 0; }, saveTitle},
+        {"o", K("o"), [](const Game &g) { return g.CurrentPlayer == 0; }, loadTitle},
+        {"n", K("n"), [](const Game &g) { return g.CurrentPlayer == 0; }, "Abort Current Game?"},
+        {"F2", K("F2"), [](const Game &g) { return g.CurrentPlayer == 0; }, "Abort Current Game?"},
+        {"Ctrl+O", K("Ctrl+O"), [](const Game &g) { return g.CurrentPlayer == 0; }, loadTitle},
+        {"Ctrl+G", K("Ctrl+G"), [](const Game &g) { return g.CurrentPlayer == 0; }, saveTitle},
+        {"F3", K("F3"), [](const Game &g) { return g.CurrentPlayer == 0; }, "Statistics"},
+        {"F5", K("F5"), [](const Game &g) { return !g.QuickEnding; }},
+        {"Ctrl+D", K("Ctrl+D"), [](const Game &g) { return g.FightTillDeath; }},
+        {"Ctrl+Z", K("Ctrl+Z"), [](const Game &g) { return PlayingSeat(g, AttackStyle::Safe); }},
+        {"Ctrl+A", K("Ctrl+A"), [](const Game &g) { return PlayingSeat(g, AttackStyle::Medium); }},
+        {"Ctrl+Q",
+         K("Ctrl+Q"),
+         [](const Game &g) { return PlayingSeat(g, AttackStyle::Agressive); },
+         {},
+         K("z")},
+        {"Ctrl+X", K("Ctrl+X"), [](const Game &g) { return PlayingSeat(g, DefenceStyle::Safe); }},
+        {"Ctrl+S",
+         K("Ctrl+S"),
+         [](const Game &g) { return PlayingSeat(g, DefenceStyle::Risky); },
+         {},
+         K("x")},
+        {"Ctrl+F", K("Ctrl+F"), [](const Game &g) { return !g.Players[0].TradeLate; }, {}, K("v")},
+        {"Ctrl+V", K("Ctrl+V"), [](const Game &g) { return g.Players[0].TradeLate; }},
+        {"F1", K("F1"), [](const Game &g) { return g.CurrentPlayer == 0; },
+         ToDisplayText(AboutText())},
+    };
+    for (const KeyRow &row : rows) {
+      PlayingTable t;
+      t.PlayFrom(ByParity, 3);
+      Game &g = t.game;
+      if (!row.before.isEmpty())
+        QTest::keySequence(t.window.get(), row.before);
+      QVERIFY2(!row.opens.isEmpty() || !row.holds(g), row.name);
+      ModalScript script;
+      if (!row.opens.isEmpty())
+        script.Then([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+      QTest::keySequence(t.window.get(), row.keys);
+      QVERIFY2(row.holds(g), row.name);
+      QCOMPARE(script.seen, row.opens.isEmpty() ? QStringList() : QStringList{row.opens});
+      QCOMPARE(script.unexpected, 0);
+      ExpectMarksFollowTheGame(t, row.name);
+    }
+  }
+
+  void escapeF12ExitAndTheCloseBoxWriteTheSettings_data() {
+    QTest::addColumn<int>("route");
+    QTest::newRow("Escape") << 0;
+    QTest::newRow("F12") << 1;
+    QTest::newRow("menu Exit") << 2;
+    QTest::newRow("close box") << 3;
+  }
+
+  void escapeF12ExitAndTheCloseBoxWriteTheSettings() {
+    QFETCH(int, route);
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3); // in the middle of a human turn
+    t.Key('k');
+    QCOMPARE(t.settings.values.size(), 0u);
+    switch (route) {
+    case 0:
+      QTest::keyClick(t.window.get(), Qt::Key_Escape);
+      break;
+    case 1:
+      QTest::keyClick(t.window.get(), Qt::Key_F12);
+      break;
+    case 2:
+      t.session->menus().action(Command::Exit)->trigger();
+      break;
+    default:
+      t.window->close();
+    }
+    QVERIFY(!t.window->isVisible());
+    QCOMPARE(t.settings.values.size(), 11u);
+    QCOMPARE(t.settings.values.at("QuickEnding"), std::string(" 0"));
+    QCOMPARE(t.settings.values.at("DisplayLog"), std::string(" 0"));
+    QCOMPARE(t.settings.values.at("PType 1"), std::string(" 4"));
+  }
+
+  void settingsReadAtStartSetTheCheckMarks() {
+    Game game;
+    Generator gen(1);
+    testing::MemorySettingsStore settings;
+    settings.values = {{"DisplayLog", " 0"},
+                       {"FortifyAtStart", "-1"},
+                       {"RandomSetup", " 0"},
+                       {"QuickEnding", "1"}};
+    StartUpWithoutWindow(game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings);
+    MainWindow window(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
+    GameSession session(window, game, gen, settings);
+    const GameMenus &menus = session.menus();
+    QVERIFY(!menus.action(Command::DisplayLog)->isChecked());
+    QVERIFY(menus.action(Command::StartFortifying)->isChecked());
+    QVERIFY(!menus.action(Command::RandomSetup)->isChecked());
+    QVERIFY(menus.action(Command::QuickEnding)->isChecked());
+    QVERIFY(!game.DisplayLog && game.FortifyAtStart && !game.RandomSetup && game.QuickEnding);
+  }
+
+  void aboutBoxShowsTitleCreditDescriptionAndVersion() {
+    PlayingTable t;
+    ModalScript script;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    script.Then([&](QWidget *modal) {
+      auto *box = static_cast<QMessageBox *>(modal);
+      title = box->windowTitle();
+      icon = box->icon();
+      box->button(QMessageBox::Ok)->click();
+    });
+    t.session->menus().action(Command::About)->trigger();
+    QCOMPARE(title, QStringLiteral("Kordanth"));
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(script.seen.size(), 1);
+    const QStringList lines = script.seen.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0], QStringLiteral("Kordanth"));
+    QCOMPARE(lines[5], QStringLiteral("Version 0.8.9"));
+  }
+
+  void statsWindowRowsFollowTheRound_data() {
+    QTest::addColumn<int>("round");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("firstSlot");
+    QTest::newRow("round 1") << 1 << 1 << 1;
+    QTest::newRow("round 37") << 37 << 37 << 1;
+    QTest::newRow("round 130") << 130 << 100 << 31;
+  }
+
+  void statsWindowRowsFollowTheRound() {
+    QFETCH(int, round);
+    QFETCH(int, rows);
+    QFETCH(int, firstSlot);
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &g = t.game;
+    g.Round = round;
+    for (std::size_t r = 0; r < kHistoryRounds; ++r) {
+      g.ArmyHistory[r] = {static_cast<int>(1000 + r), static_cast<int>(2000 + r)};
+      g.CountryHistory[r] = {static_cast<int>(r), static_cast<int>(100 + r)};
+    }
+    auto history = g.CountryHistory;
+    const int armies = g.Players[0].Armies + g.Players[0].Pool;
+    ModalScript script;
+    QList<QPointF> countries0, armies0, armies1;
+    script.Then([&](QWidget *modal) {
+      auto *stats = static_cast<StatisticsWindow *>(modal);
+      countries0 = stats->series(0)->points();
+      QTest::mouseClick(stats->armiesOption(), Qt::LeftButton);
+      armies0 = stats->series(0)->points();
+      armies1 = stats->series(1)->points();
+      QTest::mouseClick(stats->countriesOption(), Qt::LeftButton);
+      QTest::mouseClick(stats->okButton(), Qt::LeftButton);
+    });
+    QTest::keyClick(t.window.get(), Qt::Key_F3);
+    QCOMPARE(script.seen, QStringList{"Statistics"});
+    QCOMPARE(countries0.size(), rows);
+    QCOMPARE(armies0.size(), rows);
+    // Seat 0 plays first: the command wrote this round's figures for every seat.
+    QCOMPARE(armies0.last(), QPointF(rows, armies));
+    QCOMPARE(armies1.last(), QPointF(rows, g.Players[1].Armies));
+    QCOMPARE(countries0.last(), QPointF(rows, 21));
+    if (rows > 1) {
+      QCOMPARE(countries0.first(), QPointF(1, firstSlot));
+      QCOMPARE(armies1.first(), QPointF(1, 2000 + firstSlot));
+    }
+    history[static_cast<std::size_t>(round % kHistoryRounds)] =
+        g.CountryHistory[static_cast<std::size_t>(round % kHistoryRounds)];
+    QVERIFY(g.CountryHistory == history);
+  }
+
+  void statsIsRefusedDuringTheClaimPhase() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    t.game.GamePhase = -1;
+    ModalScript script;
+    QTest::keyClick(t.window.get(), Qt::Key_F3);
+    QCOMPARE(script.seen, QStringList());
+  }
+
+  void scenarioEditingThroughTheWindow() {
+    PlayingTable t;
+    t.game.DisplayLog = false;
+    ModalScript script;
+    script.Then([](QWidget *modal) {
+      auto *dialog = static_cast<NewGameDialog *>(modal);
+      dialog->typeList(0)->setCurrentIndex(1); // Human
+      dialog->typeList(1)->setCurrentIndex(2); // Hard
+      for (int seat = 2; seat < kSeats; ++seat)
+        dialog->typeList(seat)->setCurrentIndex(0);
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    });
+    t.session->menus().action(Command::CreateScenario)->trigger();
+    QCOMPARE(script.seen, QStringList{"New Game"});
+    Game &g = t.game;
+    QVERIFY(g.ScenarioMode);
+    QVERIFY(t.session->menus().action(Command::CreateScenario)->isChecked());
+    QCOMPARE(t.window->endButton()->text(), QStringLiteral("Switch Player"));
+    const int editor = g.CurrentPlayer;
+    QVERIFY(editor == 0 || editor == 1);
+    QCOMPARE(g.Players[editor].Pool, 999);
+
+    t.Key('3');
+    constexpr int kPeru = 1;
+    t.Click(kPeru);
+    t.Click(kPeru);
+    QCOMPARE(g.Countries[kPeru].Owner, editor);
+    QCOMPARE(g.Countries[kPeru].Armies, 10);
+    QCOMPARE(g.Players[editor].Pool, 989);
+    t.Click(kPeru, Qt::RightButton);
+    QCOMPARE(g.Countries[kPeru].Armies, 5);
+    t.game.Countries[kPeru].Armies = 3;
+    t.Click(kPeru, Qt::RightButton);
+    QCOMPARE(g.Countries[kPeru].Armies, 0);
+    QCOMPARE(g.Countries[kPeru].Owner, kNobody);
+    QCOMPARE(g.Players[editor].CountryCount, 0);
+    QVERIFY(!t.session->mapMouse().popup()->isVisible());
+
+    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    QCOMPARE(g.CurrentPlayer, 1 - editor);
+    QVERIFY(g.ScenarioMode);
+
+    script.Press(QMessageBox::Cancel);
+    t.window->activateWindow(); // the menu shortcuts need the window active again
+    QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+    QTest::keySequence(t.window.get(), QKeySequence("Ctrl+G"));
+    QCOMPARE(script.seen.last(), QStringLiteral("Quit Current Scenario and Save it?"));
+    QVERIFY(g.ScenarioMode);
+    QVERIFY(t.session->menus().action(Command::CreateScenario)->isChecked());
+    QCOMPARE(g.CurrentPlayer, 1 - editor);
+    QCOMPARE(script.unexpected, 0);
+  }
+};
+
+} // namespace kordanth
+
+QTEST_MAIN(kordanth::GameSessionTest)
+#include "game_session_test.moc"

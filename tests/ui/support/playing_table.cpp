@@ -1,0 +1,41 @@
+#include "support/playing_table.h"
+
+#include "model/new_game.h"
+#include "model/startup.h"
+
+namespace kordanth::testing {
+
+PlayingTable::PlayingTable(std::uint32_t seed) : gen(seed) {
+  StartUpWithoutWindow(game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings);
+  window = std::make_unique<MainWindow>(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
+  session = std::make_unique<GameSession>(*window, game, gen, settings);
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window.get()))
+    qWarning("the main window did not become active");
+}
+
+void PlayingTable::PlayFrom(const std::function<int(int)> &owner, int armies) {
+  for (int seat = 0; seat < kSeats; ++seat)
+    game.Players[seat].PType = PlayerType::None;
+  game.Players[0].PType = PlayerType::Human;
+  game.Players[1].PType = PlayerType::Dummy;
+  for (int c = 0; c < kCountries; ++c) {
+    game.Countries[static_cast<std::size_t>(c)].Owner = owner(c);
+    game.Countries[static_cast<std::size_t>(c)].Armies = armies;
+  }
+  game.RandomSetup = true;
+  game.FortifyAtStart = false;
+  game.DisplayLog = false;
+  StartGame(ctx(), true);
+  game.TurnOrder = {0, 1, 2, 3, 4, 5, 6};
+  PlayRounds(ctx());
+}
+
+void PlayingTable::Click(int country, Qt::MouseButton button) {
+  QTest::mouseClick(window->country(country), button);
+}
+
+void PlayingTable::Key(char typed) { QTest::keyClick(window.get(), typed); }
+
+} // namespace kordanth::testing

@@ -1,0 +1,39 @@
+// A playing main window for tests: the shipped map, a seeded generator,
+// settings in memory, and the session that wires them together.
+#pragma once
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "support/memory_settings_store.h"
+#include "ui/game_session.h"
+#include "ui/main_window.h"
+#include "ui/outlined_label.h"
+
+namespace kordanth::testing {
+
+class PlayingTable {
+public:
+  explicit PlayingTable(std::uint32_t seed = 7);
+
+  Game game;
+  Generator gen;
+  MemorySettingsStore settings;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<GameSession> session;
+
+  Context &ctx() { return session->context(); }
+
+  // A game between seat 0 (a human) and seat 1 (a Dummy) on the board as
+  // owner(country) says, every country with the same armies; seat 0 plays
+  // first. Returns when the round loop waits for seat 0.
+  void PlayFrom(const std::function<int(int)> &owner, int armies);
+
+  // A press and release of the mouse button over a country label.
+  void Click(int country, Qt::MouseButton button = Qt::LeftButton);
+  void Key(char typed);
+};
+
+} // namespace kordanth::testing
