@@ -26,6 +26,8 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
   connect(menus_, &GameMenus::triggered, this, &GameSession::Run);
   mouse_ = new MapMouse(window, ctx_, [this] { ResumeIfTurnEnded(); });
   connect(window.endButton(), &QPushButton::clicked, this, [this] {
+    if (!HumanTurnRunning(ctx_.game))
+      return;
     EndTurnAction(ctx_);
     ResumeIfTurnEnded();
   });

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "rules/human_turn.h"
+#include "rules/round_loop.h"
 #include "ui/info_popup.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
@@ -48,9 +49,13 @@ bool MapMouse::eventFilter(QObject *watched, QEvent *event) {
   const MouseButton button = ToMouseButton(mouse->button());
   const bool release = event->type() == QEvent::MouseButtonRelease;
 
+  // The map acts only while a human turn waits: CurrentPlayer alone does not
+  // tell, it keeps naming a seat before the first game and after a game of
+  // computer seats, whose countries must not be played then.
+  const bool turnWaits = HumanTurnRunning(ctx_.game);
   if (watched == window_.board()) {
     // A release that a label passed on is not one on the bare map.
-    if (release && window_.board()->childAt(mouse->position().toPoint()) == nullptr) {
+    if (release && turnWaits && window_.board()->childAt(mouse->position().toPoint()) == nullptr) {
       BackgroundClick(ctx_);
       afterAction_();
     }
@@ -65,8 +70,10 @@ bool MapMouse::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   popup_->hide();
-  CountryMouseUp(ctx_, country, button);
-  afterAction_();
+  if (turnWaits) {
+    CountryMouseUp(ctx_, country, button);
+    afterAction_();
+  }
   return true;
 }
 

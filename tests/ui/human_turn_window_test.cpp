@@ -258,6 +258,35 @@ private slots:
     QVERIFY(!popup->isVisible());
   }
 
+  void withNoHumanTurnWaitingTheMapPlaysNothing() {
+    // Before the first game CurrentPlayer still names seat 0, and the map
+    // holds the start-up's placeholder owners and armies.
+    PlayingTable t;
+    Game &g = t.game;
+    QCOMPARE(g.CurrentPlayer, 0);
+    const auto [source, target] = AttackFromTo(g, 0);
+    QVERIFY(source >= 0);
+    g.Countries[static_cast<std::size_t>(source)].Armies = 5;
+    const Game before = g;
+    t.Click(source);
+    t.Click(target);
+    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    QTest::mouseClick(t.window->board(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 30));
+    for (int c = 0; c < kCountries; ++c) {
+      QCOMPARE(g.Countries[static_cast<std::size_t>(c)].Owner,
+               before.Countries[static_cast<std::size_t>(c)].Owner);
+      QCOMPARE(g.Countries[static_cast<std::size_t>(c)].Armies,
+               before.Countries[static_cast<std::size_t>(c)].Armies);
+    }
+    QCOMPARE(g.Players[0].Selected, -1);
+    QVERIFY(!t.window->country(source)->isFramed());
+    // The popup still tells about a country.
+    QTest::mousePress(t.window->country(target), Qt::RightButton);
+    QVERIFY(t.session->mapMouse().popup()->isVisible());
+    QTest::mouseRelease(t.window->country(target), Qt::RightButton);
+    QVERIFY(!t.session->mapMouse().popup()->isVisible());
+  }
+
   void aClickOnTheBareMapClearsTheSelection() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
