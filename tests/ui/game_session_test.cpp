@@ -155,6 +155,19 @@ private slots:
     }
   }
 
+  void aSetupPreferenceChangesEvenWhenTheGameGoesOn() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    ModalScript script;
+    script.Press(QMessageBox::No);
+    t.session->menus().action(Command::RandomSetup)->trigger();
+    QCOMPARE(script.seen, QStringList{"Abort Current Game?"});
+    QVERIFY(!t.game.RandomSetup);
+    QVERIFY(!t.session->menus().action(Command::RandomSetup)->isChecked());
+    QVERIFY(HumanTurnRunning(t.game));
+    QCOMPARE(t.game.Players[0].Pool, 7);
+  }
+
   void escapeF12ExitAndTheCloseBoxWriteTheSettings_data() {
     QTest::addColumn<int>("route");
     QTest::newRow("Escape") << 0;
