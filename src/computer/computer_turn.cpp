@@ -1,5 +1,8 @@
 #include "computer/computer_turn.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "computer/evaluation.h"
 #include "model/number_text.h"
 #include "rules/battle.h"
@@ -78,14 +81,20 @@ bool Attack(Context &ctx, int seat, ContinentCounts &counts) {
   int target = -1;
   // Owners change only by a conquest, which ends this attack.
   const ContinentTable continents = ContinentScores(game, counts);
+  // The candidates first, without a branch per country: which of them can
+  // attack at all is hard to foresee, and the scoring needs them in order.
+  std::uint64_t candidates = 0;
   for (int i = 0; i < kCountries; ++i) {
-    const int t = TargetOrder[At(i)];
-    const CountryRating &rating = game.Ratings[At(t)];
-    if (rating.Own)
-      continue;
+    const CountryRating &rating = game.Ratings[At(TargetOrder[At(i)])];
     const int source = rating.AttackFrom;
-    if (source < 0 || game.Countries[At(source)].Armies <= 1)
-      continue;
+    const bool armed = game.Countries[At(source < 0 ? 0 : source)].Armies > 1;
+    const bool candidate = !rating.Own & (source >= 0) & armed;
+    candidates |= static_cast<std::uint64_t>(candidate) << i;
+  }
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const int i = std::countr_zero(candidates);
+    const int t = TargetOrder[At(i)];
+    const int source = game.Ratings[At(t)].AttackFrom;
     const int score = AttackScore(game, source, i, continents);
     if (score > best) {
       runnerUp = best;
