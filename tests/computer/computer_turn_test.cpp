@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/computer_turn.h"
-#include "computer/small_board.h"
+#include "computer/computer_board.h"
 #include "model/number_text.h"
 
 namespace kordanth::testing {
@@ -10,7 +10,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 TEST(ClaimCountry, FromAnEmptyMapTheSeatsTake37Then2Then19) {
-  SmallBoard b;
+  ComputerBoard b;
   for (int c = 0; c < kCountries; ++c)
     b.Put(c, kNobody, 0);
   b.game.GamePhase = -1;
@@ -39,7 +39,7 @@ TEST(ClaimCountry, FromAnEmptyMapTheSeatsTake37Then2Then19) {
 }
 
 TEST(ClaimCountry, SkipsCountriesAlreadyTaken) {
-  SmallBoard b;
+  ComputerBoard b;
   for (int c = 0; c < kCountries; ++c)
     b.Put(c, kNobody, 0);
   b.Put(37, 3, 1);
@@ -54,7 +54,7 @@ TEST(ClaimCountry, SkipsCountriesAlreadyTaken) {
 // armies), 11 lies behind both. Placement scores: 10 = 49, 12 = 47, and 12
 // comes first in PlaceOrder, so four armies go to 10, 10, 12 (tie), 10.
 // No attack scores above 0; the free move takes 11 to the frontier at 10.
-struct QuietTurn : SmallBoard {
+struct QuietTurn : ComputerBoard {
   explicit QuietTurn(PlayerType type) {
     game.Round = 5;
     Player &seat = game.Players[0];
@@ -173,7 +173,7 @@ TEST(ComputerTurn, StartFortifyingPlacesOneArmyAndShowsNothing) {
 }
 
 // Seat 0's 11 (40 armies) faces 39 (seat 1, one army), which is worth taking.
-struct EasyTarget : SmallBoard {
+struct EasyTarget : ComputerBoard {
   explicit EasyTarget(PlayerType type) {
     game.Round = 2;
     game.Players[0].PType = type;
@@ -217,7 +217,7 @@ TEST(AttackStep, AFallenTargetIsSplitAndLoggedAsAWin) {
 }
 
 TEST(AttackStep, AnAttackerDownToOneArmyLoses) {
-  SmallBoard b;
+  ComputerBoard b;
   // Both countries alone in continent 0 with bonus 5: the share and the
   // premium outweigh the odds.
   b.game.Continents[0].Bonus = 5;
@@ -234,7 +234,7 @@ TEST(AttackStep, AnAttackerDownToOneArmyLoses) {
 }
 
 TEST(AttackStep, GoesOnWhileTheScoreHoldsTheRunnerUpFoundBeforeTheTarget) {
-  SmallBoard b;
+  ComputerBoard b;
   b.game.Players[0].PType = PlayerType::Medium;
   b.game.Players[0].AttackStyle = AttackStyle::Safe; // one die: the attacker bleeds
   b.Put(10, 0, 3);

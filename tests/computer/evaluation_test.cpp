@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "computer/small_board.h"
+#include "computer/computer_board.h"
 
 namespace kordanth::testing {
 namespace {
@@ -39,7 +39,7 @@ TEST(ComputerTables, ClaimOrderSortsByValueAndKeepsEqualValuesInCountryOrder) {
 }
 
 TEST(EvaluateMap, RatesOwnCountriesAndTheirEnemyNeighbours) {
-  SmallBoard b;
+  ComputerBoard b;
   b.Put(10, 0, 5);
   b.Put(12, 0, 3);
   b.Put(13, 0, 9);
@@ -77,7 +77,7 @@ TEST(EvaluateMap, AttackFromIsTheStrongestNeighbourAndTheLowerNumberOnATie) {
     int armies10, armies11, attackFrom;
   };
   for (const Case &test : {Case{5, 5, 10}, Case{5, 6, 11}, Case{6, 5, 10}}) {
-    SmallBoard b;
+    ComputerBoard b;
     b.Put(10, 0, test.armies10);
     b.Put(11, 0, test.armies11);
     b.Put(20, 1, 4);
@@ -90,7 +90,7 @@ TEST(EvaluateMap, AttackFromIsTheStrongestNeighbourAndTheLowerNumberOnATie) {
 }
 
 TEST(ContinentScore, ShareOfTheBonusPlusTheNearCompletionPremium) {
-  SmallBoard b;
+  ComputerBoard b;
   // Continent 0: countries 0..3, bonus 2. Continent 1: countries 4..11, bonus 1.
   // Continent 2: countries 12..14, bonus 5. Seat 0 holds country 20 elsewhere.
   b.game.Continents[0].Bonus = 2;
@@ -127,7 +127,7 @@ TEST(ContinentScore, ShareOfTheBonusPlusTheNearCompletionPremium) {
 }
 
 TEST(PlacementScore, FallsByOnePerArmyWhenTheContinentScoreIsWhole) {
-  SmallBoard b;
+  ComputerBoard b;
   // 37 is second in PlaceOrder: (42 - 1) / 2 = 20.5. Its continent 0 has four
   // countries with bonus 2, of which seat 0 holds one: 10.
   b.game.Continents[0].Bonus = 2;
@@ -137,7 +137,7 @@ TEST(PlacementScore, FallsByOnePerArmyWhenTheContinentScoreIsWhole) {
   b.Put(36, 1, 3);
   b.Link(37, 36);
   EvaluateMap(b.game, 0);
-  const int position = SmallBoard::PlacePosition(37);
+  const int position = ComputerBoard::PlacePosition(37);
   for (int expected : {33, 32, 31, 30}) {
     EXPECT_EQ(PlacementScore(b.game, position), expected);
     b.At(37).Armies += 1;
@@ -145,7 +145,7 @@ TEST(PlacementScore, FallsByOnePerArmyWhenTheContinentScoreIsWhole) {
 }
 
 TEST(PlacementScore, RoundsAnExactHalfToTheEvenNeighbour) {
-  SmallBoard b;
+  ComputerBoard b;
   // 31 is first in PlaceOrder: 21. Its continent 1 has eight countries with
   // bonus 1, of which seat 0 holds one: 2.5, so every score ends in a half.
   b.game.Continents[1].Bonus = 1;
@@ -173,7 +173,7 @@ TEST(AttackScore, HardGainsAgainstHumansAndHoldsBackAgainstDummies) {
       {PlayerType::Hard, PlayerType::Dummy, 47},
   };
   for (const Case &test : cases) {
-    SmallBoard b;
+    ComputerBoard b;
     // 39 is first in TargetOrder: 21. Continent 0 = 37..40, bonus 2; the
     // attacker holds two of the four: 0.5 x 40 + 20.
     b.game.Continents[0].Bonus = 2;
@@ -191,7 +191,7 @@ TEST(AttackScore, HardGainsAgainstHumansAndHoldsBackAgainstDummies) {
 }
 
 TEST(MoveScore, FrontierDestinationsScoreAtLeast40AndOthersBelow15) {
-  SmallBoard b;
+  ComputerBoard b;
   for (int c = 0; c < kCountries; ++c) {
     b.game.Ratings[c].Frontier = true;
     EXPECT_GE(MoveScore(b.game, c), 40);
@@ -206,7 +206,7 @@ TEST(MoveScore, FrontierDestinationsScoreAtLeast40AndOthersBelow15) {
 }
 
 TEST(ChoosePlacement, NoOwnedFrontierCountryGivesMinusOne) {
-  SmallBoard b;
+  ComputerBoard b;
   b.Put(10, 0, 3);
   b.Put(11, 0, 3);
   b.Link(10, 11);
@@ -222,7 +222,7 @@ TEST(ChoosePlacement, TakesTheHighestScoreAndTheEarlierPlaceOnATie) {
   };
   // 31 scores Int(21 - (3 - 3) + 0.5) = 21; 37 scores Int(20.5 - (a - 3) + 0.5).
   for (const Case &test : {Case{3, 31}, Case{2, 37}, Case{4, 31}}) {
-    SmallBoard b;
+    ComputerBoard b;
     b.Put(31, 0, 3);
     b.Put(37, 0, test.armies37);
     b.Put(30, 1, 3);
@@ -249,7 +249,7 @@ TEST(SplitArmies, MovesAccordingToWhichSideFacesTheEnemy) {
       {true, true, 1, 3, 1, 3},
   };
   for (const Case &test : cases) {
-    SmallBoard b;
+    ComputerBoard b;
     b.Put(31, 0, test.fromArmies);
     b.Put(37, 0, test.toArmies);
     b.game.Ratings[31].Frontier = test.fromFrontier;

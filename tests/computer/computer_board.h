@@ -11,13 +11,13 @@ namespace kordanth::testing {
 inline constexpr int kFillerSeat = 6;
 inline constexpr int kFillerContinent = 5;
 
-struct SmallBoard {
+struct ComputerBoard {
   Game game;
   RecordingFrontEnd ui;
   Generator gen{12345};
   Context ctx{game, ui, gen};
 
-  SmallBoard() {
+  ComputerBoard() {
     InitTables(game);
     InitComputerTables(game);
     for (int k = 0; k < kContinents; ++k)
