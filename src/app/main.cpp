@@ -6,13 +6,13 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "model/front_end.h"
-#include "model/new_game.h"
+#include "model/seed.h"
 #include "model/startup.h"
 #include "ui/game_session.h"
 #include "ui/main_window.h"
@@ -22,11 +22,23 @@
 
 namespace {
 
-// Reads the options with a plain core application, before the window system
-// is opened, so that --help and --version work without a display. Returns the
+// --help and --version answer without a display, so they are read before the
+// window system is opened.
+bool AsksForHelpOrVersion(int argc, char *argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v" ||
+        arg == "--version") {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Reads our own options from what the toolkit left of the command line (it
+// takes its standard ones, such as -platform and -style, first). Returns the
 // generator's seed: the one asked for with --seed, else one from the clock.
-std::uint32_t ParseCommandLine(int argc, char *argv[]) {
-  const QCoreApplication reading(argc, argv);
+std::uint32_t ParseCommandLine(const QCoreApplication &app) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Kordanth, a world-conquest board game."));
   parser.addHelpOption();
@@ -37,17 +49,16 @@ std::uint32_t ParseCommandLine(int argc, char *argv[]) {
                      "choices give the same game again."),
       QStringLiteral("N"));
   parser.addOption(seedOption);
-  parser.process(reading);
-  if (!parser.isSet(seedOption)) {
-    return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  }
-  bool ok = false;
-  const uint seed = parser.value(seedOption).toUInt(&ok);
-  if (!ok) {
+  parser.process(app);
+  if (!parser.isSet(seedOption))
+    return kordanth::ClockSeed();
+  const std::optional<std::uint32_t> seed =
+      kordanth::ParseSeed(parser.value(seedOption).toStdString());
+  if (!seed) {
     std::fprintf(stderr, "kordanth: --seed wants a whole number from 0 to 4294967295\n");
     std::exit(EXIT_FAILURE);
   }
-  return seed;
+  return *seed;
 }
 
 } // namespace
@@ -57,9 +68,12 @@ int main(int argc, char *argv[]) {
   clock.start();
   QCoreApplication::setApplicationName(QStringLiteral("kordanth"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KORDANTH_VERSION));
-  kordanth::Generator gen(ParseCommandLine(argc, argv));
-
+  if (AsksForHelpOrVersion(argc, argv)) {
+    const QCoreApplication reading(argc, argv);
+    ParseCommandLine(reading);
+  }
   QApplication app(argc, argv);
+  kordanth::Generator gen(ParseCommandLine(app));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.kordanth.Kordanth"));
   kordanth::Game game;
   const std::string database =
@@ -79,6 +93,6 @@ int main(int argc, char *argv[]) {
   session.frontEnd().ShowCountryToolTips();
   window.show();
   window.CentreOnScreen();
-  kordanth::NewGameCommand(session.context());
+  session.Run(kordanth::Command::NewGame);
   return app.exec();
 }

@@ -14,6 +14,7 @@
 
 #include "model/front_end.h"
 #include "model/new_game.h"
+#include "model/seed.h"
 #include "model/startup.h"
 #include "rules/round_loop.h"
 #include "storage/load_game.h"
@@ -108,7 +109,7 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
         return std::string(option) + " needs a value";
       const std::string_view value = argv[++i];
       if (option == "--seed") {
-        const auto seed = ParseNumber<std::uint32_t>(value);
+        const auto seed = ParseSeed(value);
         if (!seed)
           return "--seed needs a number from 0 to 4294967295, not '" + std::string(value) + "'";
         options.seed = seed;
@@ -215,10 +216,7 @@ int main(int argc, char **argv) {
   if (auto error = ParseArguments(argc, argv, options))
     return Fail(*error, kUsageStatus);
 
-  const std::uint32_t seed =
-      options.seed
-          ? *options.seed
-          : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
   if (!options.seed)
     std::fprintf(stderr, "kordanth-sim: seed %u\n", seed);
   const std::string database =

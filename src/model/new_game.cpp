@@ -135,7 +135,7 @@ bool StartGame(Context &ctx, bool resume) {
 
 LoopStatus NewGameCommand(Context &ctx) {
   Game &game = ctx.game;
-  const bool keepStanding = !IsGameOver(game) || game.ScenarioMode;
+  const bool keepStanding = GameUnderWay(game) || game.ScenarioMode;
   if (keepStanding && ctx.ui.Message("Abort Current Game?", kAppTitle, Buttons::YesNo,
                                      Icon::Question) != Answer::Yes) {
     return Standing(game);
@@ -148,7 +148,7 @@ LoopStatus NewGameCommand(Context &ctx) {
   if (!StartGame(ctx, false)) {
     return Standing(game);
   }
-  return PlayRounds(ctx);
+  return PlayStartedGame(ctx);
 }
 
 } // namespace kordanth

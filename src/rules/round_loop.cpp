@@ -140,6 +140,11 @@ LoopStatus PlayRounds(Context &ctx, const LoopLimits &limits) {
   }
 }
 
+LoopStatus PlayStartedGame(Context &ctx) {
+  const int turnsNow = ctx.ui.PacesRoundLoop() ? 0 : INT_MAX;
+  return PlayRounds(ctx, {.maxTurns = turnsNow});
+}
+
 void StartRoundLoop(Game &game) {
   game.Loop = RoundLoopState{};
   game.Loop.Running = true;
@@ -162,6 +167,29 @@ bool IsGameOver(const Game &game) {
     }
   }
   return game.GamePhase == 0 && !game.ScenarioMode;
+}
+
+bool NoSeatCanAttack(const Game &game) {
+  if (game.GamePhase != 0 || game.ScenarioMode)
+    return false;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const Player &player = game.Players[seat];
+    if (IsActive(player.PType) && player.CountryCount > 0 && player.PType != PlayerType::Dummy)
+      return false;
+  }
+  return true;
+}
+
+void EndStalledGame(Context &ctx) {
+  ctx.game.Loop.Running = false;
+  ctx.ui.Message("No seat left in play can attack: the game ends here.", kAppTitle, Buttons::Ok,
+                 Icon::Exclamation);
+  ctx.ui.ShowStatistics();
+}
+
+bool GameUnderWay(const Game &game) {
+  const bool stalledAndEnded = !game.Loop.Running && NoSeatCanAttack(game);
+  return !IsGameOver(game) && !stalledAndEnded;
 }
 
 void CheckClaimsDone(Game &game) {

@@ -17,23 +17,37 @@ struct LoopLimits {
   int maxTurns = INT_MAX;  // stop after this many turns have been played in this call
 };
 
-LoopStatus PlayRounds(Context& ctx, const LoopLimits& limits = {});
+LoopStatus PlayRounds(Context &ctx, const LoopLimits &limits = {});
+
+// Hands a game a command has just set up to the round loop: played at once,
+// or, for a front end that paces the loop itself, only readied.
+LoopStatus PlayStartedGame(Context &ctx);
 
 // Puts the loop at the top of the first round of a freshly set-up game; the
 // place of any game played before is forgotten, so it plays no further turn.
-void StartRoundLoop(Game& game);
+void StartRoundLoop(Game &game);
 
 // A human turn is waiting for its End Turn. CurrentPlayer alone does not tell:
 // it keeps naming the last human seat after that game was replaced or ended.
-bool HumanTurnRunning(const Game& game);
+bool HumanTurnRunning(const Game &game);
 
 // Where a command that started no game leaves the loop: still waiting for the
 // human turn that was running, or with no game to play on.
-LoopStatus Standing(const Game& game);
+LoopStatus Standing(const Game &game);
 
-bool IsGameOver(const Game& game);
-void CheckClaimsDone(Game& game);
-void RecordHistory(Game& game, int seat, int round);
-void AnnounceWinner(Context& ctx);
+bool IsGameOver(const Game &game);
+
+// In the main phase, every seat still holding a country is a Dummy: nobody
+// will ever attack again, so the game can never end by itself.
+bool NoSeatCanAttack(const Game &game);
+// Ends such a game as a finished one ends: a message, then the statistics.
+void EndStalledGame(Context &ctx);
+// A game is being played that starting another would abandon: not over, and
+// not a stalled game that has been ended.
+bool GameUnderWay(const Game &game);
+
+void CheckClaimsDone(Game &game);
+void RecordHistory(Game &game, int seat, int round);
+void AnnounceWinner(Context &ctx);
 
 } // namespace kordanth

@@ -26,7 +26,7 @@ void SetScenarioMode(Context &ctx, bool on) {
 }
 
 LoopStatus StartAndPlay(Context &ctx, bool resume) {
-  return StartGame(ctx, resume) ? PlayRounds(ctx) : Standing(ctx.game);
+  return StartGame(ctx, resume) ? PlayStartedGame(ctx) : Standing(ctx.game);
 }
 
 // Both loads restart from the file's board: a game to play, or a scenario to
@@ -83,7 +83,7 @@ LoopStatus LeaveScenario(Context &ctx) {
 }
 
 LoopStatus EnterScenario(Context &ctx) {
-  if (!IsGameOver(ctx.game) && Ask(ctx, "Abort Current Game?", Buttons::YesNo) == Answer::No) {
+  if (GameUnderWay(ctx.game) && Ask(ctx, "Abort Current Game?", Buttons::YesNo) == Answer::No) {
     return Standing(ctx.game);
   }
   SetScenarioMode(ctx, true);

@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/map_mouse.h"
 #include "ui/menus.h"
+#include "ui/round_driver.h"
 #include "ui/session_front_end.h"
 #include "ui/trade_in_clicks.h"
 
@@ -24,6 +25,7 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
       ui_(std::make_unique<SessionFrontEnd>(window, game, *menus_)), ctx_{game, *ui_, gen} {
   menus_->Sync(game);
   connect(menus_, &GameMenus::triggered, this, &GameSession::Run);
+  driver_ = new RoundDriver(ctx_, this);
   mouse_ = new MapMouse(window, ctx_, [this] { ResumeIfTurnEnded(); });
   connect(window.endButton(), &QPushButton::clicked, this, [this] {
     if (!HumanTurnRunning(ctx_.game))
@@ -41,10 +43,11 @@ WindowFrontEnd &GameSession::frontEnd() { return *ui_; }
 
 void GameSession::ResumeIfTurnEnded() {
   if (HumanTurnEnded(ctx_.game))
-    PlayRounds(ctx_);
+    driver_->PlayOn();
 }
 
 void GameSession::Run(Command command) {
+  const RoundDriver::Hold noTurnsMeanwhile(*driver_);
   if (!RunOptionCommand(ctx_, command))
     RunGameCommand(command);
   else if (command == Command::StartFortifying || command == Command::RandomSetup)
@@ -85,6 +88,7 @@ void GameSession::RunGameCommand(Command command) {
 
 bool GameSession::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &window_ && event->type() == QEvent::Close) {
+    driver_->Stop();
     SaveSettings(ctx_.game, settings_);
     return false;
   }

@@ -1,7 +1,8 @@
 // The playing window: the main window with its menus, keys and map mouse,
 // wired to one game. The check marks start from the settings the start-up
-// read; the settings are written when the window closes by any route. Every
-// human action that ends a turn resumes the round loop.
+// read; the settings are written when the window closes by any route. The
+// round driver plays the game's turns from the event loop; every human action
+// that ends a turn, and every command, hands the game back to it.
 #pragma once
 
 #include <QObject>
@@ -18,6 +19,7 @@ namespace kordanth {
 class GameMenus;
 class MainWindow;
 class MapMouse;
+class RoundDriver;
 class SessionFrontEnd;
 class WindowFrontEnd;
 
@@ -32,6 +34,7 @@ public:
   WindowFrontEnd &frontEnd();
   GameMenus &menus() { return *menus_; }
   MapMouse &mapMouse() { return *mouse_; }
+  RoundDriver &driver() { return *driver_; }
 
   // A menu item or a key.
   void Run(Command command);
@@ -50,6 +53,7 @@ private:
   GameMenus *menus_ = nullptr;
   std::unique_ptr<SessionFrontEnd> ui_;
   Context ctx_;
+  RoundDriver *driver_ = nullptr;
   MapMouse *mouse_ = nullptr;
 };
 

@@ -16,6 +16,8 @@ public:
 
   void SyncMenus() override;
   void ShowStatistics() override;
+  // The session's round driver plays the turns from the event loop.
+  bool PacesRoundLoop() const override { return true; }
 
 private:
   MainWindow &window_;

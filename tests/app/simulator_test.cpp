@@ -70,6 +70,8 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--seed -1",
       "--seed 4294967296",
       "--seed 12x",
+      "--seed +7",
+      "--seed ' 7'",
       "--seats hard,hard",
       "--seats hard,hard,medium,dummy,none,none,none,hard",
       "--seats hard,hard,medium,dummy,none,none,zebra",

@@ -331,5 +331,84 @@ TEST(PlayRounds, LimitsStopTheLoopWhereItCanGoOn) {
   EXPECT_EQ(game.Round, 6);
 }
 
+struct StalledCase {
+  const char *name;
+  std::vector<PlayerType> seats; // each holds countries when holds says so
+  std::vector<bool> holds;
+  int gamePhase;
+  bool scenario;
+  bool expected;
+};
+
+TEST(NoSeatCanAttack, HoldsWhenOnlyDummiesHoldCountriesInTheMainPhase) {
+  const StalledCase cases[] = {
+      {"two dummies", {kDummy, kDummy}, {true, true}, 0, false, true},
+      {"a hard seat still in play", {kDummy, kHard}, {true, true}, 0, false, false},
+      {"a human still in play", {kHuman, kDummy}, {true, true}, 0, false, false},
+      {"the human has lost everything",
+       {kHuman, kDummy, kDummy},
+       {false, true, true},
+       0,
+       false,
+       true},
+      {"claim phase", {kDummy, kDummy}, {true, true}, -1, false, false},
+      {"scenario building", {kDummy, kDummy}, {true, true}, 0, true, false},
+  };
+  for (const StalledCase &c : cases) {
+    Game game;
+    for (std::size_t seat = 0; seat < c.seats.size(); ++seat) {
+      game.Players[static_cast<int>(seat)].PType = c.seats[seat];
+      game.Players[static_cast<int>(seat)].CountryCount = c.holds[seat] ? 21 : 0;
+    }
+    game.GamePhase = c.gamePhase;
+    game.ScenarioMode = c.scenario;
+    EXPECT_EQ(NoSeatCanAttack(game), c.expected) << c.name;
+  }
+}
+
+TEST(EndStalledGame, SaysSoShowsTheStatisticsAndLeavesNoGameUnderWay) {
+  TableGame table(29);
+  table.ui.pacesLoop = true;
+  table.Start({kDummy, kDummy, kDummy});
+  Game &game = table.game;
+  EXPECT_EQ(PlayStartedGame(table.ctx), LoopStatus::LimitReached);
+  Recount(game);
+  ASSERT_TRUE(NoSeatCanAttack(game));
+  EXPECT_TRUE(GameUnderWay(game));
+  EndStalledGame(table.ctx);
+  ASSERT_EQ(table.ui.messages.size(), 1u);
+  EXPECT_EQ(table.ui.messages[0].text, "No seat left in play can attack: the game ends here.");
+  EXPECT_EQ(table.ui.statisticsShown, 1);
+  EXPECT_FALSE(GameUnderWay(game));
+  EXPECT_EQ(PlayRounds(table.ctx), LoopStatus::NotRunning);
+}
+
+// The window plays one turn per pass of its event loop; the game must be the
+// very game one long call plays.
+TEST(PlayStartedGame, APacingFrontEndGetsTheSameGameOneTurnAtATime) {
+  TableGame whole(31);
+  whole.Start({kHard, kMedium, kHard, kDummy});
+  ASSERT_EQ(PlayStartedGame(whole.ctx), LoopStatus::GameOver);
+
+  TableGame paced(31);
+  paced.ui.pacesLoop = true;
+  paced.Start({kHard, kMedium, kHard, kDummy});
+  ASSERT_EQ(PlayStartedGame(paced.ctx), LoopStatus::LimitReached);
+  EXPECT_EQ(paced.game.Loop.TurnsPlayed, 0);
+  LoopStatus status = LoopStatus::LimitReached;
+  int calls = 0;
+  while (status == LoopStatus::LimitReached && calls < 100000) {
+    const int before = paced.game.Loop.TurnsPlayed;
+    status = PlayRounds(paced.ctx, {.maxTurns = 1});
+    EXPECT_LE(paced.game.Loop.TurnsPlayed, before + 1);
+    ++calls;
+  }
+  EXPECT_EQ(status, LoopStatus::GameOver);
+  EXPECT_EQ(paced.ui.turnLogs, whole.ui.turnLogs);
+  EXPECT_EQ(paced.ui.messages.back().text, whole.ui.messages.back().text);
+  EXPECT_EQ(paced.game.Loop.TurnsPlayed, whole.game.Loop.TurnsPlayed);
+  EXPECT_EQ(paced.game.ArmyHistory, whole.game.ArmyHistory);
+}
+
 } // namespace
 } // namespace kordanth

@@ -34,6 +34,8 @@ public:
   int statisticsShown = 0;
   // Turn logs handed over by computer turns, in order.
   std::vector<std::string> turnLogs;
+  // Plays the round loop's turns itself, as the window does.
+  bool pacesLoop = false;
 
   // The last text set for each label.
   std::string allocationText, fightResults, endButton, cardsLabel, tradesLabel, stepLabel,
@@ -58,6 +60,7 @@ public:
                  Icon icon) override;
   bool ChooseSeats(std::array<PlayerType, kSeats> &types) override;
   void ShowStatistics() override;
+  bool PacesRoundLoop() const override { return pacesLoop; }
   void TurnLogWritten(int seat, const std::string &log) override;
   std::optional<std::string> ChooseOpenFile(const std::string &title) override;
   std::optional<std::string> ChooseSaveFile(const std::string &title) override;

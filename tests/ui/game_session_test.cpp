@@ -302,6 +302,78 @@ private slots:
     QCOMPARE(script.seen, QStringList());
   }
 
+  // Computer seats play one turn per pass of the event loop: a command acts
+  // between two turns, no turn is played while its box is open, and a new
+  // game replaces the running one.
+  void commandsActBetweenComputerTurns() {
+    PlayingTable t;
+    Game &g = t.game;
+    g.DisplayLog = false;
+    for (int seat = 0; seat < kSeats; ++seat)
+      g.Players[seat].PType = seat < 4 ? PlayerType::Hard : PlayerType::None;
+    ModalScript start;
+    start.Then([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    t.session->Run(Command::NewGame);
+    QVERIFY(QTest::qWaitFor([&] { return g.Loop.TurnsPlayed >= 6; }, 20000));
+    QVERIFY(g.Loop.Running);
+
+    int turnsWhileOpen = -1;
+    ModalScript about;
+    about.Then([&](QWidget *box) {
+      const int before = g.Loop.TurnsPlayed;
+      QTest::qWait(300);
+      turnsWhileOpen = g.Loop.TurnsPlayed - before;
+      static_cast<QDialog *>(box)->accept();
+    });
+    t.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+    QTest::keySequence(t.window.get(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(about.seen, QStringList{ToDisplayText(AboutText())});
+    QCOMPARE(turnsWhileOpen, 0);
+    const int afterAbout = g.Loop.TurnsPlayed;
+    QVERIFY(QTest::qWaitFor([&] { return g.Loop.TurnsPlayed > afterAbout; }, 20000));
+
+    ModalScript restart;
+    restart.Press(QMessageBox::Yes).Then([](QWidget *dialog) {
+      QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    t.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+    QTest::keySequence(t.window.get(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(restart.seen, (QStringList{"Abort Current Game?", "New Game"}));
+    QVERIFY(g.Loop.Running);
+    QCOMPARE(g.Loop.TurnsPlayed, 0); // the old game played nothing more
+    QCOMPARE(g.Round, 1);
+  }
+
+  void aGameOfDummiesIsEndedWithAMessage() {
+    PlayingTable t;
+    Game &g = t.game;
+    for (int seat = 0; seat < kSeats; ++seat)
+      g.Players[seat].PType = seat < 3 ? PlayerType::Dummy : PlayerType::None;
+    {
+      ModalScript script;
+      script.Then([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Return); })
+          .Press(QMessageBox::Ok)
+          .Then([](QWidget *statistics) { static_cast<QDialog *>(statistics)->accept(); });
+      t.session->Run(Command::NewGame);
+      t.WaitForTheLoop();
+      QVERIFY(QTest::qWaitFor([&] { return script.finished(); }, 5000));
+      QCOMPARE(script.seen,
+               (QStringList{"New Game", "No seat left in play can attack: the game ends here.",
+                            "Statistics"}));
+    }
+    QVERIFY(!g.Loop.Running);
+    QCOMPARE(g.Loop.TurnsPlayed, 0);
+    // Ended as a finished game: a new one starts without asking first.
+    ModalScript next;
+    next.Then([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    t.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+    QTest::keySequence(t.window.get(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(next.seen, QStringList{"New Game"});
+  }
+
   void scenarioEditingThroughTheWindow() {
     PlayingTable t;
     t.game.DisplayLog = false;
@@ -315,6 +387,7 @@ private slots:
       QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
     t.session->menus().action(Command::CreateScenario)->trigger();
+    t.WaitForTheLoop();
     QCOMPARE(script.seen, QStringList{"New Game"});
     Game &g = t.game;
     QVERIFY(g.ScenarioMode);
@@ -340,7 +413,7 @@ private slots:
     QCOMPARE(g.Players[editor].CountryCount, 0);
     QVERIFY(!t.session->mapMouse().popup()->isVisible());
 
-    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    t.EndTurn();
     QCOMPARE(g.CurrentPlayer, 1 - editor);
     QVERIFY(g.ScenarioMode);
 

@@ -81,6 +81,7 @@ private slots:
         });
     t.session->menus().action(Command::RandomSetup)->trigger();     // off; Escape: no game
     t.session->menus().action(Command::StartFortifying)->trigger(); // on; Human against Dummy
+    t.WaitForTheLoop();
     QCOMPARE(script.seen, QStringList({"New Game", "New Game"}));
     QVERIFY(!g.RandomSetup && g.FortifyAtStart);
     QCOMPARE(g.GamePhase, -1);
@@ -141,13 +142,13 @@ private slots:
   void endTurnIsRefusedWhileArmiesAreLeftThenHandsOver() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
-    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    t.EndTurn();
     QCOMPARE(t.game.CurrentPlayer, 0);
     QCOMPARE(t.game.Players[0].Pool, 7);
     t.Key('5');
     t.Click(kCalifornia);
     QCOMPARE(t.window->endButton()->text(), QStringLiteral("End Turn 1"));
-    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    t.EndTurn();
     // The Dummy has played its turn and the loop waits for seat 0 again.
     QCOMPARE(t.game.CurrentPlayer, 0);
     QCOMPARE(t.game.Round, 2);
@@ -270,7 +271,7 @@ private slots:
     const Game before = g;
     t.Click(source);
     t.Click(target);
-    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    t.EndTurn();
     QTest::mouseClick(t.window->board(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 30));
     for (int c = 0; c < kCountries; ++c) {
       QCOMPARE(g.Countries[static_cast<std::size_t>(c)].Owner,
@@ -312,7 +313,7 @@ private slots:
       while (g.Round < 9) {
         t.Key('5');
         t.Click(FirstCountryOf(g, 0));
-        QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+        t.EndTurn();
         QCOMPARE(g.CurrentPlayer, 0);
       }
     }

@@ -4,69 +4,16 @@
 # the window with Escape, and checks that the program ended with status 0.
 # Twice more, it types preference keys into the window and closes it with
 # Escape, to check that the preferences are stored and read back at start.
-# Then starts a copy of it beside a damaged map database and checks that it
-# shows the reader's message and ends with a failure status.
+# It checks that the toolkit's own options are taken and that --seed wants
+# plain digits. Then starts a copy of it beside a damaged map database and
+# checks that it shows the reader's message and ends with a failure status.
 # Usage: smoke_test.sh PROGRAM SCREENSHOT_FOLDER
 set -euo pipefail
 
 program=$1
 shots=$2
-work=$(mktemp -d)
-pid=
-xserver=
-cleanup() {
-  set +e
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  # The server is waited for, so that its display is free again when we end.
-  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "smoke test: $*" >&2
-  cat "$work/stderr" >&2 2>/dev/null || true
-  exit 1
-}
-
-# Waits up to 30 s for a condition given as a command, while the program runs.
-wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 300); do
-    if "$@"; then return 0; fi
-    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
-    sleep 0.1
-  done
-  fail "no $what after 30 s"
-}
-
-# The X server picks a free display itself and tells us its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xserver=$!
-wait_until "X server" test -s "$work/display"
-export DISPLAY=:$(cat "$work/display")
-
-window_shown() { xwininfo -root -tree | grep -q "\"$1\""; }
-window_gone() { ! window_shown "$1"; }
-press_escape_on() {
-  local id
-  id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
-  [ -n "$id" ] || fail "window $1 not found"
-  xdotool windowfocus --sync "$id" key Escape
-}
-
-# Waits up to 30 s for the program to end and leaves its status in $status.
-wait_for_end() {
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program is still running 30 s after Escape"
-  status=0
-  wait "$pid" || status=$?
-  pid=
-}
+source "$(dirname "$0")/xvfb_session.sh"
+start_x_server
 
 mkdir -p "$shots"
 rm -f "$shots/startup.png"
@@ -97,9 +44,7 @@ type_keys_and_close() {
   wait_until "New Game dialog" window_shown "New Game"
   press_escape_on "New Game"
   wait_until "dialog closing" window_gone "New Game"
-  local id
-  id=$(xdotool search --onlyvisible --name "^Kordanth\$" | head -n 1)
-  xdotool windowfocus --sync "$id" key "$@"
+  keys_to Kordanth "$@"
   press_escape_on Kordanth
   wait_for_end
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
@@ -115,6 +60,22 @@ type_keys_and_close k
 [ "$(stored QuickEnding)" = "-1" ] && [ "$(stored DisplayLog)" = " 0" ] ||
   fail "the preferences were not read back at start: $(cat "$XDG_CONFIG_HOME/Brennick/Kordanth.conf")"
 echo "smoke test: two preferences changed, closed with Escape, read back at the next start"
+
+# The toolkit takes its own options (-platform, -style, ...) before ours are read.
+"$program" -platform offscreen -style Fusion --seed 1 2>"$work/stderr" &
+pid=$!
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "the program refused the toolkit's own options"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+# --seed is read as the simulator reads it: digits only.
+for seed in +7 " 7" 12x; do
+  status=0
+  "$program" -platform offscreen --seed "$seed" 2>"$work/stderr" || status=$?
+  [ "$status" -ne 0 ] && grep -q -- "--seed" "$work/stderr" || fail "--seed '$seed' was not refused"
+done
+echo "smoke test: the toolkit's options are taken and --seed wants digits only"
 
 # The program looks for data/ beside itself first.
 mkdir -p "$work/damaged/data"

@@ -1,7 +1,10 @@
 #include "support/playing_table.h"
 
+#include <QPushButton>
+
 #include "model/new_game.h"
 #include "model/startup.h"
+#include "rules/round_loop.h"
 
 namespace kordanth::testing {
 
@@ -32,10 +35,26 @@ void PlayingTable::PlayFrom(const std::function<int(int)> &owner, int armies) {
   PlayRounds(ctx());
 }
 
-void PlayingTable::Click(int country, Qt::MouseButton button) {
-  QTest::mouseClick(window->country(country), button);
+void PlayingTable::WaitForTheLoop() {
+  const bool settled =
+      QTest::qWaitFor([this] { return !game.Loop.Running || HumanTurnRunning(game); }, 20000);
+  if (!settled)
+    QFAIL("the round loop did not come to a human turn or an end");
 }
 
-void PlayingTable::Key(char typed) { QTest::keyClick(window.get(), typed); }
+void PlayingTable::EndTurn() {
+  QTest::mouseClick(window->endButton(), Qt::LeftButton);
+  WaitForTheLoop();
+}
+
+void PlayingTable::Click(int country, Qt::MouseButton button) {
+  QTest::mouseClick(window->country(country), button);
+  WaitForTheLoop();
+}
+
+void PlayingTable::Key(char typed) {
+  QTest::keyClick(window.get(), typed);
+  WaitForTheLoop();
+}
 
 } // namespace kordanth::testing

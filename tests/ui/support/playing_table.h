@@ -31,7 +31,14 @@ public:
   // first. Returns when the round loop waits for seat 0.
   void PlayFrom(const std::function<int(int)> &owner, int armies);
 
-  // A press and release of the mouse button over a country label.
+  // Lets the session's round driver play on until a human turn waits or no
+  // game runs any more; fails the test after 20 s.
+  void WaitForTheLoop();
+  // A click on the End Turn button, then the turns that follow it.
+  void EndTurn();
+
+  // A press and release of the mouse button over a country label, or a
+  // typed key; then the turns that follow when the action ended a turn.
   void Click(int country, Qt::MouseButton button = Qt::LeftButton);
   void Key(char typed);
 };

@@ -1,0 +1,27 @@
+// The generator's seed as both programs take it: from --seed, written as
+// plain decimal digits, or from the clock.
+#pragma once
+
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kordanth {
+
+// Digits only: no sign, no blanks, nothing after the number, at most 2^32 - 1.
+inline std::optional<std::uint32_t> ParseSeed(std::string_view text) {
+  std::uint32_t value = 0;
+  const char *end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end)
+    return std::nullopt;
+  return value;
+}
+
+inline std::uint32_t ClockSeed() {
+  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+} // namespace kordanth
