@@ -155,6 +155,55 @@ private slots:
     }
   }
 
+  // A menu opened with the mouse and closed with Escape leaves the menu bar
+  // waiting for its access keys; the key table must still come first.
+  void keysActAfterAMenuWasClosedWithEscape_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Game, then G saves")
+        << "&Game" << int('G') << QStringLiteral("Kordanth - Save Game as ...");
+    QTest::newRow("Options, then O loads")
+        << "&Options" << int('O') << QStringLiteral("Kordanth - Load Game");
+    QTest::newRow("Prefs, then 3 takes step 5") << "&Prefs" << int('3') << QString();
+    QTest::newRow("Help, then Escape quits") << "&Help" << int(Qt::Key_Escape) << QString();
+  }
+
+  void keysActAfterAMenuWasClosedWithEscape() {
+    QFETCH(QString, menu);
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    QMenuBar *bar = t.window->menuBar();
+    QAction *top = nullptr;
+    for (QAction *action : bar->actions()) {
+      if (action->text() == menu)
+        top = action;
+    }
+    QVERIFY(top != nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());
+    QTRY_VERIFY(top->menu()->isVisible());
+    QTest::keyClick(top->menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!top->menu()->isVisible());
+
+    ModalScript script;
+    if (!opens.isEmpty())
+      script.Then([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+    // Where a typed key really goes: the focus window and its focus widget.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), static_cast<Qt::Key>(key));
+    QCOMPARE(script.seen, opens.isEmpty() ? QStringList() : QStringList{opens});
+    QCOMPARE(script.unexpected, 0);
+    for (QAction *action : bar->actions())
+      QVERIFY(!action->menu()->isVisible());
+    // The bar waits for no access key any more.
+    QVERIFY(QApplication::focusWidget() != bar);
+    QCOMPARE(bar->activeAction(), nullptr);
+    if (key == '3')
+      QCOMPARE(t.game.TransportStep, 5);
+    QCOMPARE(t.window->isVisible(), key != Qt::Key_Escape);
+  }
+
   void aSetupPreferenceChangesEvenWhenTheGameGoesOn() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
