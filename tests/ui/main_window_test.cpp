@@ -70,6 +70,21 @@ Game KnownBoard() {
 
 QString Shown(const char *engineText) { return ToDisplayText(engineText); }
 
+// Where the label's own painting (its text and the halo around it) left ink.
+QRect InkBounds(QWidget *label) {
+  QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) != 0)
+        ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -255,6 +270,42 @@ private slots:
     ui_->UpdateStats(kNobody);
     QCOMPARE(window_->remark()->textColor(), QColor(255, 255, 255));
     QVERIFY(window_->remark()->text().endsWith(QStringLiteral("Ruler of None")));
+  }
+
+  void rulerOfShowsEveryContinentCentred_data() {
+    QTest::addColumn<int>("continents");
+    QTest::newRow("none") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("four") << 4;
+    QTest::newRow("all six") << 6;
+  }
+
+  // The remark keeps its place and size: long lists must still show whole,
+  // with nothing running past the label's edges.
+  void rulerOfShowsEveryContinentCentred() {
+    QFETCH(int, continents);
+    Player &seat = game_.Players[2];
+    seat.CountryCount = 42;
+    seat.Armies = 1234;
+    for (int k = 0; k < kContinents; ++k)
+      seat.OwnsContinent[static_cast<std::size_t>(k)] = k < continents;
+    ui_->UpdateStats(2);
+    OutlinedLabel *remark = window_->remark();
+    QCOMPARE(remark->geometry(), QRect(336, 0, 281, 129));
+    const QRect ink = InkBounds(remark);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() > 0 && ink.right() < remark->width() - 1, "cut at the sides");
+    QVERIFY2(ink.bottom() < remark->height() - 1, "cut at the bottom");
+    const int leftMargin = ink.left(), rightMargin = remark->width() - 1 - ink.right();
+    QVERIFY2(qAbs(leftMargin - rightMargin) <= 2, "not centred");
+    // The text stays the one the game wrote; each name shows whole on one line.
+    QCOMPARE(remark->text(), ToDisplayText(RemarkText(game_, 2)));
+    const QString shown = remark->shownText().lines.join(QLatin1Char('\n'));
+    for (int k = 0; k < continents; ++k) {
+      const QString name =
+          QString::fromStdString(game_.Continents[static_cast<std::size_t>(k)].Name);
+      QVERIFY2(shown.contains(name), qPrintable(name));
+    }
   }
 
   void countryLabelsShowOwnerSymbolArmiesAndColour() {
