@@ -1,6 +1,5 @@
 #include "ui/window_front_end.h"
 
-#include <QFileDialog>
 #include <QPushButton>
 
 #include "cards/cards.h"
@@ -22,19 +21,6 @@ namespace {
 void ShowNow(QLabel *label, const std::string &text) {
   label->setText(ToDisplayText(text));
   label->repaint();
-}
-
-std::optional<std::string> ChooseFile(QWidget *owner, const std::string &title,
-                                      QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(owner, QString::fromStdString(title));
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
-                                                     : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QStringLiteral("sav"));
-  dialog.setNameFilter(QStringLiteral("*.sav"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return std::nullopt;
-  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
 } // namespace
@@ -143,11 +129,11 @@ bool WindowFrontEnd::ChooseSeats(std::array<PlayerType, kSeats> &types) {
 }
 
 std::optional<std::string> WindowFrontEnd::ChooseOpenFile(const std::string &title) {
-  return ChooseFile(&window_, title, QFileDialog::AcceptOpen);
+  return fileDialog_.Choose(&window_, title, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> WindowFrontEnd::ChooseSaveFile(const std::string &title) {
-  return ChooseFile(&window_, title, QFileDialog::AcceptSave);
+  return fileDialog_.Choose(&window_, title, QFileDialog::AcceptSave);
 }
 
 } // namespace kordanth

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/front_end.h"
+#include "ui/game_file_dialog.h"
 
 class QLabel;
 
@@ -49,6 +50,7 @@ private:
 
   MainWindow &window_;
   const Game &game_;
+  GameFileDialog fileDialog_;
 };
 
 } // namespace kordanth
