@@ -16,7 +16,7 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Exclamation, Question, Critical };
 enum class Answer { Ok, Cancel, Yes, No };
 
-inline constexpr const char* kAppTitle = "Kordanth";
+inline constexpr const char *kAppTitle = "Kordanth";
 
 class FrontEnd {
 public:
@@ -30,29 +30,32 @@ public:
   virtual void UpdateCardsLabel(int seat) = 0;
   virtual void UpdateFightStyle(int seat) = 0;
   virtual void SetCountryFrame(int country, bool framed) = 0;
-  virtual void SetAllocationText(const std::string& text) = 0;
-  virtual void SetFightResults(const std::string& text) = 0;
-  virtual void SetEndButton(const std::string& text) = 0;
-  virtual void SetCardsLabel(const std::string& text) = 0;
-  virtual void SetTradesLabel(const std::string& text) = 0;
-  virtual void SetStepLabel(const std::string& text) = 0;
-  virtual void SetFightType(const std::string& text) = 0;
+  virtual void SetAllocationText(const std::string &text) = 0;
+  virtual void SetFightResults(const std::string &text) = 0;
+  virtual void SetEndButton(const std::string &text) = 0;
+  virtual void SetCardsLabel(const std::string &text) = 0;
+  virtual void SetTradesLabel(const std::string &text) = 0;
+  virtual void SetStepLabel(const std::string &text) = 0;
+  virtual void SetFightType(const std::string &text) = 0;
   // The menu check marks follow the game's preferences, TransportStep and ScenarioMode.
   virtual void SyncMenus() = 0;
+  // A game has just been set up or loaded, before its first turn: whatever the
+  // game before left on screen (dice, statistics, cards) gives way to this one.
+  virtual void ShowNewGame() {}
 
   // A modal message box; caption is the whole title bar text.
-  virtual Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
+  virtual Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                          Icon icon) = 0;
   // The New Game dialog: false when cancelled (Escape), otherwise the chosen
   // types are written into types (left unchanged when the dialog was simply closed).
-  virtual bool ChooseSeats(std::array<PlayerType, kSeats>& types) = 0;
+  virtual bool ChooseSeats(std::array<PlayerType, kSeats> &types) = 0;
   virtual void ShowStatistics() = 0;
   // A computer turn has written its whole turn log (called whether or not the
   // log box is then shown).
-  virtual void TurnLogWritten(int /*seat*/, const std::string& /*log*/) {}
+  virtual void TurnLogWritten(int /*seat*/, const std::string & /*log*/) {}
   // File dialogs: the chosen path, or nothing when cancelled.
-  virtual std::optional<std::string> ChooseOpenFile(const std::string& title) = 0;
-  virtual std::optional<std::string> ChooseSaveFile(const std::string& title) = 0;
+  virtual std::optional<std::string> ChooseOpenFile(const std::string &title) = 0;
+  virtual std::optional<std::string> ChooseSaveFile(const std::string &title) = 0;
 };
 
 // Shows nothing and answers every question with its first button.
@@ -65,28 +68,28 @@ public:
   void UpdateCardsLabel(int) override {}
   void UpdateFightStyle(int) override {}
   void SetCountryFrame(int, bool) override {}
-  void SetAllocationText(const std::string&) override {}
-  void SetFightResults(const std::string&) override {}
-  void SetEndButton(const std::string&) override {}
-  void SetCardsLabel(const std::string&) override {}
-  void SetTradesLabel(const std::string&) override {}
-  void SetStepLabel(const std::string&) override {}
-  void SetFightType(const std::string&) override {}
+  void SetAllocationText(const std::string &) override {}
+  void SetFightResults(const std::string &) override {}
+  void SetEndButton(const std::string &) override {}
+  void SetCardsLabel(const std::string &) override {}
+  void SetTradesLabel(const std::string &) override {}
+  void SetStepLabel(const std::string &) override {}
+  void SetFightType(const std::string &) override {}
   void SyncMenus() override {}
-  Answer Message(const std::string&, const std::string&, Buttons buttons, Icon) override {
+  Answer Message(const std::string &, const std::string &, Buttons buttons, Icon) override {
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
   }
-  bool ChooseSeats(std::array<PlayerType, kSeats>&) override { return true; }
+  bool ChooseSeats(std::array<PlayerType, kSeats> &) override { return true; }
   void ShowStatistics() override {}
-  std::optional<std::string> ChooseOpenFile(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> ChooseOpenFile(const std::string &) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const std::string &) override { return std::nullopt; }
 };
 
 // What every engine operation that may draw, show or ask needs.
 struct Context {
-  Game& game;
-  FrontEnd& ui;
-  Generator& gen;
+  Game &game;
+  FrontEnd &ui;
+  Generator &gen;
 };
 
 } // namespace kordanth

@@ -6,6 +6,7 @@
 #include "model/display_texts.h"
 #include "model/map_database.h"
 #include "model/number_text.h"
+#include "rules/round_loop.h"
 #include "ui/display_conversions.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
@@ -107,6 +108,16 @@ void WindowFrontEnd::SetStepLabel(const std::string &text) {
 }
 
 void WindowFrontEnd::SetFightType(const std::string &text) { ShowNow(window_.fightType(), text); }
+
+void WindowFrontEnd::ShowNewGame() {
+  const int seat = IsGameOver(game_) ? game_.Countries[0].Owner : game_.TurnOrder[0];
+  UpdateStats(seat);
+  UpdateAllocation(seat);
+  UpdateFightStyle(seat);
+  SetCardsLabel("");
+  SetTradesLabel(PlainText(game_.TradeInCount));
+  SetFightResults("");
+}
 
 Answer WindowFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,
                                Icon icon) {

@@ -29,20 +29,16 @@ struct Offer {
 };
 
 Offer OfferOf(QFileDialog *dialog) {
+  if (dialog == nullptr)
+    return {};
   return {dialog->directory().absolutePath(), dialog->selectedFiles().value(0)};
 }
 
-// Chooses path in the dialog as a user would, then accepts it once the step
-// has returned, so that a question it asks is a window of its own.
 ModalScript::Step Choose(const QString &path, Offer *offered = nullptr) {
   return [path, offered](QWidget *modal) {
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog != nullptr);
     if (offered != nullptr)
-      *offered = OfferOf(dialog);
-    dialog->setDirectory(QFileInfo(path).absolutePath());
-    dialog->selectFile(QFileInfo(path).fileName());
-    QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); });
+      *offered = OfferOf(qobject_cast<QFileDialog *>(modal));
+    testing::ChooseInFileDialog(modal, path);
   };
 }
 

@@ -5,12 +5,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 
+#include "cards/cards.h"
 #include "model/about_text.h"
+#include "model/display_texts.h"
 #include "model/startup.h"
+#include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
 #include "ui/display_conversions.h"
@@ -27,6 +31,9 @@ using testing::PlayingTable;
 
 namespace {
 
+// Seat 0 (human) holds the even countries, the Dummy seat 1 the odd ones.
+// California (4, seat 0) borders Manitoba (7, seat 1).
+constexpr int kCalifornia = 4, kManitoba = 7;
 int ByParity(int country) { return country % 2; }
 
 // Every group of the Options menu has exactly one item checked, and it is the
@@ -340,6 +347,63 @@ private slots:
     history[static_cast<std::size_t>(round % kHistoryRounds)] =
         g.CountryHistory[static_cast<std::size_t>(round % kHistoryRounds)];
     QVERIFY(g.CountryHistory == history);
+  }
+
+  // A game that starts or is loaded replaces what the game before left in
+  // every panel: its dice, statistics lines, totals and cards.
+  void newGameAndLoadGameShowOnlyTheirOwnGame_data() {
+    QTest::addColumn<bool>("load");
+    QTest::newRow("New Game") << false;
+    QTest::newRow("Load Game of a game already won") << true;
+  }
+
+  void newGameAndLoadGameShowOnlyTheirOwnGame() {
+    QFETCH(bool, load);
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &g = t.game;
+    t.Key('5');
+    t.Click(kCalifornia);
+    t.Click(kManitoba);
+    QVERIFY(!t.window->fightResults()->text().isEmpty());
+    for (int card : {3, 17, 42}) {
+      g.Hands[0][static_cast<std::size_t>(g.HandSize[0]++)] = card;
+      g.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      ++g.DrawCount;
+    }
+    t.ctx().ui.UpdateCardsLabel(0);
+
+    QTemporaryDir folder;
+    const QString won = folder.filePath(QStringLiteral("won.sav"));
+    ModalScript script;
+    if (load) {
+      // The Dummy has taken the whole world; the human's cards went with it.
+      Game saved = g;
+      for (int c = 0; c < kCountries; ++c)
+        saved.Countries[static_cast<std::size_t>(c)].Owner = 1;
+      InitCards(saved);
+      QCOMPARE(SaveGameFile(won.toStdString(), saved), std::nullopt);
+      script.Then([&](QWidget *modal) { testing::ChooseInFileDialog(modal, won); })
+          .Press(QMessageBox::Ok)
+          .Then([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); });
+      t.session->menus().action(Command::LoadGame)->trigger();
+      QCOMPARE(script.seen.value(2), QStringLiteral("Statistics"));
+      QVERIFY(!g.Loop.Running);
+    } else {
+      script.Press(QMessageBox::Yes).Then([](QWidget *modal) {
+        QTest::mouseClick(static_cast<NewGameDialog *>(modal)->okButton(), Qt::LeftButton);
+      });
+      t.session->menus().action(Command::NewGame)->trigger();
+      QCOMPARE(script.seen.value(1), QStringLiteral("New Game"));
+    }
+    QVERIFY(script.finished());
+    QCOMPARE(script.unexpected, 0);
+    const int seat = load ? 1 : g.CurrentPlayer;
+    QCOMPARE(t.window->labelStats()->text(), ToDisplayText(StatsTableText(g)));
+    QCOMPARE(t.window->remark()->text(), ToDisplayText(RemarkText(g, seat)));
+    QCOMPARE(t.window->allocation()->text(), ToDisplayText(AllocationText(g, seat)));
+    QCOMPARE(t.window->cardsLabel()->text(), ToDisplayText(HandText(g, seat)));
+    QCOMPARE(t.window->fightResults()->text(), QString());
   }
 
   void statsIsRefusedDuringTheClaimPhase() {
