@@ -125,9 +125,25 @@ TEST_F(GameCommands, CreateScenarioAsksNothingWhenNoGameIsUnderWay) {
   EXPECT_TRUE(game.ScenarioMode);
 }
 
-TEST_F(GameCommands, CancellingTheNewGameDialogLeavesScenarioModeOnAndTheBoard) {
-  const std::string board = testing::FirstLines(SavedGameText(game), 42);
+// Yes to "Abort Current Game?" and then a cancelled seat dialog abort nothing.
+TEST_F(GameCommands, CancellingTheNewGameDialogLeavesTheGameUnderWayAsItWas) {
+  const std::string before = Snapshot(game);
   ui.answers = {Answer::Yes};
+  ui.cancelSeats = true;
+  EXPECT_EQ(CreateScenarioCommand(ctx), LoopStatus::HumanTurn);
+  EXPECT_EQ(ui.Count("ChooseSeats"), 1);
+  EXPECT_EQ(Snapshot(game), before);
+  EXPECT_EQ(ui.calls.back(), "SyncMenus");
+}
+
+// With no game to go on, the command only leaves its mark: scenario mode is
+// on and the board stays as it was.
+TEST_F(GameCommands, CancellingTheNewGameDialogAfterTheEndLeavesScenarioModeOnAndTheBoard) {
+  for (int c = 0; c < kCountries; ++c)
+    game.Countries[static_cast<std::size_t>(c)].Owner = 1;
+  Recount(game);
+  ASSERT_TRUE(IsGameOver(game));
+  const std::string board = testing::FirstLines(SavedGameText(game), 42);
   ui.cancelSeats = true;
   CreateScenarioCommand(ctx);
   EXPECT_TRUE(game.ScenarioMode);

@@ -406,6 +406,34 @@ private slots:
     QCOMPARE(t.window->fightResults()->text(), QString());
   }
 
+  // Yes to "Abort Current Game?", then Escape in the seat dialog: the game
+  // under way goes on as if nothing had been asked.
+  void cancellingCreateScenarioLeavesTheGameAsItWas() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &g = t.game;
+    t.Key('5');
+    t.Click(kCalifornia);
+    const std::string before = SavedGameText(g);
+    ModalScript script;
+    script.Press(QMessageBox::Yes).Then([](QWidget *modal) {
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    t.session->menus().action(Command::CreateScenario)->trigger();
+    QCOMPARE(script.seen, QStringList({"Abort Current Game?", "New Game"}));
+    QCOMPARE(SavedGameText(g), before);
+    QVERIFY(!t.session->menus().action(Command::CreateScenario)->isChecked());
+    QCOMPARE(t.window->endButton()->text(), QStringLiteral("End Turn 1"));
+
+    // The turn ends as usual: the Dummy plays, then the human's next turn.
+    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    QCOMPARE(g.CurrentPlayer, 0);
+    QCOMPARE(g.Round, 2);
+    QCOMPARE(g.Players[0].Pool, 7);
+    QCOMPARE(t.window->endButton()->text(), QStringLiteral("End Turn 2"));
+    QCOMPARE(script.unexpected, 0);
+  }
+
   void statsIsRefusedDuringTheClaimPhase() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
