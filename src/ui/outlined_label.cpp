@@ -44,6 +44,16 @@ FittedText OutlinedLabel::shownText() const {
   return FitText(text(), font(), contentsRect().size() - QSize(2, 2));
 }
 
+QSize OutlinedLabel::sizeHint() const {
+  const QFontMetrics metrics(font());
+  const QStringList lines = text().split(QLatin1Char('\n'));
+  int width = 0;
+  for (const QString &line : lines)
+    width = qMax(width, metrics.horizontalAdvance(line));
+  const int around = 2 * (frameWidth() + margin()) + 2;
+  return {width + around, static_cast<int>(lines.size()) * metrics.lineSpacing() + around};
+}
+
 // Line by line, so that trailing blanks count: the statistics table's lines
 // are all as wide as each other and centring them keeps its columns.
 void OutlinedLabel::paintEvent(QPaintEvent *) {

@@ -24,6 +24,9 @@ public:
   void setFitToLabel(bool fit);
   // The font and lines the label draws.
   FittedText shownText() const;
+  // The size the text needs as drawn here, halo included: centred with its
+  // trailing blanks, a line may be wider than the toolkit's own measure.
+  QSize sizeHint() const override;
 
 signals:
   // The left button was pressed and released over the label.
