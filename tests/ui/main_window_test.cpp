@@ -405,7 +405,7 @@ private slots:
   }
 
   // For people to look at: the window in mid-game, a country selected and
-  // a fight just fought.
+  // a fight just fought. The picture must show both.
   void screenshotOfAMidGame() {
     PlayComputerRounds(6);
     const int seat = game_.TurnOrder[0];
@@ -413,17 +413,30 @@ private slots:
     ui_->UpdateAllocation(seat);
     ui_->UpdateFightStyle(seat);
     ui_->UpdateCardsLabel(seat);
+    ui_->SetFightResults("");
+    const QImage before = window_->grab().toImage();
     ui_->SetFightResults("6 5 2 : 4 3");
-    for (int c = 0; c < kCountries; ++c) {
-      if (game_.Countries[static_cast<std::size_t>(c)].Owner == seat) {
-        ui_->SetCountryFrame(c, true);
-        break;
-      }
-    }
-    const QString folder = QStringLiteral(KORDANTH_BUILD_DIR "/screenshots");
-    QVERIFY(QDir().mkpath(folder));
+    int selected = 0;
+    while (game_.Countries[static_cast<std::size_t>(selected)].Owner != seat)
+      ++selected;
+    ui_->SetCountryFrame(selected, true);
     const QImage shot = window_->grab().toImage();
     QCOMPARE(shot.size() / shot.devicePixelRatio(), window_->size());
+
+    const auto placeOf = [&](QWidget *label) {
+      return QRect(label->mapTo(window_.get(), QPoint(0, 0)), label->size());
+    };
+    const QRect dice = placeOf(window_->fightResults());
+    QVERIFY2(shot.copy(dice) != before.copy(dice), "no dice in the picture");
+    // The frame: a line in the owner's colour along the label's top edge.
+    const QRect frame = placeOf(window_->country(selected));
+    const QColor owner = ToQColor(game_.Players[seat].Color);
+    for (int x = frame.left(); x <= frame.right(); ++x)
+      QCOMPARE(shot.pixelColor(x, frame.top()), owner);
+    QVERIFY(before.pixelColor(frame.center().x(), frame.top()) != owner);
+
+    const QString folder = QStringLiteral(KORDANTH_BUILD_DIR "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
     QVERIFY(shot.save(folder + QStringLiteral("/main-window.png")));
   }
 
