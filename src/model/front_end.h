@@ -43,6 +43,9 @@ public:
   // time from its own event loop; the commands that start a game then only
   // set it up. Otherwise they play it until a human must act or it ends.
   virtual bool PacesRoundLoop() const { return false; }
+  // A game has just been set up or loaded, before its first turn: whatever the
+  // game before left on screen (dice, statistics, cards) gives way to this one.
+  virtual void ShowNewGame() {}
 
   // A modal message box; caption is the whole title bar text.
   virtual Answer Message(const std::string &text, const std::string &caption, Buttons buttons,

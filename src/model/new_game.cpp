@@ -130,6 +130,7 @@ bool StartGame(Context &ctx, bool resume) {
   game.Round = 1;
   StartRoundLoop(game);
   ctx.ui.UpdateAllDisplay();
+  ctx.ui.ShowNewGame();
   return true;
 }
 

@@ -83,11 +83,17 @@ LoopStatus LeaveScenario(Context &ctx) {
 }
 
 LoopStatus EnterScenario(Context &ctx) {
-  if (GameUnderWay(ctx.game) && Ask(ctx, "Abort Current Game?", Buttons::YesNo) == Answer::No) {
+  const bool underWay = GameUnderWay(ctx.game);
+  if (underWay && Ask(ctx, "Abort Current Game?", Buttons::YesNo) == Answer::No)
     return Standing(ctx.game);
-  }
   SetScenarioMode(ctx, true);
-  return StartAndPlay(ctx, false);
+  if (StartGame(ctx, false))
+    return PlayStartedGame(ctx);
+  // The seat dialog was cancelled: a game under way goes on as it was, not
+  // with the rest of its turns played as scenario building.
+  if (underWay)
+    SetScenarioMode(ctx, false);
+  return Standing(ctx.game);
 }
 
 } // namespace

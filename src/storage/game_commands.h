@@ -18,7 +18,8 @@ LoopStatus LoadScenarioCommand(Context &ctx);
 // the save dialog, with "Overwrite File ?" for a file that is there.
 LoopStatus SaveGameCommand(Context &ctx);
 // Create Scenario: into scenario building from a new, empty board, or out of
-// it (saving first when asked) into play from the board as built.
+// it (saving first when asked) into play from the board as built. Cancelling
+// the seat dialog leaves a game under way exactly as it was.
 LoopStatus CreateScenarioCommand(Context &ctx);
 
 } // namespace kordanth

@@ -10,6 +10,7 @@
 #include "model/statistics.h"
 #include "rules/human_turn.h"
 #include "storage/game_commands.h"
+#include "ui/key_table_keys.h"
 #include "ui/main_window.h"
 #include "ui/map_mouse.h"
 #include "ui/menus.h"
@@ -94,14 +95,7 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() != QEvent::KeyPress)
     return false;
-  auto *key = static_cast<QKeyEvent *>(event);
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-    return false;
-  const QString text = key->text();
-  const char32_t typed = key->key() == Qt::Key_Escape ? char32_t{27}
-                         : text.isEmpty()             ? char32_t{0}
-                                                      : text.toUcs4().value(0);
-  const std::optional<Command> command = CommandForKey(typed);
+  const std::optional<Command> command = KeyTableCommand(*static_cast<QKeyEvent *>(event));
   if (!command)
     return false;
   Run(*command);

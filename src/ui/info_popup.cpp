@@ -1,9 +1,8 @@
 #include "ui/info_popup.h"
 
-#include <QLabel>
-
 #include "rules/human_turn.h"
 #include "ui/display_conversions.h"
+#include "ui/outlined_label.h"
 
 namespace kordanth {
 
@@ -11,10 +10,13 @@ InfoPopup::InfoPopup(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setObjectName(QStringLiteral("Form2"));
-  generalLabel_ = new QLabel(QStringLiteral("Label1"), this);
+  generalLabel_ = new OutlinedLabel(this);
+  generalLabel_->setText(QStringLiteral("Label1"));
   generalLabel_->setObjectName(QStringLiteral("GeneralLabel"));
   generalLabel_->setAlignment(Qt::AlignCenter);
-  generalLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  generalLabel_->setFramed(true);
+  // Room for the outline inside the border.
+  generalLabel_->setMargin(1);
   generalLabel_->setAutoFillBackground(true);
 }
 
@@ -23,8 +25,8 @@ void InfoPopup::ShowFor(const Game &game, int country, const QWidget *window,
   const int owner = game.Countries[static_cast<std::size_t>(country)].Owner;
   QPalette colours = generalLabel_->palette();
   colours.setColor(QPalette::Window, QColor(0, 0, 255));
-  colours.setColor(QPalette::WindowText, ToQColor(game.Players[owner].Color));
   generalLabel_->setPalette(colours);
+  generalLabel_->setTextColor(ToQColor(game.Players[owner].Color));
   generalLabel_->setText(ToDisplayText(PopupText(game, country)));
   generalLabel_->adjustSize();
   generalLabel_->move(0, 0);

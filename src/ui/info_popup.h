@@ -1,15 +1,16 @@
 // Form2, the information popup: a borderless window over a country while the
 // right (or middle) button is held on it, telling its continent, neighbours,
-// owner and armies in the owner's colour on blue.
+// owner and armies in the owner's colour on blue. Black, red or magenta on
+// blue are hard to read, so the text has the map labels' contrasting outline.
 #pragma once
 
 #include <QWidget>
 
 #include "model/game_state.h"
 
-class QLabel;
-
 namespace kordanth {
+
+class OutlinedLabel;
 
 class InfoPopup : public QWidget {
   Q_OBJECT
@@ -20,10 +21,10 @@ public:
   // label's offset in the client area, counted from the window's outer corner.
   void ShowFor(const Game &game, int country, const QWidget *window, const QWidget *label);
 
-  QLabel *generalLabel() const { return generalLabel_; }
+  OutlinedLabel *generalLabel() const { return generalLabel_; }
 
 private:
-  QLabel *generalLabel_ = nullptr;
+  OutlinedLabel *generalLabel_ = nullptr;
 };
 
 } // namespace kordanth

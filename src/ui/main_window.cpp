@@ -66,6 +66,8 @@ OutlinedLabel *MainWindow::AddLabel(const char *name, const QRect &place, const 
 void MainWindow::BuildStatusLabels() {
   remark_ = AddLabel("Remark", {336, 0, 281, 129}, "Kordanth");
   remark_->setFont(SansFont(kLargePoints, true));
+  // A seat ruling several continents has a long "Ruler of" line.
+  remark_->setFitToLabel(true);
   fightStyle_ = AddLabel("FightStyle", {32, 304, 105, 49}, "", "Attack and Defense Strategy");
   stepLabel_ = AddLabel("StepLabel", {16, 328, 7, 13}, "1", "Basic Step for Transport");
   stepLabel_->setTextColor(kLightOrange);

@@ -1,10 +1,13 @@
 #include "ui/menus.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <vector>
+
+#include "ui/key_table_keys.h"
 
 namespace kordanth {
 
@@ -94,7 +97,7 @@ const std::vector<Entry> &MenuTree() {
 
 } // namespace
 
-GameMenus::GameMenus(QMenuBar *bar) : QObject(bar) {
+GameMenus::GameMenus(QMenuBar *bar) : QObject(bar), bar_(bar) {
   std::vector<QMenu *> open;
   for (const Entry &entry : MenuTree()) {
     QMenu *menu = open.empty() ? nullptr : open.back();
@@ -125,6 +128,19 @@ GameMenus::GameMenus(QMenuBar *bar) : QObject(bar) {
     }
     }
   }
+  bar->installEventFilter(this);
+}
+
+bool GameMenus::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != bar_ || event->type() != QEvent::KeyPress)
+    return false;
+  const std::optional<Command> command = KeyTableCommand(*static_cast<QKeyEvent *>(event));
+  if (!command)
+    return false;
+  // Focus elsewhere ends the bar's wait for an access key.
+  bar_->window()->setFocus(Qt::OtherFocusReason);
+  emit triggered(*command);
+  return true;
 }
 
 void GameMenus::Sync(const Game &game) {

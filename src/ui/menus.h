@@ -1,6 +1,7 @@
 // The menu bar of the main window: Game, Prefs, Options and Help, with their
 // captions, access keys, shortcuts and check marks. Every item reports its
-// command; the check marks follow the game through Sync.
+// command; the check marks follow the game through Sync. A key of the key
+// table typed while the bar holds the keyboard reports its command too.
 #pragma once
 
 #include <QObject>
@@ -31,7 +32,15 @@ public:
 signals:
   void triggered(Command command);
 
+protected:
+  // A menu closed with Escape (or Alt alone) leaves the bar holding the
+  // keyboard and waiting for an access key, so that G would open the Game
+  // menu. The key table comes first: the bar lets go of the keyboard and the
+  // key's command is reported.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+  QMenuBar *bar_;
   std::map<Command, QAction *> actions_;
   QAction *hiddenSeparator_ = nullptr;
 };

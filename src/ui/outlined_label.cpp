@@ -32,14 +32,36 @@ void OutlinedLabel::setFramed(bool framed) {
 
 bool OutlinedLabel::isFramed() const { return frameShape() == QFrame::Box; }
 
+void OutlinedLabel::setFitToLabel(bool fit) {
+  fitToLabel_ = fit;
+  update();
+}
+
+// The halo reaches one pixel beyond the text on every side.
+FittedText OutlinedLabel::shownText() const {
+  if (!fitToLabel_)
+    return {font(), text().split(QLatin1Char('\n'))};
+  return FitText(text(), font(), contentsRect().size() - QSize(2, 2));
+}
+
+QSize OutlinedLabel::sizeHint() const {
+  const QFontMetrics metrics(font());
+  const QStringList lines = text().split(QLatin1Char('\n'));
+  int width = 0;
+  for (const QString &line : lines)
+    width = qMax(width, metrics.horizontalAdvance(line));
+  const int around = 2 * (frameWidth() + margin()) + 2;
+  return {width + around, static_cast<int>(lines.size()) * metrics.lineSpacing() + around};
+}
+
 // Line by line, so that trailing blanks count: the statistics table's lines
 // are all as wide as each other and centring them keeps its columns.
 void OutlinedLabel::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   drawFrame(&painter);
   const QRect area = contentsRect();
-  const QFontMetrics metrics(font());
-  const QStringList lines = text().split(QLatin1Char('\n'));
+  const auto [shownFont, lines] = shownText();
+  const QFontMetrics metrics(shownFont);
   const int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
   int top = area.top();
   if (alignment() & Qt::AlignVCenter)
@@ -49,7 +71,7 @@ void OutlinedLabel::paintEvent(QPaintEvent *) {
 
   const QColor color = textColor();
   const QColor halo = HaloColor(color);
-  painter.setFont(font());
+  painter.setFont(shownFont);
   for (const QString &line : lines) {
     const int width = metrics.horizontalAdvance(line);
     int left = area.left();

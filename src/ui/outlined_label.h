@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include "ui/text_fit.h"
+
 namespace kordanth {
 
 class OutlinedLabel : public QLabel {
@@ -17,6 +19,14 @@ public:
   // A single-line border in the text's colour, for the selected country.
   void setFramed(bool framed);
   bool isFramed() const;
+  // Off by default: the text is drawn as it is, lines too wide cut at the
+  // sides. On: it is fitted to the label (text_fit.h), so every word shows.
+  void setFitToLabel(bool fit);
+  // The font and lines the label draws.
+  FittedText shownText() const;
+  // The size the text needs as drawn here, halo included: centred with its
+  // trailing blanks, a line may be wider than the toolkit's own measure.
+  QSize sizeHint() const override;
 
 signals:
   // The left button was pressed and released over the label.
@@ -29,6 +39,7 @@ protected:
 
 private:
   bool pressed_ = false;
+  bool fitToLabel_ = false;
 };
 
 // Black behind light colours, white behind dark ones.

@@ -1,12 +1,12 @@
 #include "ui/window_front_end.h"
 
-#include <QFileDialog>
 #include <QPushButton>
 
 #include "cards/cards.h"
 #include "model/display_texts.h"
 #include "model/map_database.h"
 #include "model/number_text.h"
+#include "rules/round_loop.h"
 #include "ui/display_conversions.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
@@ -22,19 +22,6 @@ namespace {
 void ShowNow(QLabel *label, const std::string &text) {
   label->setText(ToDisplayText(text));
   label->repaint();
-}
-
-std::optional<std::string> ChooseFile(QWidget *owner, const std::string &title,
-                                      QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(owner, QString::fromStdString(title));
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
-                                                     : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QStringLiteral("sav"));
-  dialog.setNameFilter(QStringLiteral("*.sav"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return std::nullopt;
-  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
 } // namespace
@@ -122,6 +109,16 @@ void WindowFrontEnd::SetStepLabel(const std::string &text) {
 
 void WindowFrontEnd::SetFightType(const std::string &text) { ShowNow(window_.fightType(), text); }
 
+void WindowFrontEnd::ShowNewGame() {
+  const int seat = IsGameOver(game_) ? game_.Countries[0].Owner : game_.TurnOrder[0];
+  UpdateStats(seat);
+  UpdateAllocation(seat);
+  UpdateFightStyle(seat);
+  SetCardsLabel("");
+  SetTradesLabel(PlainText(game_.TradeInCount));
+  SetFightResults("");
+}
+
 Answer WindowFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,
                                Icon icon) {
   return ShowMessage(&window_, text, caption, buttons, icon);
@@ -143,11 +140,11 @@ bool WindowFrontEnd::ChooseSeats(std::array<PlayerType, kSeats> &types) {
 }
 
 std::optional<std::string> WindowFrontEnd::ChooseOpenFile(const std::string &title) {
-  return ChooseFile(&window_, title, QFileDialog::AcceptOpen);
+  return fileDialog_.Choose(&window_, title, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> WindowFrontEnd::ChooseSaveFile(const std::string &title) {
-  return ChooseFile(&window_, title, QFileDialog::AcceptSave);
+  return fileDialog_.Choose(&window_, title, QFileDialog::AcceptSave);
 }
 
 } // namespace kordanth

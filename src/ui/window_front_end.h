@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/front_end.h"
+#include "ui/game_file_dialog.h"
 
 class QLabel;
 
@@ -35,6 +36,10 @@ public:
   void SetFightType(const std::string &text) override;
   // The menus come with their own front end additions; the window alone has none.
   void SyncMenus() override {}
+  // Until the loop shows the first seat's turn, and for good when the game
+  // was loaded already won, the panels show the seat that plays first, or the
+  // winner, and no dice or cards.
+  void ShowNewGame() override;
 
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;
@@ -49,6 +54,7 @@ private:
 
   MainWindow &window_;
   const Game &game_;
+  GameFileDialog fileDialog_;
 };
 
 } // namespace kordanth

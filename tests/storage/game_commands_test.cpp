@@ -6,6 +6,7 @@
 #include "storage/game_commands.h"
 #include "storage/saved_game.h"
 #include "support/damaged_saves.h"
+#include "support/file_size_limit.h"
 #include "support/sample_games.h"
 #include "support/table_game.h"
 #include "support/temp_dir.h"
@@ -125,9 +126,25 @@ TEST_F(GameCommands, CreateScenarioAsksNothingWhenNoGameIsUnderWay) {
   EXPECT_TRUE(game.ScenarioMode);
 }
 
-TEST_F(GameCommands, CancellingTheNewGameDialogLeavesScenarioModeOnAndTheBoard) {
-  const std::string board = testing::FirstLines(SavedGameText(game), 42);
+// Yes to "Abort Current Game?" and then a cancelled seat dialog abort nothing.
+TEST_F(GameCommands, CancellingTheNewGameDialogLeavesTheGameUnderWayAsItWas) {
+  const std::string before = Snapshot(game);
   ui.answers = {Answer::Yes};
+  ui.cancelSeats = true;
+  EXPECT_EQ(CreateScenarioCommand(ctx), LoopStatus::HumanTurn);
+  EXPECT_EQ(ui.Count("ChooseSeats"), 1);
+  EXPECT_EQ(Snapshot(game), before);
+  EXPECT_EQ(ui.calls.back(), "SyncMenus");
+}
+
+// With no game to go on, the command only leaves its mark: scenario mode is
+// on and the board stays as it was.
+TEST_F(GameCommands, CancellingTheNewGameDialogAfterTheEndLeavesScenarioModeOnAndTheBoard) {
+  for (int c = 0; c < kCountries; ++c)
+    game.Countries[static_cast<std::size_t>(c)].Owner = 1;
+  Recount(game);
+  ASSERT_TRUE(IsGameOver(game));
+  const std::string board = testing::FirstLines(SavedGameText(game), 42);
   ui.cancelSeats = true;
   CreateScenarioCommand(ctx);
   EXPECT_TRUE(game.ScenarioMode);
@@ -282,18 +299,34 @@ TEST_F(GameCommands, OverwriteNoShowsTheSaveDialogAgain) {
   EXPECT_EQ(testing::LineAt(SavedGameText(game), 113).substr(0, 3), " 0 "); // the human's turn
 }
 
+// Overwriting a saved game when the disk fills up halfway through.
 TEST_F(GameCommands, AFailedSaveIsShownAndKeepsTheOldFile) {
   const std::string kept = dir.File("kept.sav");
   WriteWholeFile(kept, "precious");
-  std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+  ui.saveFiles = {kept};
+  ui.answers = {Answer::Yes};
+  {
+    const testing::FileSizeLimit limit(100);
+    SaveGameCommand(ctx);
+  }
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "Overwrite File ?");
+  EXPECT_NE(ui.messages[1].text.find(kept), std::string::npos) << ui.messages[1].text;
+  EXPECT_EQ(ui.messages[1].icon, Icon::Critical);
+  EXPECT_EQ(ui.messages[1].buttons, Buttons::Ok);
+  EXPECT_EQ(ui.messages[1].caption, "Kordanth");
+  EXPECT_EQ(ReadWholeFile(kept), "precious");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A save to where no file can be: the failure is shown.
+TEST_F(GameCommands, ASaveIntoAMissingFolderIsShown) {
   ui.saveFiles = {dir.File("no folder/game.sav")};
   SaveGameCommand(ctx);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("no folder/game.sav"), std::string::npos);
   EXPECT_EQ(ui.messages[0].icon, Icon::Critical);
-  EXPECT_EQ(ui.messages[0].buttons, Buttons::Ok);
-  EXPECT_EQ(ui.messages[0].caption, "Kordanth");
-  EXPECT_EQ(ReadWholeFile(kept), "precious");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
 }
 
 // A refused file is shown, and the game that was running goes on untouched:

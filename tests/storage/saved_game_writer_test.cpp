@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "storage/saved_game.h"
+#include "support/file_size_limit.h"
 #include "support/sample_games.h"
 #include "support/temp_dir.h"
 
@@ -121,15 +120,11 @@ TEST_F(FailedSave, ToAPathThatCannotBeAFile) {
 // The disk filling up halfway: the file-size limit makes the write fail after
 // the first few hundred bytes.
 TEST_F(FailedSave, WhenTheDiskFillsUpHalfway) {
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 500;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::optional<std::string> error = SaveGameFile(path, BusyGame());
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  std::optional<std::string> error;
+  {
+    const testing::FileSizeLimit limit(500);
+    error = SaveGameFile(path, BusyGame());
+  }
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(ReadWholeFile(path), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);

@@ -5,12 +5,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 
+#include "cards/cards.h"
 #include "model/about_text.h"
+#include "model/display_texts.h"
 #include "model/startup.h"
+#include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
 #include "ui/display_conversions.h"
@@ -27,6 +31,9 @@ using testing::PlayingTable;
 
 namespace {
 
+// Seat 0 (human) holds the even countries, the Dummy seat 1 the odd ones.
+// California (4, seat 0) borders Manitoba (7, seat 1).
+constexpr int kCalifornia = 4, kManitoba = 7;
 int ByParity(int country) { return country % 2; }
 
 // Every group of the Options menu has exactly one item checked, and it is the
@@ -153,6 +160,55 @@ private slots:
       QCOMPARE(script.unexpected, 0);
       ExpectMarksFollowTheGame(t, row.name);
     }
+  }
+
+  // A menu opened with the mouse and closed with Escape leaves the menu bar
+  // waiting for its access keys; the key table must still come first.
+  void keysActAfterAMenuWasClosedWithEscape_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Game, then G saves")
+        << "&Game" << int('G') << QStringLiteral("Kordanth - Save Game as ...");
+    QTest::newRow("Options, then O loads")
+        << "&Options" << int('O') << QStringLiteral("Kordanth - Load Game");
+    QTest::newRow("Prefs, then 3 takes step 5") << "&Prefs" << int('3') << QString();
+    QTest::newRow("Help, then Escape quits") << "&Help" << int(Qt::Key_Escape) << QString();
+  }
+
+  void keysActAfterAMenuWasClosedWithEscape() {
+    QFETCH(QString, menu);
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    QMenuBar *bar = t.window->menuBar();
+    QAction *top = nullptr;
+    for (QAction *action : bar->actions()) {
+      if (action->text() == menu)
+        top = action;
+    }
+    QVERIFY(top != nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());
+    QTRY_VERIFY(top->menu()->isVisible());
+    QTest::keyClick(top->menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!top->menu()->isVisible());
+
+    ModalScript script;
+    if (!opens.isEmpty())
+      script.Then([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+    // Where a typed key really goes: the focus window and its focus widget.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), static_cast<Qt::Key>(key));
+    QCOMPARE(script.seen, opens.isEmpty() ? QStringList() : QStringList{opens});
+    QCOMPARE(script.unexpected, 0);
+    for (QAction *action : bar->actions())
+      QVERIFY(!action->menu()->isVisible());
+    // The bar waits for no access key any more.
+    QVERIFY(QApplication::focusWidget() != bar);
+    QCOMPARE(bar->activeAction(), nullptr);
+    if (key == '3')
+      QCOMPARE(t.game.TransportStep, 5);
+    QCOMPARE(t.window->isVisible(), key != Qt::Key_Escape);
   }
 
   void aSetupPreferenceChangesEvenWhenTheGameGoesOn() {
@@ -291,6 +347,91 @@ private slots:
     history[static_cast<std::size_t>(round % kHistoryRounds)] =
         g.CountryHistory[static_cast<std::size_t>(round % kHistoryRounds)];
     QVERIFY(g.CountryHistory == history);
+  }
+
+  // A game that starts or is loaded replaces what the game before left in
+  // every panel: its dice, statistics lines, totals and cards.
+  void newGameAndLoadGameShowOnlyTheirOwnGame_data() {
+    QTest::addColumn<bool>("load");
+    QTest::newRow("New Game") << false;
+    QTest::newRow("Load Game of a game already won") << true;
+  }
+
+  void newGameAndLoadGameShowOnlyTheirOwnGame() {
+    QFETCH(bool, load);
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &g = t.game;
+    t.Key('5');
+    t.Click(kCalifornia);
+    t.Click(kManitoba);
+    QVERIFY(!t.window->fightResults()->text().isEmpty());
+    for (int card : {3, 17, 42}) {
+      g.Hands[0][static_cast<std::size_t>(g.HandSize[0]++)] = card;
+      g.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      ++g.DrawCount;
+    }
+    t.ctx().ui.UpdateCardsLabel(0);
+
+    QTemporaryDir folder;
+    const QString won = folder.filePath(QStringLiteral("won.sav"));
+    ModalScript script;
+    if (load) {
+      // The Dummy has taken the whole world; the human's cards went with it.
+      Game saved = g;
+      for (int c = 0; c < kCountries; ++c)
+        saved.Countries[static_cast<std::size_t>(c)].Owner = 1;
+      InitCards(saved);
+      QCOMPARE(SaveGameFile(won.toStdString(), saved), std::nullopt);
+      script.Then([&](QWidget *modal) { testing::ChooseInFileDialog(modal, won); })
+          .Press(QMessageBox::Ok)
+          .Then([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); });
+      t.session->menus().action(Command::LoadGame)->trigger();
+      QCOMPARE(script.seen.value(2), QStringLiteral("Statistics"));
+      QVERIFY(!g.Loop.Running);
+    } else {
+      script.Press(QMessageBox::Yes).Then([](QWidget *modal) {
+        QTest::mouseClick(static_cast<NewGameDialog *>(modal)->okButton(), Qt::LeftButton);
+      });
+      t.session->menus().action(Command::NewGame)->trigger();
+      QCOMPARE(script.seen.value(1), QStringLiteral("New Game"));
+    }
+    QVERIFY(script.finished());
+    QCOMPARE(script.unexpected, 0);
+    const int seat = load ? 1 : g.CurrentPlayer;
+    QCOMPARE(t.window->labelStats()->text(), ToDisplayText(StatsTableText(g)));
+    QCOMPARE(t.window->remark()->text(), ToDisplayText(RemarkText(g, seat)));
+    QCOMPARE(t.window->allocation()->text(), ToDisplayText(AllocationText(g, seat)));
+    QCOMPARE(t.window->cardsLabel()->text(), ToDisplayText(HandText(g, seat)));
+    QCOMPARE(t.window->fightResults()->text(), QString());
+  }
+
+  // Yes to "Abort Current Game?", then Escape in the seat dialog: the game
+  // under way goes on as if nothing had been asked.
+  void cancellingCreateScenarioLeavesTheGameAsItWas() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &g = t.game;
+    t.Key('5');
+    t.Click(kCalifornia);
+    const std::string before = SavedGameText(g);
+    ModalScript script;
+    script.Press(QMessageBox::Yes).Then([](QWidget *modal) {
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    t.session->menus().action(Command::CreateScenario)->trigger();
+    QCOMPARE(script.seen, QStringList({"Abort Current Game?", "New Game"}));
+    QCOMPARE(SavedGameText(g), before);
+    QVERIFY(!t.session->menus().action(Command::CreateScenario)->isChecked());
+    QCOMPARE(t.window->endButton()->text(), QStringLiteral("End Turn 1"));
+
+    // The turn ends as usual: the Dummy plays, then the human's next turn.
+    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    QCOMPARE(g.CurrentPlayer, 0);
+    QCOMPARE(g.Round, 2);
+    QCOMPARE(g.Players[0].Pool, 7);
+    QCOMPARE(t.window->endButton()->text(), QStringLiteral("End Turn 2"));
+    QCOMPARE(script.unexpected, 0);
   }
 
   void statsIsRefusedDuringTheClaimPhase() {

@@ -17,6 +17,7 @@
 #include "ui/map_mouse.h"
 #include "ui/menus.h"
 #include "ui/new_game_dialog.h"
+#include "ui/outlined_label.h"
 #include "ui/statistics_window.h"
 
 namespace kordanth {
@@ -257,6 +258,55 @@ private slots:
     QCOMPARE(t.game.Players[0].Selected, -1);
     QTest::mouseClick(label, Qt::MiddleButton);
     QVERIFY(!popup->isVisible());
+  }
+
+  // The owner's colour on blue: dark and saturated colours get a light
+  // outline, light ones a dark outline, as on the map.
+  void popupTextIsOutlined_data() {
+    QTest::addColumn<int>("owner");
+    QTest::newRow("black") << 6;
+    QTest::newRow("red") << 2;
+    QTest::newRow("magenta") << 0;
+    QTest::newRow("white") << 4;
+  }
+
+  void popupTextIsOutlined() {
+    QFETCH(int, owner);
+    PlayingTable t;
+    t.game.Countries[kAppalachia].Owner = owner;
+    QWidget *label = t.window->country(kAppalachia);
+    InfoPopup *popup = t.session->mapMouse().popup();
+    QTest::mousePress(label, Qt::RightButton);
+    QVERIFY(popup->isVisible());
+    const QImage shown = popup->grab().toImage();
+    QTest::mouseRelease(label, Qt::RightButton);
+
+    const QColor text = ToQColor(t.game.Players[owner].Color);
+    QCOMPARE(popup->generalLabel()->palette().color(QPalette::WindowText), text);
+    // The outline as it lands on the blue ground.
+    const QColor halo = HaloColor(text), blue(0, 0, 255);
+    const auto mix = [&](int a, int b) {
+      return (a * halo.alpha() + b * (255 - halo.alpha())) / 255;
+    };
+    const QColor outline(mix(halo.red(), blue.red()), mix(halo.green(), blue.green()),
+                         mix(halo.blue(), blue.blue()));
+    int outlinePixels = 0, textPixels = 0, bluePixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QColor pixel = shown.pixelColor(x, y);
+        const auto near = [&](const QColor &c) {
+          return qAbs(pixel.red() - c.red()) + qAbs(pixel.green() - c.green()) +
+                     qAbs(pixel.blue() - c.blue()) <
+                 24;
+        };
+        outlinePixels += near(outline);
+        textPixels += near(text);
+        bluePixels += near(blue);
+      }
+    }
+    QVERIFY2(outlinePixels > 100, qPrintable(QString::number(outlinePixels)));
+    QVERIFY(textPixels > 100);
+    QVERIFY(bluePixels > shown.width() * shown.height() / 2);
   }
 
   void withNoHumanTurnWaitingTheMapPlaysNothing() {

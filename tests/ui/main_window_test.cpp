@@ -70,6 +70,21 @@ Game KnownBoard() {
 
 QString Shown(const char *engineText) { return ToDisplayText(engineText); }
 
+// Where the label's own painting (its text and the halo around it) left ink.
+QRect InkBounds(QWidget *label) {
+  QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) != 0)
+        ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -257,6 +272,42 @@ private slots:
     QVERIFY(window_->remark()->text().endsWith(QStringLiteral("Ruler of None")));
   }
 
+  void rulerOfShowsEveryContinentCentred_data() {
+    QTest::addColumn<int>("continents");
+    QTest::newRow("none") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("four") << 4;
+    QTest::newRow("all six") << 6;
+  }
+
+  // The remark keeps its place and size: long lists must still show whole,
+  // with nothing running past the label's edges.
+  void rulerOfShowsEveryContinentCentred() {
+    QFETCH(int, continents);
+    Player &seat = game_.Players[2];
+    seat.CountryCount = 42;
+    seat.Armies = 1234;
+    for (int k = 0; k < kContinents; ++k)
+      seat.OwnsContinent[static_cast<std::size_t>(k)] = k < continents;
+    ui_->UpdateStats(2);
+    OutlinedLabel *remark = window_->remark();
+    QCOMPARE(remark->geometry(), QRect(336, 0, 281, 129));
+    const QRect ink = InkBounds(remark);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() > 0 && ink.right() < remark->width() - 1, "cut at the sides");
+    QVERIFY2(ink.bottom() < remark->height() - 1, "cut at the bottom");
+    const int leftMargin = ink.left(), rightMargin = remark->width() - 1 - ink.right();
+    QVERIFY2(qAbs(leftMargin - rightMargin) <= 2, "not centred");
+    // The text stays the one the game wrote; each name shows whole on one line.
+    QCOMPARE(remark->text(), ToDisplayText(RemarkText(game_, 2)));
+    const QString shown = remark->shownText().lines.join(QLatin1Char('\n'));
+    for (int k = 0; k < continents; ++k) {
+      const QString name =
+          QString::fromStdString(game_.Continents[static_cast<std::size_t>(k)].Name);
+      QVERIFY2(shown.contains(name), qPrintable(name));
+    }
+  }
+
   void countryLabelsShowOwnerSymbolArmiesAndColour() {
     game_ = KnownBoard();
     game_.Countries[5] = {"Empty", 1, {}, kNobody, 0};
@@ -354,7 +405,7 @@ private slots:
   }
 
   // For people to look at: the window in mid-game, a country selected and
-  // a fight just fought.
+  // a fight just fought. The picture must show both.
   void screenshotOfAMidGame() {
     PlayComputerRounds(6);
     const int seat = game_.TurnOrder[0];
@@ -362,17 +413,30 @@ private slots:
     ui_->UpdateAllocation(seat);
     ui_->UpdateFightStyle(seat);
     ui_->UpdateCardsLabel(seat);
+    ui_->SetFightResults("");
+    const QImage before = window_->grab().toImage();
     ui_->SetFightResults("6 5 2 : 4 3");
-    for (int c = 0; c < kCountries; ++c) {
-      if (game_.Countries[static_cast<std::size_t>(c)].Owner == seat) {
-        ui_->SetCountryFrame(c, true);
-        break;
-      }
-    }
-    const QString folder = QStringLiteral(KORDANTH_BUILD_DIR "/screenshots");
-    QVERIFY(QDir().mkpath(folder));
+    int selected = 0;
+    while (game_.Countries[static_cast<std::size_t>(selected)].Owner != seat)
+      ++selected;
+    ui_->SetCountryFrame(selected, true);
     const QImage shot = window_->grab().toImage();
     QCOMPARE(shot.size() / shot.devicePixelRatio(), window_->size());
+
+    const auto placeOf = [&](QWidget *label) {
+      return QRect(label->mapTo(window_.get(), QPoint(0, 0)), label->size());
+    };
+    const QRect dice = placeOf(window_->fightResults());
+    QVERIFY2(shot.copy(dice) != before.copy(dice), "no dice in the picture");
+    // The frame: a line in the owner's colour along the label's top edge.
+    const QRect frame = placeOf(window_->country(selected));
+    const QColor owner = ToQColor(game_.Players[seat].Color);
+    for (int x = frame.left(); x <= frame.right(); ++x)
+      QCOMPARE(shot.pixelColor(x, frame.top()), owner);
+    QVERIFY(before.pixelColor(frame.center().x(), frame.top()) != owner);
+
+    const QString folder = QStringLiteral(KORDANTH_BUILD_DIR "/screenshots");
+    QVERIFY(QDir().mkpath(folder));
     QVERIFY(shot.save(folder + QStringLiteral("/main-window.png")));
   }
 

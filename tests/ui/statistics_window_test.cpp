@@ -101,9 +101,8 @@ private slots:
     }
   }
 
-  void switchingTablesRedrawsAndChangesNoHistory() {
-    Game game = GameWithHistory(12);
-    const Game before = game;
+  void switchingTablesRedraws() {
+    const Game game = GameWithHistory(12);
     StatisticsWindow stats(game, nullptr);
     stats.show();
     QTest::mouseClick(stats.armiesOption(), Qt::LeftButton);
@@ -111,8 +110,6 @@ private slots:
     QCOMPARE(stats.series(1)->points().at(2).y(), 3001.0);
     QTest::mouseClick(stats.countriesOption(), Qt::LeftButton);
     QCOMPARE(stats.series(1)->points().at(2).y(), 6001.0);
-    QVERIFY(game.ArmyHistory == before.ArmyHistory);
-    QVERIFY(game.CountryHistory == before.CountryHistory);
   }
 
   void okClosesTheWindow() {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 
 namespace kordanth::testing {
 
@@ -44,6 +45,18 @@ void ModalScript::Poll() {
   Step step = std::move(steps_.front());
   steps_.pop_front();
   step(modal);
+}
+
+void ChooseInFileDialog(QWidget *modal, const QString &path) {
+  auto *dialog = qobject_cast<QFileDialog *>(modal);
+  if (dialog == nullptr) {
+    qWarning("expected a file dialog, got %s", qPrintable(modal->windowTitle()));
+    static_cast<QDialog *>(modal)->reject();
+    return;
+  }
+  dialog->setDirectory(QFileInfo(path).absolutePath());
+  dialog->selectFile(QFileInfo(path).fileName());
+  QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); });
 }
 
 } // namespace kordanth::testing

@@ -37,4 +37,9 @@ private:
   QTimer timer_;
 };
 
+// Chooses path in a file dialog as a user would and accepts it once the
+// calling step has returned, so that a question the dialog or the command
+// then asks comes as a window of its own.
+void ChooseInFileDialog(QWidget *modal, const QString &path);
+
 } // namespace kordanth::testing
