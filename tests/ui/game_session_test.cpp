@@ -426,7 +426,7 @@ private slots:
     QCOMPARE(t.window->endButton()->text(), QStringLiteral("End Turn 1"));
 
     // The turn ends as usual: the Dummy plays, then the human's next turn.
-    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    t.EndTurn();
     QCOMPARE(g.CurrentPlayer, 0);
     QCOMPARE(g.Round, 2);
     QCOMPARE(g.Players[0].Pool, 7);
