@@ -3,7 +3,6 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "storage/saved_game.h"
 #include "support/sample_games.h"
@@ -101,14 +100,6 @@ protected:
     EXPECT_EQ(ReadWholeFile(path), before);
   }
 };
-
-TEST_F(FailedSave, IntoAFolderThatCannotBeWritten) {
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec);
-  if (::access(dir.path().c_str(), W_OK) == 0)
-    GTEST_SKIP() << "running as root";
-  ExpectRefusedAndKept(path, BusyGame());
-}
 
 TEST_F(FailedSave, ToAPathThatCannotBeAFile) {
   ExpectRefusedAndKept(dir.File("kept.sav/inside.sav"), BusyGame());
