@@ -331,6 +331,8 @@ void FullDisk(int n) {
 } // namespace
 
 int main(int argc, char **argv) {
+  // Line by line, so that no forked child inherits unwritten output.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   rng.seed(argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 1u);
   TempDir dir;
   const std::vector<std::string> goods = GoodSaves();
