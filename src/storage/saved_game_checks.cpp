@@ -55,27 +55,45 @@ bool IsOver(const Game &game) {
   return true;
 }
 
-std::optional<std::string> EmptyCountryProblem(const Game &game) {
+bool EveryCountryOwned(const Game &game) {
   for (int c = 0; c < kCountries; ++c) {
-    const Country &country = CountryAt(game, c);
-    if (country.Owner != kNobody && country.Armies <= 0) {
-      return "line " + std::to_string(CountryLine(c)) + ": country " + Shown(c) +
-             ", owned by seat " + Shown(country.Owner) +
-             ", holds no army; in a saved game every owned country holds one";
-    }
+    if (CountryAt(game, c).Owner == kNobody)
+      return false;
   }
-  return std::nullopt;
+  return true;
 }
 
-std::optional<std::string> NobodyLeftProblem(const Game &game) {
-  if (game.GamePhase != 0)
-    return std::nullopt;
+// The first owned country, or -1.
+int FirstOwned(const Game &game) {
   for (int c = 0; c < kCountries; ++c) {
     if (CountryAt(game, c).Owner != kNobody)
-      return std::nullopt;
+      return c;
   }
-  return "lines 1 to 42: no seat in play owns a country, so the game would end at once with "
-         "no winner";
+  return -1;
+}
+
+bool AnyArmyOnTheBoard(const Game &game) {
+  for (int c = 0; c < kCountries; ++c) {
+    const Country &country = CountryAt(game, c);
+    if (country.Owner != kNobody && country.Armies > 0)
+      return true;
+  }
+  return false;
+}
+
+std::optional<std::string> NoTurnProblem(const Game &game) {
+  if (game.GamePhase != 0 && !EveryCountryOwned(game))
+    return std::nullopt;
+  const int first = FirstOwned(game);
+  if (first < 0) {
+    return "lines 1 to 42: no seat in play owns a country, so the game would end at once with "
+           "no winner";
+  }
+  if (AnyArmyOnTheBoard(game))
+    return std::nullopt;
+  return "line " + std::to_string(CountryLine(first)) + ": country " + Shown(first) +
+         ", owned by seat " + Shown(CountryAt(game, first).Owner) +
+         ", holds no army, nor does any other country, so no seat could ever take a turn";
 }
 
 } // namespace
@@ -87,9 +105,7 @@ std::optional<std::string> ImpossibleGameProblem(const Game &game, bool scenario
     return problem;
   if (scenarioFile || IsOver(game))
     return std::nullopt;
-  if (auto problem = EmptyCountryProblem(game))
-    return problem;
-  return NobodyLeftProblem(game);
+  return NoTurnProblem(game);
 }
 
 } // namespace kordanth

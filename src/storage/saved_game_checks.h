@@ -9,16 +9,20 @@
 //   gives (two seats in play); a start-army count stays with a seat from one
 //   game to the next when fortifying is off, but never grows. A negative count
 //   is never counted down, and the seat's history would never be recorded.
-// A saved game (scenario flag 0) that is not over, besides:
-// - every owned country holds at least one army. A claimed country gets its
-//   army at once and a conquered one the attackers that took it; a seat whose
-//   countries are all empty would be passed over for ever without losing;
-// - in the main phase (game phase 0) some seat in play owns a country, or the
-//   game would end at once with nobody as the winner.
+// A saved game (scenario flag 0) that is not over, besides, in the main phase
+// (game phase 0) or once every country is owned (the claim phase then closes
+// after the next turn):
+// - some seat in play owns a country, or the game would end at once with
+//   nobody as the winner;
+// - some owned country holds an army. The main phase passes over every seat
+//   without armies, so the rounds would go round for ever without a turn.
+// One owned country without an army is a game our program can make: a claim
+// made with an empty pool while a scenario is built owns a country and places
+// nothing, and play can start from that board. It is harmless (any attack
+// takes it at once, and its owner can place on it), so it is accepted.
 // A game is over when one seat in play owns all 42 countries; it is loaded
 // only to be announced, so nothing more is asked of it. A scenario holds
-// whatever its builder left: a claim made with an empty pool owns a country
-// with no army, and an empty board is where every scenario starts.
+// whatever its builder left, from an empty board on.
 #pragma once
 
 #include <optional>

@@ -51,13 +51,14 @@ TEST(SavedGameChecks, RefuseGamesTheRoundLoopCouldNotGoOnFromAndNothingElse) {
          for (int c = 0; c < kCountries; ++c)
            g.Countries[static_cast<std::size_t>(c)].Armies = 0;
        },
-       "line 1: country 1, owned by seat 1, holds no army"},
-      {"one owned country empty, in the claim phase",
+       "line 1: country 1, owned by seat 1, holds no army, nor does any other country"},
+      {"every owned country empty, the claims done",
        [](Game &g) {
          g.GamePhase = -1;
-         g.Countries[9].Armies = 0;
+         for (int c = 0; c < kCountries; ++c)
+           g.Countries[static_cast<std::size_t>(c)].Armies = 0;
        },
-       "line 10: country 10, owned by seat 1, holds no army"},
+       "line 1: country 1, owned by seat 1, holds no army, nor does any other country"},
       {"every country unowned in the main phase", [](Game &g) { EveryCountry(g, kNobody, 0); },
        "lines 1 to 42: no seat in play owns a country"},
       {"start armies beyond any start", [](Game &g) { g.Players[1].StartArmiesLeft = 32767; },
@@ -72,6 +73,16 @@ TEST(SavedGameChecks, RefuseGamesTheRoundLoopCouldNotGoOnFromAndNothingElse) {
        ""},
       {"start armies a seat in play kept from an earlier game",
        [](Game &g) { g.Players[1].StartArmiesLeft = 25; }, ""},
+      {"one owned country without an army, as a scenario claim leaves it",
+       [](Game &g) { g.Countries[9].Armies = 0; }, ""},
+      {"a claim phase whose claims hold no army yet",
+       [](Game &g) {
+         g.GamePhase = -1;
+         for (int c = 0; c < kCountries; ++c)
+           g.Countries[static_cast<std::size_t>(c)].Armies = 0;
+         g.Countries[0].Owner = kNobody;
+       },
+       ""},
       {"a claim phase with nothing claimed yet",
        [](Game &g) {
          EveryCountry(g, kNobody, 0);
