@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils x11-apps xdotool fonts-dejavu-core fonts-liberation2
+  passwd util-linux
 )
 
 missing=()

@@ -17,8 +17,10 @@
 #include "model/seed.h"
 #include "model/startup.h"
 #include "rules/round_loop.h"
+#include "storage/atomic_file.h"
 #include "storage/load_game.h"
 #include "storage/saved_game.h"
+#include "storage/saved_game_checks.h"
 
 namespace {
 
@@ -205,6 +207,11 @@ std::optional<std::string> LoadForPlay(Context &ctx, const SimOptions &options) 
                      "\" is played by a human; give --seats to choose computer players");
     }
   }
+  // Seat types given here must fit the board as much as the file's own.
+  if (options.seatsGiven) {
+    if (auto problem = ImpossibleGameProblem(content.game, content.scenarioFile))
+      return OneLine("\"" + *options.load + "\" with --seats: " + *problem);
+  }
   PutLoadedGame(ctx, std::move(content));
   return std::nullopt;
 }
@@ -215,6 +222,11 @@ int main(int argc, char **argv) {
   SimOptions options;
   if (auto error = ParseArguments(argc, argv, options))
     return Fail(*error, kUsageStatus);
+  // A save that would fail is known now, before the games are played for nothing.
+  if (options.save) {
+    if (auto error = CheckReplaceable(*options.save))
+      return Fail(*error, kUsageStatus);
+  }
 
   const std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
   if (!options.seed)

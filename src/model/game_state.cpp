@@ -21,8 +21,6 @@ constexpr std::array<SeatLook, kSeats + 1> kSeatLooks{{
     {0x000000, "\u00B6"}, // pilcrow
 }};
 
-constexpr std::array<int, kSeats + 1> kStartArmies{0, 0, 25, 22, 20, 17, 13, 10};
-
 } // namespace
 
 void InitTables(Game& game) {
@@ -31,7 +29,7 @@ void InitTables(Game& game) {
     game.Players[seat].Color = look.color;
     game.Players[seat].Symbol = look.symbol;
   }
-  game.StartArmies = kStartArmies;
+  game.StartArmies = kStartArmiesBySeats;
   game.PlayerTypeNames = {"NONE", "Player", "Hard", "Medium", "Dummy"};
 }
 

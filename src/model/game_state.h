@@ -20,6 +20,10 @@ inline constexpr int kCards = 44;
 inline constexpr int kHandSlots = 12;
 inline constexpr int kHistoryRounds = 100;
 
+// The start armies every seat gets when FortifyAtStart is on, by the number of
+// seats in play (index 1..7).
+inline constexpr std::array<int, kSeats + 1> kStartArmiesBySeats{0, 0, 25, 22, 20, 17, 13, 10};
+
 // Values match the numbers stored in saved games and settings.
 enum class PlayerType : std::int8_t { None = 0, Human = 1, Hard = 2, Medium = 3, Dummy = 4 };
 enum class AttackStyle : std::int8_t { Safe = 0, Medium = 1, Agressive = 2 };

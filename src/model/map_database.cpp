@@ -7,15 +7,24 @@
 #include <span>
 #include <sstream>
 
+#include "model/map_checks.h"
 #include "model/number_text.h"
 #include "model/sequential_input.h"
+#include "model/shown_text.h"
 
 namespace kordanth {
 
 namespace {
 
 constexpr int kLowest = std::numeric_limits<std::int16_t>::min();
-constexpr int kHighest = std::numeric_limits<std::int16_t>::max();
+// A bonus beyond this would swamp every other army count; a negative one
+// takes armies away and can stall a game.
+constexpr int kLargestBonus = 100;
+// The shipped file is a few kilobytes; one beyond this is no map database,
+// and is refused before it is read.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+// A bad field is quoted in the message up to this many characters.
+constexpr std::size_t kShownField = 40;
 
 struct ParsedMap {
   std::array<Continent, kContinents> Continents{};
@@ -90,7 +99,7 @@ std::optional<std::string> MapReader::TakeNumber(RecordPlace record, int field, 
   if (!value) {
     const char *problem =
         IsDecimalText(at.Text) ? "\" does not fit a 16-bit integer" : "\" is not a number";
-    return Fault(record, field, name, "\"" + at.Text + problem);
+    return Fault(record, field, name, "\"" + ShownText(at.Text, kShownField) + problem);
   }
   if (*value < low || *value > high) {
     return Fault(record, field, name,
@@ -123,7 +132,7 @@ std::optional<std::string> MapReader::ReadContinent(int position, ParsedMap &map
     return error;
   if (auto error = Take(record, 2, "name", name))
     return error;
-  if (auto error = TakeNumber(record, 3, "bonus", kLowest, kHighest, bonus))
+  if (auto error = TakeNumber(record, 3, "bonus", 0, kLargestBonus, bonus))
     return error;
   map.Continents[static_cast<std::size_t>(number)] = Continent{name.Text, bonus};
   return std::nullopt;
@@ -162,18 +171,28 @@ std::optional<std::string> MapReader::Read(ParsedMap &map) {
     if (auto error = ReadCountry(position, map))
       return error;
   }
+  if (auto problem = BorderProblem(map.Countries))
+    return path_ + ": " + *problem;
   return std::nullopt;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string &path, std::string &text) {
-  std::error_code ignored;
+  std::error_code error;
   std::ifstream file(path, std::ios::binary);
-  if (!std::filesystem::is_regular_file(path, ignored) || !file) {
+  if (!std::filesystem::is_regular_file(path, error) || !file) {
     return path + ": the map database cannot be opened";
   }
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
+  const std::string tooLarge =
+      path + ": the file is larger than 1 MiB, far too large for a map database";
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kLargestFile)
+    return tooLarge;
+  // Read no more than the limit allows, in case the file grew since.
+  text.resize(kLargestFile + 1);
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  if (text.size() > kLargestFile)
+    return tooLarge;
   return std::nullopt;
 }
 

@@ -18,12 +18,16 @@ namespace kordanth {
 // country records (continent, number, name, six neighbours); the number in a
 // record chooses its entry, so records may come in any order. Every continent
 // and every country must be given exactly once; as all continents come first,
-// every country's continent is known when the country is read. A negative
-// neighbour is an empty slot. A border listed on one side only is kept: it is
-// a one-way passage. Whatever follows the 42nd country is ignored.
+// every country's continent is known when the country is read. A bonus is
+// 0..100. A negative neighbour is an empty slot. A border listed on one side
+// only is kept: it is a one-way passage. But every country must be listed by
+// another one, and the borders taken both ways must join all 42 countries, or
+// a game could never end. Whatever follows the 42nd country is ignored; a file
+// over 1 MiB is refused unread.
 //
-// Returns an error text naming the file, the record and the field when the
-// file cannot be used; the game is then left untouched and nothing is drawn.
+// Returns an error text on one line naming the file, the record and the field
+// (a bad field quoted up to 40 characters), or the country, when the file
+// cannot be used; the game is then left untouched and nothing is drawn.
 std::optional<std::string> LoadMapDatabase(const std::string &path, Game &game, Generator &gen);
 
 // "5 Name/Continent" for country 4 (0..41) of a loaded map.

@@ -36,7 +36,8 @@ using SavedGameReading = std::variant<SavedGameContent, std::string>;
 // Reads the values over a copy of base, which itself is never touched. The
 // text is refused unless it holds exactly the values of a saved game, each a
 // whole number that fits 16 bits and lies in its range, no card in two hand
-// slots and at least one seat in play. Truth values read as -1 unless 0.
+// slots, at least one seat in play, and a game the round loop can go on from
+// (saved_game_checks.h). Truth values read as -1 unless 0.
 SavedGameReading ParseSavedGame(std::string_view text, const Game &base);
 
 // The same for a file; descriptions start by naming path.

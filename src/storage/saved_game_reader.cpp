@@ -5,6 +5,7 @@
 
 #include "model/sequential_input.h"
 #include "storage/saved_game.h"
+#include "storage/saved_game_checks.h"
 #include "storage/saved_game_layout.h"
 #include "storage/value_scanner.h"
 
@@ -147,6 +148,8 @@ SavedGameReading ParseSavedGame(std::string_view text, const Game &base) {
     return *reader.error;
   if (!AnySeatInPlay(content.game))
     return std::string("every seat's player type is 0 (none)");
+  if (auto problem = ImpossibleGameProblem(content.game, reader.scenarioFile))
+    return *problem;
   content.scenarioFile = reader.scenarioFile;
   return content;
 }

@@ -1,5 +1,7 @@
 #include "storage/value_scanner.h"
 
+#include "model/shown_text.h"
+
 namespace kordanth {
 
 namespace {
@@ -64,13 +66,6 @@ int ValueScanner::LineCount() const {
   return IsLineBreak(text_.back()) ? line_ - 1 : line_;
 }
 
-std::string ShownValue(std::string_view text) {
-  std::string shown;
-  for (char c : text.substr(0, 20))
-    shown += c >= ' ' && c <= '~' ? c : '?';
-  if (text.size() > 20)
-    shown += "...";
-  return shown;
-}
+std::string ShownValue(std::string_view text) { return ShownText(text, 20); }
 
 } // namespace kordanth

@@ -2,29 +2,23 @@
 // output, standard error, exit status and saved file.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "storage/saved_game.h"
 #include "support/damaged_saves.h"
 #include "support/sample_games.h"
+#include "support/simulator_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using kordanth::testing::ReadWholeFile;
+using kordanth::testing::RunSimulator;
+using kordanth::testing::SimRun;
 using kordanth::testing::TempDir;
 using kordanth::testing::WriteWholeFile;
-
-struct SimRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
 // "game G: winner seat S after R rounds" or "game G: no winner after R rounds".
 bool IsResultLine(const std::string &line) {
@@ -49,13 +43,7 @@ class Simulator : public ::testing::Test {
 protected:
   std::string Path(const std::string &name) const { return dir_.File(name); }
 
-  SimRun Sim(const std::string &arguments) const {
-    const std::string command = "'" KORDANTH_BUILD_DIR "/kordanth-sim' " + arguments + " >'" +
-                                Path("out") + "' 2>'" + Path("err") + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(Path("out")),
-            ReadWholeFile(Path("err"))};
-  }
+  SimRun Sim(const std::string &arguments) const { return RunSimulator(arguments, dir_); }
 
 private:
   TempDir dir_;
@@ -156,7 +144,7 @@ TEST_F(Simulator, LoadPlaysOneGameAndHumanSeatsOnlyWithSeatsGiven) {
             "kordanth-sim: File not Found !\n");
 
   const SimRun replaced = Sim("--seed 1 --games 1 --max-rounds 3 --load '" + path +
-                              "' --seats hard,medium,none,dummy,none,hard,none");
+                              "' --seats hard,medium,dummy,dummy,none,hard,medium");
   ASSERT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_EQ(replaced.out, "game 1: no winner after 3 rounds\n");
 }

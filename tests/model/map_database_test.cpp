@@ -254,6 +254,38 @@ std::vector<BadFile> BadFiles() {
        set(20, "2,3,\"Place 14\",15,13,-1,-1,-1,-1"),
        {"line 21: country record 15, field 2 (country number)",
         "country 3 is given twice (also in country record 4)"}},
+      {"negative bonus", set(1, "1,\"Land 1\",-5"), {"field 3 (bonus): -5 is outside 0..100"}},
+      {"lowest bonus", set(1, "1,\"Land 1\",-32768"), {"-32768 is outside 0..100"}},
+      {"bonus above 100", set(1, "1,\"Land 1\",101"), {"101 is outside 0..100"}},
+      {"long bad field cut to 40 characters",
+       set(12, "0,6,\"Place 6\",7,5," + std::string(10000, 'x') + ",-1,-1,-1"),
+       {"field 6 (neighbour): \"" + std::string(40, 'x') + "...\" is not a number"}},
+      {"unterminated quote in a number field",
+       set(12, "0,6,\"Place 6\",7,\"5,-1,-1,-1,-1"),
+       {"country record 7, field 5 (neighbour): \"5,-1,-1,-1,-1?1,7,\" is not a number"}},
+      {"a country nobody lists",
+       [](auto &lines) {
+         lines[6 + 4] = "4,4,\"Place 4\",3,-1,-1,-1,-1,-1";
+         lines[6 + 6] = "0,6,\"Place 6\",7,-1,-1,-1,-1,-1";
+       },
+       {": country 5 \"Place 5\" can be reached from no other country"}},
+      {"no borders at all",
+       [](auto &lines) {
+         for (int c = 0; c < kCountries; ++c) {
+           lines[static_cast<std::size_t>(6 + c)] = std::to_string(c % kContinents) + "," +
+                                                    std::to_string(c) + ",\"Place " +
+                                                    std::to_string(c) + "\",-1,-1,-1,-1,-1,-1";
+         }
+       },
+       {": country 0 \"Place 0\" can be reached from no other country"}},
+      {"a group of countries cut off both ways",
+       [](auto &lines) {
+         lines[6 + 36] = "0,36,\"Place 36\",35,-1,-1,-1,-1,-1";
+         lines[6 + 37] = "1,37,\"Place 37\",38,-1,-1,-1,-1,-1";
+         lines[6 + 40] = "4,40,\"Place 40\",39,-1,-1,-1,-1,-1";
+         lines[6 + 41] = "5,41,\"Place 41\",0,-1,-1,-1,-1,-1";
+       },
+       {": no chain of borders joins country 37 \"Place 37\" to country 0 \"Place 0\""}},
   };
 }
 
@@ -273,11 +305,32 @@ TEST_F(MapFileTest, EachFaultNamesFileRecordAndFieldAndLeavesTheGameUntouched) {
     for (const std::string &part : bad.expected) {
       EXPECT_NE(error->find(part), std::string::npos) << *error << "\nlacks: " << part;
     }
+    EXPECT_EQ(error->find_first_of("\r\n"), std::string::npos) << "one line: " << *error;
+    EXPECT_LT(error->size(), 300u);
     EXPECT_EQ(game.Countries[0].Name, "untouched");
     EXPECT_EQ(game.Countries[0].Owner, 3);
     EXPECT_EQ(game.Countries[42].Owner, 4);
     EXPECT_EQ(game.Continents[0].Name, "");
     EXPECT_EQ(gen, Generator(9)) << "nothing drawn";
+  }
+}
+
+// The limit holds before anything is read: even a huge sparse file is refused
+// at once, and no memory is taken for it.
+TEST_F(MapFileTest, AFileOverOneMebibyteIsRefusedUnread) {
+  const std::string map = Joined(RingMapLines());
+  const std::size_t limit = 1 << 20;
+  Game game;
+  Generator gen(1);
+  EXPECT_FALSE(LoadMapDatabase(Write(map + std::string(limit - map.size(), ' ')), game, gen));
+  for (std::uintmax_t size : {std::uintmax_t{limit + 1}, std::uintmax_t{1} << 31}) {
+    Write(map);
+    fs::resize_file(path_, size);
+    Game untouched;
+    const auto error = LoadMapDatabase(path_, untouched, gen);
+    ASSERT_TRUE(error) << size;
+    EXPECT_EQ(*error, path_ + ": the file is larger than 1 MiB, far too large for a map database");
+    EXPECT_EQ(untouched.Countries[0].Name, "");
   }
 }
 

@@ -101,14 +101,6 @@ protected:
   }
 };
 
-TEST_F(FailedSave, IntoAFolderThatCannotBeWritten) {
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec);
-  if (::access(dir.path().c_str(), W_OK) == 0)
-    GTEST_SKIP() << "running as root";
-  ExpectRefusedAndKept(path, BusyGame());
-}
-
 TEST_F(FailedSave, ToAPathThatCannotBeAFile) {
   ExpectRefusedAndKept(dir.File("kept.sav/inside.sav"), BusyGame());
   ExpectRefusedAndKept(dir.File("no such folder/game.sav"), BusyGame());

@@ -31,8 +31,8 @@ std::string WithLine(const std::string &text, int line, const std::string &conte
   return text.substr(0, start) + content + text.substr(end);
 }
 
-// The good file is BusyGame's: seat 1 holds card 0 on line 130, and line 161
-// is an empty slot of seat 3.
+// The good file is BusyGame's: seat 1 holds card 0 on line 130, line 161 is
+// an empty slot of seat 3, and seat 5 is empty.
 std::vector<DamagedSave> DamagedSaves() {
   return {
       {"CutAfterLine1", "the file ends after line 1, before the owner of country 2"},
@@ -48,6 +48,9 @@ std::vector<DamagedSave> DamagedSaves() {
       {"StepOf3", "line 114: \"3\", the transport step, must be 1, 2, 5, 10 or 50"},
       {"ValueAfterTheEnd", "line 951: \"7\" follows the last value of a saved game"},
       {"NoSeatInPlay", "every seat's player type is 0 (none)"},
+      {"OwnedByAnEmptySeat", "line 6: country 6 is owned by seat 5, whose player type is 0 (none)"},
+      {"StartArmiesBeyondAnyStart",
+       "line 51: \"26\", the start armies left of seat 1, must be 0 to 25 for a seat in play"},
   };
 }
 
@@ -81,6 +84,10 @@ std::string WriteDamagedSave(const TempDir &dir, const std::string &name, const 
     text = good;
     for (int s = 0; s < 7; ++s)
       text = WithLine(text, 43 + 10 * s, " 0  0 ");
+  } else if (name == "OwnedByAnEmptySeat") {
+    text = WithLine(good, 6, " 4  3900 ");
+  } else if (name == "StartArmiesBeyondAnyStart") {
+    text = WithLine(good, 51, " 100  6  26 ");
   } else {
     throw std::invalid_argument("no damaged save named " + name);
   }

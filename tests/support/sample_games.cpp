@@ -28,7 +28,8 @@ Game BusyGame() {
   Game game = FreshGame();
   for (int c = 0; c < kCountries; ++c) {
     Country &country = game.Countries[static_cast<std::size_t>(c)];
-    country.Owner = c % 8 - 1;
+    // Every owner but the empty seat 4, which owns nothing.
+    country.Owner = c % 8 == 5 ? kNobody : c % 8 - 1;
     country.Armies = c * 780;
   }
   const PlayerType types[kSeats] = {PlayerType::Human, PlayerType::Hard, PlayerType::Medium,

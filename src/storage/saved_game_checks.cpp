@@ -1,0 +1,111 @@
+#include "storage/saved_game_checks.h"
+
+#include <algorithm>
+
+namespace kordanth {
+
+namespace {
+
+constexpr int kMostStartArmies =
+    *std::max_element(kStartArmiesBySeats.begin(), kStartArmiesBySeats.end());
+
+// Lines of the file, counted from 1, and seats and countries as the player
+// sees them, counted from 1 too.
+int CountryLine(int country) { return country + 1; }
+int StartArmiesLine(int seat) { return 43 + 10 * seat + 8; }
+std::string Shown(int number) { return std::to_string(number + 1); }
+
+const Country &CountryAt(const Game &game, int country) {
+  return game.Countries[static_cast<std::size_t>(country)];
+}
+
+std::optional<std::string> OwnerProblem(const Game &game) {
+  for (int c = 0; c < kCountries; ++c) {
+    const int owner = CountryAt(game, c).Owner;
+    if (owner != kNobody && !IsActive(game.Players[owner].PType)) {
+      return "line " + std::to_string(CountryLine(c)) + ": country " + Shown(c) +
+             " is owned by seat " + Shown(owner) + ", whose player type is 0 (none)";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> StartArmiesProblem(const Game &game) {
+  for (int s = 0; s < kSeats; ++s) {
+    const Player &player = game.Players[s];
+    if (IsActive(player.PType) &&
+        (player.StartArmiesLeft < 0 || player.StartArmiesLeft > kMostStartArmies)) {
+      return "line " + std::to_string(StartArmiesLine(s)) + ": \"" +
+             std::to_string(player.StartArmiesLeft) + "\", the start armies left of seat " +
+             Shown(s) + ", must be 0 to " + std::to_string(kMostStartArmies) +
+             " for a seat in play";
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsOver(const Game &game) {
+  const int owner = CountryAt(game, 0).Owner;
+  if (owner == kNobody)
+    return false;
+  for (int c = 1; c < kCountries; ++c) {
+    if (CountryAt(game, c).Owner != owner)
+      return false;
+  }
+  return true;
+}
+
+bool EveryCountryOwned(const Game &game) {
+  for (int c = 0; c < kCountries; ++c) {
+    if (CountryAt(game, c).Owner == kNobody)
+      return false;
+  }
+  return true;
+}
+
+// The first owned country, or -1.
+int FirstOwned(const Game &game) {
+  for (int c = 0; c < kCountries; ++c) {
+    if (CountryAt(game, c).Owner != kNobody)
+      return c;
+  }
+  return -1;
+}
+
+bool AnyArmyOnTheBoard(const Game &game) {
+  for (int c = 0; c < kCountries; ++c) {
+    const Country &country = CountryAt(game, c);
+    if (country.Owner != kNobody && country.Armies > 0)
+      return true;
+  }
+  return false;
+}
+
+std::optional<std::string> NoTurnProblem(const Game &game) {
+  if (game.GamePhase != 0 && !EveryCountryOwned(game))
+    return std::nullopt;
+  const int first = FirstOwned(game);
+  if (first < 0) {
+    return "lines 1 to 42: no seat in play owns a country, so the game would end at once with "
+           "no winner";
+  }
+  if (AnyArmyOnTheBoard(game))
+    return std::nullopt;
+  return "line " + std::to_string(CountryLine(first)) + ": country " + Shown(first) +
+         ", owned by seat " + Shown(CountryAt(game, first).Owner) +
+         ", holds no army, nor does any other country, so no seat could ever take a turn";
+}
+
+} // namespace
+
+std::optional<std::string> ImpossibleGameProblem(const Game &game, bool scenarioFile) {
+  if (auto problem = OwnerProblem(game))
+    return problem;
+  if (auto problem = StartArmiesProblem(game))
+    return problem;
+  if (scenarioFile || IsOver(game))
+    return std::nullopt;
+  return NoTurnProblem(game);
+}
+
+} // namespace kordanth

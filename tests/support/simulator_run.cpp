@@ -1,0 +1,34 @@
+#include "support/simulator_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace kordanth::testing {
+
+namespace {
+
+const std::string kSimulator = "'" KORDANTH_BUILD_DIR "/kordanth-sim' ";
+
+} // namespace
+
+SimRun RunSimulator(const std::string &arguments, const TempDir &scratch) {
+  const std::string out = scratch.File("out");
+  const std::string err = scratch.File("err");
+  const std::string command = kSimulator + arguments + " >'" + out + "' 2>'" + err + "'";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err)};
+}
+
+int StartSimulator(const std::string &arguments) {
+  const std::string command = "exec " + kSimulator + arguments + " >/dev/null 2>&1";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char *>(nullptr));
+    ::_exit(127);
+  }
+  return child;
+}
+
+} // namespace kordanth::testing
