@@ -29,7 +29,8 @@ LoopStatus StartAndPlay(Context &ctx, bool resume) {
   return StartGame(ctx, resume) ? PlayRounds(ctx) : Standing(ctx.game);
 }
 
-// Both loads restart from the file's board: a game to play, or a scenario to
+// Load Game goes on with the exact game of a file that holds one. Otherwise
+// both loads restart from the file's board: a game to play, or a scenario to
 // build on.
 LoopStatus ShowLoadDialog(Context &ctx, bool asScenario) {
   const std::optional<std::string> path =
@@ -42,7 +43,12 @@ LoopStatus ShowLoadDialog(Context &ctx, bool asScenario) {
     ShowFailure(ctx, *refusal);
     return Standing(ctx.game);
   }
-  PutLoadedGame(ctx, std::get<SavedGameContent>(std::move(reading)));
+  SavedGameContent &content = std::get<SavedGameContent>(reading);
+  if (content.generator && !asScenario) {
+    PutExactGame(ctx, std::move(content));
+    return PlayRounds(ctx);
+  }
+  PutLoadedGame(ctx, std::move(content));
   SetScenarioMode(ctx, asScenario);
   return StartAndPlay(ctx, true);
 }
@@ -59,7 +65,7 @@ bool ShowSaveDialog(Context &ctx) {
         Ask(ctx, "Overwrite File ?", Buttons::YesNo) == Answer::No) {
       continue;
     }
-    if (std::optional<std::string> failure = SaveGameFile(*path, ctx.game)) {
+    if (std::optional<std::string> failure = SaveGameFile(*path, ctx.game, ctx.gen)) {
       ShowFailure(ctx, *failure);
       return false;
     }

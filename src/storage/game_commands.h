@@ -10,7 +10,8 @@
 
 namespace kordanth {
 
-// Load Game: the open dialog, then play restarts from the chosen file.
+// Load Game: the open dialog, then play goes on with the chosen file's exact
+// game, or restarts from its board when it holds no exact-game block.
 LoopStatus LoadGameCommand(Context &ctx);
 // Load Scenario: the open dialog, then the file's board is opened for building.
 LoopStatus LoadScenarioCommand(Context &ctx);

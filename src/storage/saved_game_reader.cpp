@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "model/sequential_input.h"
+#include "storage/exact_game_block.h"
 #include "storage/saved_game.h"
 #include "storage/saved_game_layout.h"
 #include "storage/value_scanner.h"
@@ -73,15 +74,8 @@ public:
   }
   void EndLine() {}
 
-  // After the last value of the layout: nothing but blanks may follow.
-  void ExpectEnd() {
-    if (error)
-      return;
-    if (std::optional<ScannedValue> extra = scanner_.Next()) {
-      error = "line " + std::to_string(extra->line) + ": \"" + ShownValue(extra->text) +
-              "\" follows the last value of a saved game";
-    }
-  }
+  // After the last value of the layout: the lines that follow it.
+  FollowingLines Rest() const { return scanner_.AfterCurrentLine(); }
 
 private:
   ValueScanner scanner_;
@@ -139,15 +133,20 @@ bool AnySeatInPlay(const Game &game) {
 } // namespace
 
 SavedGameReading ParseSavedGame(std::string_view text, const Game &base) {
-  SavedGameContent content{base, false};
+  SavedGameContent content{base, false, std::nullopt};
   Reader reader(text);
   saved_game::VisitSavedGame(content.game, reader);
-  reader.ExpectEnd();
   if (reader.error)
     return *reader.error;
+  content.scenarioFile = reader.scenarioFile;
+  const FollowingLines rest = reader.Rest();
+  if (StartsExactGameBlock(rest.text)) {
+    const std::string_view lines = text.substr(0, text.size() - rest.text.size());
+    if (auto damage = ReadExactGameBlock(lines, rest.text, rest.firstLine, content))
+      return *damage;
+  }
   if (!AnySeatInPlay(content.game))
     return std::string("every seat's player type is 0 (none)");
-  content.scenarioFile = reader.scenarioFile;
   return content;
 }
 
