@@ -202,7 +202,8 @@ TEST_F(Simulator, LoadRestartsPlayFromTheBoardOfAFileWithoutExactGame) {
 
 // --max-rounds N and --save, then --load and --max-rounds N + M, give the
 // same result and file as --max-rounds N + M at once: from inside claiming,
-// from start fortifying, and with armies 16 bits cannot hold.
+// from start fortifying, from a game already won, and with armies 16 bits
+// cannot hold.
 TEST_F(Simulator, ALoadedGameGoesOnAsIfItHadNeverStopped) {
   struct RoundTrip {
     std::string game;
@@ -213,6 +214,7 @@ TEST_F(Simulator, ALoadedGameGoesOnAsIfItHadNeverStopped) {
       {"--seed 8 --claim --fortify", 6, 20},
       {"--seed 8 --claim --fortify", 25, 40},
       {"--seed 12 --fortify --seats medium,dummy,none,hard,none,medium,dummy", 30, 15},
+      {"--seed 3", 20, 5},
       {"--seed 1 --seats dummy,dummy,none,none,none,none,none", 20000, 10},
   };
   for (const RoundTrip &trip : trips) {

@@ -38,4 +38,20 @@ void PlayingTable::Click(int country, Qt::MouseButton button) {
 
 void PlayingTable::Key(char typed) { QTest::keyClick(window.get(), typed); }
 
+std::pair<int, int> AttackFromTo(const Game &game, int seat) {
+  std::pair<int, int> best{-1, -1};
+  for (int c = 0; c < kCountries; ++c) {
+    const Country &country = game.Countries[static_cast<std::size_t>(c)];
+    if (country.Owner != seat)
+      continue;
+    for (int n : country.Borders) {
+      if (n >= 0 && game.Countries[static_cast<std::size_t>(n)].Owner != seat &&
+          (best.first < 0 ||
+           country.Armies > game.Countries[static_cast<std::size_t>(best.first)].Armies))
+        best = {c, n};
+    }
+  }
+  return best;
+}
+
 } // namespace kordanth::testing

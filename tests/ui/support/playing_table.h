@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "support/memory_settings_store.h"
 #include "ui/game_session.h"
@@ -35,5 +36,9 @@ public:
   void Click(int country, Qt::MouseButton button = Qt::LeftButton);
   void Key(char typed);
 };
+
+// An own country of the seat with an enemy neighbour, the one with most
+// armies, and that neighbour.
+std::pair<int, int> AttackFromTo(const Game &game, int seat);
 
 } // namespace kordanth::testing
