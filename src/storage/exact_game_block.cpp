@@ -21,10 +21,11 @@
 // matter. It covers the 950 lines too: a file changed after it was saved is
 // refused rather than played as a game that never was. A block is refused,
 // with its line, when a line is missing, misplaced or malformed, a value lies
-// outside its bounds, the checksum differs, or the block disagrees with the
-// 950 lines or leaves the round loop no turn it could take. Full values are
-// at most 100000000 in size, far beyond any game played, so that the engine's
-// sums cannot overflow.
+// outside its bounds, the checksum differs, the block disagrees with the 950
+// lines, or the game would go on from a state play never leaves (a negative
+// round, cards that disagree with each other, a place the round loop never
+// stands at, no turn it could take). Full values are at most 100000000 in
+// size, far beyond any game played, so that the engine's sums cannot overflow.
 #include "storage/exact_game_block.h"
 
 #include <algorithm>
@@ -34,17 +35,19 @@
 #include <sstream>
 
 #include "cards/cards.h"
-#include "rules/round_loop.h"
+#include "storage/exact_block_lines.h"
+#include "storage/exact_game_checks.h"
 #include "storage/saved_game_layout.h"
-#include "storage/value_scanner.h"
 
 namespace kordanth {
 
 namespace {
 
+using exact_block::BlockLine;
+using exact_block::BlockParser;
+
 constexpr int kLargestFullValue = 100'000'000;
 constexpr int kLargestCount = 1'000'000'000;
-constexpr std::int64_t kLargestBoard = 1'000'000'000;
 constexpr int kHighCap = 32767;
 constexpr int kLowCap = -32768;
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
@@ -116,41 +119,6 @@ bool StuckGenerator(const std::vector<std::uint32_t> &words) {
                      [](std::uint32_t word) { return word == 0; });
 }
 
-struct BlockLine {
-  int number = 0;
-  std::vector<std::string_view> words;
-};
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    while (at < line.size() && IsBlank(line[at]))
-      ++at;
-    const std::size_t start = at;
-    while (at < line.size() && !IsBlank(line[at]))
-      ++at;
-    if (at > start)
-      words.push_back(line.substr(start, at - start));
-  }
-  return words;
-}
-
-std::vector<BlockLine> SplitLines(std::string_view block, int firstLine) {
-  std::vector<BlockLine> lines;
-  for (int number = firstLine; !block.empty(); ++number) {
-    const std::size_t end = block.find('\n');
-    std::string_view line = block.substr(0, end);
-    block = end == std::string_view::npos ? std::string_view() : block.substr(end + 1);
-    if (!line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
-    lines.push_back({number, Words(line)});
-  }
-  return lines;
-}
-
 // A full value found on a "full" line of the block.
 struct FullLine {
   int blockLine = 0;
@@ -170,85 +138,6 @@ struct BlockValues {
   std::array<bool, kSeats> resumeTurn{};
   std::vector<FullLine> full;
   Generator gen;
-};
-
-class BlockParser {
-public:
-  BlockParser(std::string_view block, int firstLine) : lines_(SplitLines(block, firstLine)) {}
-
-  std::optional<std::string> error;
-
-  // The next line, which must start with keyword and hold count values after
-  // it (any number when count is negative).
-  const BlockLine *Take(std::string_view keyword, int count) {
-    if (error)
-      return nullptr;
-    if (next_ == lines_.size()) {
-      error =
-          "the file ends before the \"" + std::string(keyword) + "\" line of its exact-game block";
-      return nullptr;
-    }
-    const BlockLine &line = lines_[next_];
-    if (line.words.empty() || line.words[0] != keyword) {
-      Fail(line, "the exact-game block needs its \"" + std::string(keyword) + "\" line here");
-      return nullptr;
-    }
-    const std::size_t values = line.words.size() - 1;
-    if (count >= 0 && values != static_cast<std::size_t>(count)) {
-      Fail(line, "the \"" + std::string(keyword) + "\" line needs " + std::to_string(count) +
-                     " values, not " + std::to_string(values));
-      return nullptr;
-    }
-    ++next_;
-    return &line;
-  }
-
-  bool NextIs(std::string_view keyword) const {
-    return !error && next_ < lines_.size() && !lines_[next_].words.empty() &&
-           lines_[next_].words[0] == keyword;
-  }
-
-  void ExpectEnd() {
-    if (!error && next_ < lines_.size())
-      Fail(lines_[next_], "the exact-game block has ended before this line");
-  }
-
-  int Number(const BlockLine &line, std::size_t word, int low, int high, const char *what) {
-    const std::string_view text = line.words[word];
-    int value = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (problem != std::errc() || end != text.data() + text.size()) {
-      Refuse(line, text, what, "is not a whole number");
-      return low;
-    }
-    if (value < low || value > high) {
-      Refuse(line, text, what, "must be " + std::to_string(low) + " to " + std::to_string(high));
-      return low;
-    }
-    return value;
-  }
-
-  bool Truth(const BlockLine &line, std::size_t word, const std::string &what) {
-    const std::string_view text = line.words[word];
-    if (text != "-1" && text != "0")
-      Refuse(line, text, what, "must be -1 (true) or 0 (false)");
-    return text == "-1";
-  }
-
-  void Refuse(const BlockLine &line, std::string_view text, const std::string &what,
-              const std::string &problem) {
-    Fail(line, "\"" + ShownValue(text) + "\", the " + what + ", " + problem);
-  }
-
-  void Fail(const BlockLine &line, const std::string &problem) { Fail(line.number, problem); }
-  void Fail(int line, const std::string &problem) {
-    if (!error)
-      error = "line " + std::to_string(line) + ": " + problem;
-  }
-
-private:
-  std::vector<BlockLine> lines_;
-  std::size_t next_ = 0;
 };
 
 void ReadHeader(BlockParser &p, BlockValues &block) {
@@ -416,57 +305,8 @@ private:
   }
 };
 
-int SeatsInPlay(const Game &game) {
-  int count = 0;
-  for (int s = 0; s < kSeats; ++s)
-    count += IsActive(game.Players[s].PType) ? 1 : 0;
-  return count;
-}
-
-std::int64_t ArmiesOnTheBoard(const Game &game) {
-  std::int64_t total = 0;
-  for (int c = 0; c < kCountries; ++c)
-    total += game.Countries[static_cast<std::size_t>(c)].Armies;
-  return total;
-}
-
-// The main phase passes over seats without armies, and only a turn recounts
-// them: with none left, rounds would follow one another for ever.
-bool SomeSeatCanPlay(const Game &game) {
-  if (!game.Loop.Running || game.GamePhase != 0 || IsGameOver(game))
-    return true;
-  for (int s = 0; s < kSeats; ++s) {
-    if (IsActive(game.Players[s].PType) && game.Players[s].Armies > 0)
-      return true;
-  }
-  return false;
-}
-
-// The round loop's place must be one the loop itself can stand at.
-void CheckLoop(BlockParser &p, const BlockValues &block, const Game &game) {
-  const RoundLoopState &loop = block.loop;
-  const int line = block.loopLine;
-  const int waiting = loop.WaitingSeat;
-  if (!loop.Running && (loop.InRound || waiting != kNobody)) {
-    p.Fail(line, "a game that is not running has no round under way");
-  } else if (waiting != kNobody && !loop.InRound) {
-    p.Fail(line, "a turn can only be waited for inside a round");
-  } else if (waiting != kNobody &&
-             (loop.Position == kSeats ||
-              block.order[static_cast<std::size_t>(loop.Position)] != waiting)) {
-    p.Fail(line, "seat " + std::to_string(waiting + 1) + ", waited for, is not at place " +
-                     std::to_string(loop.Position) + " of the turn order");
-  } else if (waiting != kNobody && game.CurrentPlayer != waiting) {
-    p.Fail(line, "seat " + std::to_string(waiting + 1) +
-                     " is waited for, but line 113 names the current player " +
-                     std::to_string(game.CurrentPlayer + 1));
-  } else if (waiting != kNobody && game.Players[waiting].PType != PlayerType::Human) {
-    p.Fail(line, "seat " + std::to_string(waiting + 1) + ", waited for, is not a human player");
-  }
-}
-
 // Puts the block's values in the game read from the 950 lines, checking
-// that the two agree.
+// that the two agree and that the game can go on.
 void PutInPlace(BlockParser &p, const BlockValues &block, SavedGameContent &content) {
   Game &game = content.game;
   if (content.scenarioFile)
@@ -476,22 +316,10 @@ void PutInPlace(BlockParser &p, const BlockValues &block, SavedGameContent &cont
                                 std::to_string(block.order[0] + 1) + ", line 113 with seat " +
                                 std::to_string(game.TurnOrder[0] + 1));
   }
-  CheckLoop(p, block, game);
   FullValuePlacer placer(block.full, p);
   saved_game::VisitSavedGame(game, placer);
   if (p.error)
     return;
-  if (game.ActiveCount != SeatsInPlay(game)) {
-    p.Fail(block.headerLine, "line 114 counts " + std::to_string(game.ActiveCount) +
-                                 " seats in play, the seats' types " +
-                                 std::to_string(SeatsInPlay(game)));
-    return;
-  }
-  if (ArmiesOnTheBoard(game) > kLargestBoard) {
-    p.Fail(block.headerLine,
-           "the board holds more than " + std::to_string(kLargestBoard) + " armies in all");
-    return;
-  }
   game.Loop = block.loop;
   game.TurnOrder = block.order;
   game.HumanAlive = block.humanAlive;
@@ -499,8 +327,8 @@ void PutInPlace(BlockParser &p, const BlockValues &block, SavedGameContent &cont
     game.Players[s].TradeLate = block.tradeLate[static_cast<std::size_t>(s)];
     game.Players[s].ResumeTurn = block.resumeTurn[static_cast<std::size_t>(s)];
   }
-  if (!SomeSeatCanPlay(game)) {
-    p.Fail(block.headerLine, "no seat in play has an army, so no turn could ever be played");
+  if (auto why = WhyExactGameCannotGoOn(game, block.headerLine, block.loopLine)) {
+    p.error = why;
     return;
   }
   // The card table is constant and not saved; every game start builds it.
@@ -532,7 +360,7 @@ bool StartsExactGameBlock(std::string_view text) {
   if (!text.starts_with(kExactGameBlockName))
     return false;
   text.remove_prefix(kExactGameBlockName.size());
-  return text.empty() || IsBlank(text[0]) || text[0] == '\r' || text[0] == '\n';
+  return text.empty() || exact_block::IsBlank(text[0]) || text[0] == '\r' || text[0] == '\n';
 }
 
 std::optional<std::string> ReadExactGameBlock(std::string_view lines, std::string_view block,

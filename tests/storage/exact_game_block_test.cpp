@@ -182,6 +182,16 @@ std::string Written(Game &game, const Generator &gen, std::vector<CappedValue> c
   return lines + ExactGameBlockText(game, gen, lines, capped);
 }
 
+// Every card back in the pile: a card state to damage one piece at a time.
+Game &WithoutCards(Game &game) {
+  for (auto &hand : game.Hands)
+    hand.fill(-1);
+  game.HandSize.fill(0);
+  game.CardStates.fill(CardState::InPile);
+  game.DrawCount = 0;
+  return game;
+}
+
 // A damaged block is refused with its line and nothing is read from the file.
 TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
   const std::size_t words = [this] {
@@ -327,6 +337,45 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
          return Written(game, gen);
        },
        "line 951: no seat in play has an army, so no turn could ever be played"},
+      {"a negative round",
+       [](const std::string &, Game &game, const Generator &gen) {
+         game.Round = -5;
+         return Written(game, gen);
+       },
+       "line 113: the round -5 is below 0"},
+      {"a hand with a gap",
+       [](const std::string &, Game &game, const Generator &gen) {
+         WithoutCards(game).HandSize[0] = 1;
+         return Written(game, gen);
+       },
+       "line 117: seat 1 holds 1 cards, so slot 1 cannot be empty"},
+      {"a card held that is not in a hand",
+       [](const std::string &, Game &game, const Generator &gen) {
+         WithoutCards(game).Hands[2][0] = 43;
+         game.HandSize[2] = 1;
+         return Written(game, gen);
+       },
+       "line 250: card 44 is in a hand, so its state must be 1"},
+      {"a card in a hand that no hand holds",
+       [](const std::string &, Game &game, const Generator &gen) {
+         WithoutCards(game).CardStates[5] = CardState::InHand;
+         game.DrawCount = 1;
+         return Written(game, gen);
+       },
+       "line 212: card 6 is in no hand, so its state cannot be 1"},
+      {"a draw count that is not the cards drawn",
+       [](const std::string &, Game &game, const Generator &gen) {
+         WithoutCards(game).DrawCount = 3;
+         return Written(game, gen);
+       },
+       "line 115: the draw count 3 is not the 0 cards out of the draw pile"},
+      {"no card left to draw",
+       [](const std::string &, Game &game, const Generator &gen) {
+         WithoutCards(game).CardStates.fill(CardState::Traded);
+         game.DrawCount = kCards;
+         return Written(game, gen);
+       },
+       "line 115: no card is left in the draw pile"},
       {"a scenario file",
        [](const std::string &, Game &game, const Generator &gen) {
          game.ScenarioMode = true;
