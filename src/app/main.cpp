@@ -14,6 +14,7 @@
 #include "model/front_end.h"
 #include "model/seed.h"
 #include "model/startup.h"
+#include "ui/autosave.h"
 #include "ui/game_session.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
@@ -89,10 +90,10 @@ int main(int argc, char *argv[]) {
   kordanth::StartupProbe probe(clock);
   kordanth::MainWindow window(
       QString::fromStdString(std::filesystem::path(database).parent_path().string()));
-  kordanth::GameSession session(window, game, gen, settings);
+  kordanth::GameSession session(window, game, gen, settings, kordanth::Autosave::DefaultPath());
   session.frontEnd().ShowCountryToolTips();
   window.show();
   window.CentreOnScreen();
-  session.Run(kordanth::Command::NewGame);
+  session.Begin();
   return app.exec();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "model/front_end.h"
 #include "model/new_game.h"
@@ -190,10 +191,16 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// How a loaded game is played: on from where it was saved, or afresh from
+// its board.
+enum class LoadedGame { Exact, Restarted };
+
 // The file looked up, read and checked as Load Game does, then put in place.
-// --seats, when given, replaces its seat types; without them a human seat
-// cannot be played here. Returns why the file was refused.
-std::optional<std::string> LoadForPlay(Context &ctx, const SimOptions &options) {
+// A file with an exact-game block goes on exactly, generator included.
+// --seats, when given, replaces its seat types, and then the game restarts
+// from the board; without them a human seat cannot be played here. Returns
+// why the file was refused.
+std::variant<LoadedGame, std::string> LoadForPlay(Context &ctx, const SimOptions &options) {
   SavedGameReading reading = ReadChosenSave(*options.load, ctx.game);
   if (const auto *refusal = std::get_if<std::string>(&reading))
     return OneLine(*refusal);
@@ -212,8 +219,17 @@ std::optional<std::string> LoadForPlay(Context &ctx, const SimOptions &options) 
     if (auto problem = ImpossibleGameProblem(content.game, content.scenarioFile))
       return OneLine("\"" + *options.load + "\" with --seats: " + *problem);
   }
+  if (content.generator && !options.seatsGiven) {
+    PutExactGame(ctx, std::move(content));
+    return LoadedGame::Exact;
+  }
   PutLoadedGame(ctx, std::move(content));
-  return std::nullopt;
+  return LoadedGame::Restarted;
+}
+
+// A loaded game that had already ended plays no turn and keeps its result.
+bool HasWinner(LoopStatus status, const Game &game) {
+  return status == LoopStatus::GameOver || (status == LoopStatus::NotRunning && IsGameOver(game));
 }
 
 } // namespace
@@ -246,17 +262,20 @@ int main(int argc, char **argv) {
   game->RandomSetup = !options.claim;
   game->FortifyAtStart = options.fortify;
   game->CurrentPlayer = 0;
+  std::optional<LoadedGame> loaded;
   if (options.load) {
-    if (auto error = LoadForPlay(ctx, options))
-      return Fail(*error, kUsageStatus);
+    auto loading = LoadForPlay(ctx, options);
+    if (const auto *refusal = std::get_if<std::string>(&loading))
+      return Fail(*refusal, kUsageStatus);
+    loaded = std::get<LoadedGame>(loading);
   }
 
   const auto started = std::chrono::steady_clock::now();
   long long turns = 0;
   for (int number = 1; number <= options.games; ++number) {
-    if (options.load) {
+    if (loaded == LoadedGame::Restarted) {
       StartGame(ctx, true);
-    } else {
+    } else if (!loaded) {
       for (int seat = 0; seat < kSeats; ++seat) {
         game->Players[seat].PType = options.seats[static_cast<std::size_t>(seat)];
       }
@@ -266,9 +285,8 @@ int main(int argc, char **argv) {
     const int rounds = game->Loop.RoundsPlayed;
     turns += game->Loop.TurnsPlayed;
     Print("game " + std::to_string(number) + ": " +
-          (status == LoopStatus::GameOver
-               ? "winner seat " + std::to_string(game->Countries[0].Owner + 1)
-               : std::string("no winner")) +
+          (HasWinner(status, *game) ? "winner seat " + std::to_string(game->Countries[0].Owner + 1)
+                                    : std::string("no winner")) +
           " after " + std::to_string(rounds) + " rounds\n");
   }
   std::fflush(stdout);
@@ -278,7 +296,7 @@ int main(int argc, char **argv) {
                seconds);
 
   if (options.save) {
-    if (auto error = SaveGameFile(*options.save, *game))
+    if (auto error = SaveGameFile(*options.save, *game, gen))
       return Fail(*error, 1);
   }
   return 0;

@@ -72,11 +72,15 @@ void CloseUp(std::array<int, kHandSlots> &hand) {
 
 } // namespace
 
-void InitCards(Game &game) {
+void InitCardTable(Game &game) {
   game.CardTypeNames = {"Infantry", "Cavalry", "Artillery", "Wild"};
   for (int k = 0; k < kCards; ++k) {
     game.Cards[At(k)] = {static_cast<CardType>(k / 14), k};
   }
+}
+
+void InitCards(Game &game) {
+  InitCardTable(game);
   game.CardStates.fill(CardState::InPile);
   game.DrawCount = 0;
   game.TradeInCount = 0;

@@ -7,6 +7,9 @@
 
 namespace kordanth {
 
+// The constant card table and type names; InitCards builds them too, then
+// puts every card back in the pile and empties the hands.
+void InitCardTable(Game& game);
 void InitCards(Game& game);
 void DrawCard(Context& ctx, int seat);
 void Reshuffle(Context& ctx);

@@ -64,6 +64,10 @@ std::string AllocationText(const Game &game, int seat) {
   return text;
 }
 
+std::string EndButtonText(const Game &game) {
+  return game.ScenarioMode ? "Switch Player" : "End Turn" + SignedText(game.Loop.RoundShown);
+}
+
 std::string CountryLabelText(const Game &game, int country) {
   const Country &place = game.Countries[static_cast<std::size_t>(country)];
   return game.Players[place.Owner].Symbol + SignedText(place.Armies);

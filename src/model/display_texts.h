@@ -28,6 +28,9 @@ std::string AllocationText(const Game &game, int seat);
 // The owner's symbol and the signed army count, e.g. "§ 12".
 std::string CountryLabelText(const Game &game, int country);
 
+// "End Turn 3" for the round under way, "Switch Player" while a scenario is built.
+std::string EndButtonText(const Game &game);
+
 // "Agressive Attack" and "Risky Defense" on two lines.
 std::string FightStyleText(const Game &game, int seat);
 

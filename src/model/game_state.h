@@ -97,6 +97,7 @@ struct RoundLoopState {
   int WaitingSeat = kNobody;  // seat whose human turn the loop is waiting for
   int RoundsPlayed = 0;       // passes over TurnOrder begun in this game
   int TurnsPlayed = 0;        // turns finished in this game
+  int RoundShown = 0;         // Round as this round began, which the End Turn button shows
 };
 
 struct Game {

@@ -12,6 +12,7 @@ namespace kordanth {
 
 enum class Command {
   NewGame,
+  ResumeLastGame,
   LoadGame,
   SaveGame,
   LoadScenario,

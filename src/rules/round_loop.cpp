@@ -2,6 +2,7 @@
 
 #include "cards/cards.h"
 #include "computer/computer_turn.h"
+#include "model/display_texts.h"
 #include "model/number_text.h"
 #include "rules/reinforcements.h"
 
@@ -26,7 +27,8 @@ bool PlayedByHand(const Game &game, int seat) {
 
 void BeginRound(Context &ctx) {
   Game &game = ctx.game;
-  ctx.ui.SetEndButton(game.ScenarioMode ? "Switch Player" : "End Turn" + SignedText(game.Round));
+  game.Loop.RoundShown = game.Round;
+  ctx.ui.SetEndButton(EndButtonText(game));
   game.Loop.InRound = true;
   game.Loop.Position = 0;
   ++game.Loop.RoundsPlayed;

@@ -29,22 +29,30 @@ LoopStatus StartAndPlay(Context &ctx, bool resume) {
   return StartGame(ctx, resume) ? PlayStartedGame(ctx) : Standing(ctx.game);
 }
 
-// Both loads restart from the file's board: a game to play, or a scenario to
+// Load Game goes on with the exact game of a file that holds one. Otherwise
+// both loads restart from the file's board: a game to play, or a scenario to
 // build on.
-LoopStatus ShowLoadDialog(Context &ctx, bool asScenario) {
-  const std::optional<std::string> path =
-      ctx.ui.ChooseOpenFile(std::string(kAppTitle) + " - Load Game");
-  if (!path)
-    return Standing(ctx.game);
-  SavedGameReading reading = ReadChosenSave(*path, ctx.game);
+LoopStatus LoadFile(Context &ctx, const std::string &path, bool asScenario) {
+  SavedGameReading reading = ReadChosenSave(path, ctx.game);
   // A refused file is shown and leaves everything as it was.
   if (const auto *refusal = std::get_if<std::string>(&reading)) {
     ShowFailure(ctx, *refusal);
     return Standing(ctx.game);
   }
-  PutLoadedGame(ctx, std::get<SavedGameContent>(std::move(reading)));
+  SavedGameContent &content = std::get<SavedGameContent>(reading);
+  if (content.generator && !asScenario) {
+    PutExactGame(ctx, std::move(content));
+    return PlayStartedGame(ctx);
+  }
+  PutLoadedGame(ctx, std::move(content));
   SetScenarioMode(ctx, asScenario);
   return StartAndPlay(ctx, true);
+}
+
+LoopStatus ShowLoadDialog(Context &ctx, bool asScenario) {
+  const std::optional<std::string> path =
+      ctx.ui.ChooseOpenFile(std::string(kAppTitle) + " - Load Game");
+  return path ? LoadFile(ctx, *path, asScenario) : Standing(ctx.game);
 }
 
 // The save dialog until a name is chosen that may be written. False when the
@@ -59,7 +67,7 @@ bool ShowSaveDialog(Context &ctx) {
         Ask(ctx, "Overwrite File ?", Buttons::YesNo) == Answer::No) {
       continue;
     }
-    if (std::optional<std::string> failure = SaveGameFile(*path, ctx.game)) {
+    if (std::optional<std::string> failure = SaveGameFile(*path, ctx.game, ctx.gen)) {
       ShowFailure(ctx, *failure);
       return false;
     }
@@ -101,6 +109,12 @@ LoopStatus EnterScenario(Context &ctx) {
 LoopStatus LoadGameCommand(Context &ctx) { return ShowLoadDialog(ctx, false); }
 
 LoopStatus LoadScenarioCommand(Context &ctx) { return ShowLoadDialog(ctx, true); }
+
+LoopStatus ResumeGameCommand(Context &ctx, const std::string &path) {
+  if (GameUnderWay(ctx.game) && Ask(ctx, "Abort Current Game?", Buttons::YesNo) == Answer::No)
+    return Standing(ctx.game);
+  return LoadFile(ctx, path, false);
+}
 
 LoopStatus SaveGameCommand(Context &ctx) {
   if (ctx.game.ScenarioMode)

@@ -10,8 +10,12 @@
 
 namespace kordanth {
 
-// Load Game: the open dialog, then play restarts from the chosen file.
+// Load Game: the open dialog, then play goes on with the chosen file's exact
+// game, or restarts from its board when it holds no exact-game block.
 LoopStatus LoadGameCommand(Context &ctx);
+// Resume Last Game: the game kept at path goes on exactly, after "Abort
+// Current Game?" when another one is under way.
+LoopStatus ResumeGameCommand(Context &ctx, const std::string &path);
 // Load Scenario: the open dialog, then the file's board is opened for building.
 LoopStatus LoadScenarioCommand(Context &ctx);
 // Save Game: while a scenario is built this is the scenario switch; otherwise

@@ -1,6 +1,6 @@
 #include "storage/load_game.h"
 
-#include "rules/options.h"
+#include "rules/game_display.h"
 #include "storage/file_lookup.h"
 
 namespace kordanth {
@@ -14,14 +14,17 @@ SavedGameReading ReadChosenSave(const std::string &path, const Game &base) {
 void PutLoadedGame(Context &ctx, SavedGameContent content) {
   Game &game = ctx.game;
   game = std::move(content.game);
-  for (int c = 0; c < kCountries; ++c)
-    ctx.ui.SetCountryFrame(c, false);
   if (game.CurrentPlayer >= 0)
     game.Players[game.CurrentPlayer].ResumeTurn = !content.scenarioFile;
-  SelectStep(ctx, game.TransportStep);
   game.ScenarioMode = false;
-  ctx.ui.SyncMenus();
-  ctx.ui.UpdateAllDisplay();
+  ShowWholeBoard(ctx);
+}
+
+void PutExactGame(Context &ctx, SavedGameContent content) {
+  ctx.game = std::move(content.game);
+  ctx.gen = *content.generator;
+  ctx.game.ScenarioMode = false;
+  ShowGameAsItStands(ctx);
 }
 
 } // namespace kordanth

@@ -20,4 +20,10 @@ SavedGameReading ReadChosenSave(const std::string &path, const Game &base);
 // whole map is redrawn. Starts nothing.
 void PutLoadedGame(Context &ctx, SavedGameContent content);
 
+// Replaces the running game and the generator by the exact game of a file
+// with an exact-game block (content.generator is there) and shows it as it
+// stood when saved. The caller goes on with PlayRounds, which waits again for
+// the human turn that was saved or plays on from the round loop's place.
+void PutExactGame(Context &ctx, SavedGameContent content);
+
 } // namespace kordanth

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "model/sequential_input.h"
+#include "storage/exact_game_block.h"
 #include "storage/saved_game.h"
 #include "storage/saved_game_checks.h"
 #include "storage/saved_game_layout.h"
@@ -74,15 +75,8 @@ public:
   }
   void EndLine() {}
 
-  // After the last value of the layout: nothing but blanks may follow.
-  void ExpectEnd() {
-    if (error)
-      return;
-    if (std::optional<ScannedValue> extra = scanner_.Next()) {
-      error = "line " + std::to_string(extra->line) + ": \"" + ShownValue(extra->text) +
-              "\" follows the last value of a saved game";
-    }
-  }
+  // After the last value of the layout: the lines that follow it.
+  FollowingLines Rest() const { return scanner_.AfterCurrentLine(); }
 
 private:
   ValueScanner scanner_;
@@ -140,17 +134,23 @@ bool AnySeatInPlay(const Game &game) {
 } // namespace
 
 SavedGameReading ParseSavedGame(std::string_view text, const Game &base) {
-  SavedGameContent content{base, false};
+  SavedGameContent content{base, false, std::nullopt};
   Reader reader(text);
   saved_game::VisitSavedGame(content.game, reader);
-  reader.ExpectEnd();
   if (reader.error)
     return *reader.error;
+  content.scenarioFile = reader.scenarioFile;
+  const FollowingLines rest = reader.Rest();
+  if (StartsExactGameBlock(rest.text)) {
+    const std::string_view lines = text.substr(0, text.size() - rest.text.size());
+    if (auto damage = ReadExactGameBlock(lines, rest.text, rest.firstLine, content))
+      return *damage;
+  }
   if (!AnySeatInPlay(content.game))
     return std::string("every seat's player type is 0 (none)");
+  // Checked once the block has put in the full values and the loop's place.
   if (auto problem = ImpossibleGameProblem(content.game, reader.scenarioFile))
     return *problem;
-  content.scenarioFile = reader.scenarioFile;
   return content;
 }
 

@@ -66,6 +66,17 @@ int ValueScanner::LineCount() const {
   return IsLineBreak(text_.back()) ? line_ - 1 : line_;
 }
 
+FollowingLines ValueScanner::AfterCurrentLine() const {
+  std::size_t end = pos_;
+  while (end < text_.size() && !IsLineBreak(text_[end]))
+    ++end;
+  if (end < text_.size() && text_[end] == '\r')
+    ++end;
+  if (end < text_.size() && text_[end] == '\n')
+    ++end;
+  return {text_.substr(end), line_ + 1};
+}
+
 std::string ShownValue(std::string_view text) { return ShownText(text, 20); }
 
 } // namespace kordanth

@@ -9,6 +9,12 @@
 
 namespace kordanth {
 
+// What follows the line of the last value read, and the number of its first line.
+struct FollowingLines {
+  std::string_view text;
+  int firstLine = 1;
+};
+
 struct ScannedValue {
   std::string_view text; // never empty unless empty is true
   int line = 1;          // 1-based line the value stands on
@@ -23,6 +29,9 @@ public:
   std::optional<ScannedValue> Next();
   // Once Next has found the end: how many lines the text has.
   int LineCount() const;
+  // The lines after the one the last value stands on; the rest of that line
+  // is passed over.
+  FollowingLines AfterCurrentLine() const;
 
 private:
   std::string_view text_;

@@ -1,6 +1,7 @@
 #include "ui/game_session.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,13 +21,16 @@
 
 namespace kordanth {
 
-GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings)
+GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
+                         const QString &autosavePath)
     : QObject(&window), window_(window), settings_(settings),
       menus_(new GameMenus(window.menuBar())),
-      ui_(std::make_unique<SessionFrontEnd>(window, game, *menus_)), ctx_{game, *ui_, gen} {
+      ui_(std::make_unique<SessionFrontEnd>(window, game, *menus_)), ctx_{game, *ui_, gen},
+      autosave_(autosavePath) {
   menus_->Sync(game);
   connect(menus_, &GameMenus::triggered, this, &GameSession::Run);
   driver_ = new RoundDriver(ctx_, this);
+  connect(driver_, &RoundDriver::turnPlayed, this, [this] { autosave_.Keep(ctx_.game, ctx_.gen); });
   mouse_ = new MapMouse(window, ctx_, [this] { ResumeIfTurnEnded(); });
   connect(window.endButton(), &QPushButton::clicked, this, [this] {
     if (!HumanTurnRunning(ctx_.game))
@@ -47,6 +51,13 @@ void GameSession::ResumeIfTurnEnded() {
     driver_->PlayOn();
 }
 
+void GameSession::Begin() {
+  const bool resume =
+      autosave_.Exists() && ui_->Message("A game was left unfinished. Resume it?", kAppTitle,
+                                         Buttons::YesNo, Icon::Question) == Answer::Yes;
+  Run(resume ? Command::ResumeLastGame : Command::NewGame);
+}
+
 void GameSession::Run(Command command) {
   const RoundDriver::Hold noTurnsMeanwhile(*driver_);
   if (!RunOptionCommand(ctx_, command))
@@ -60,6 +71,9 @@ void GameSession::RunGameCommand(Command command) {
   switch (command) {
   case Command::NewGame:
     NewGameCommand(ctx_);
+    break;
+  case Command::ResumeLastGame:
+    ResumeGameCommand(ctx_, QFile::encodeName(autosave_.path()).toStdString());
     break;
   case Command::LoadGame:
     LoadGameCommand(ctx_);
@@ -90,6 +104,7 @@ void GameSession::RunGameCommand(Command command) {
 bool GameSession::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &window_ && event->type() == QEvent::Close) {
     driver_->Stop();
+    autosave_.Keep(ctx_.game, ctx_.gen);
     SaveSettings(ctx_.game, settings_);
     return false;
   }

@@ -13,6 +13,7 @@
 #include "rules/commands.h"
 #include "rules/round_loop.h"
 #include "storage/settings.h"
+#include "ui/autosave.h"
 
 namespace kordanth {
 
@@ -26,8 +27,10 @@ class WindowFrontEnd;
 class GameSession : public QObject {
   Q_OBJECT
 public:
-  // settings is where the preferences go when the window closes.
-  GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings);
+  // settings is where the preferences go when the window closes; the game
+  // in progress is kept at autosavePath.
+  GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
+              const QString &autosavePath);
   ~GameSession() override;
 
   Context &context() { return ctx_; }
@@ -36,6 +39,9 @@ public:
   MapMouse &mapMouse() { return *mouse_; }
   RoundDriver &driver() { return *driver_; }
 
+  // The first game of the run: the one left unfinished last time, when the
+  // player wants it back, else the New Game command.
+  void Begin();
   // A menu item or a key.
   void Run(Command command);
   // Goes on with the round loop when a human turn has just ended.
@@ -54,6 +60,7 @@ private:
   std::unique_ptr<SessionFrontEnd> ui_;
   Context ctx_;
   RoundDriver *driver_ = nullptr;
+  Autosave autosave_;
   MapMouse *mouse_ = nullptr;
 };
 

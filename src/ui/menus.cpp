@@ -41,6 +41,7 @@ const std::vector<Entry> &MenuTree() {
   static const std::vector<Entry> tree{
       Submenu("&Game"),
       Item("&New Game", Command::NewGame, Qt::Key_F2),
+      Item("&Resume Last Game", Command::ResumeLastGame),
       Separator(),
       Item("L&oad Game", Command::LoadGame, Ctrl(Qt::Key_O)),
       Item("Save &Game", Command::SaveGame, Ctrl(Qt::Key_G)),

@@ -89,11 +89,12 @@ TEST_F(Simulator, TheSameArgumentsGiveTheSameOutputAndSavedFile) {
   const std::string saved = ReadWholeFile(Path("first.sav"));
   EXPECT_EQ(saved, ReadWholeFile(Path("second.sav")));
 
-  std::size_t lines = 0;
-  for (std::size_t at = saved.find("\r\n"); at != std::string::npos;
-       at = saved.find("\r\n", at + 2)) {
+  // The 950 lines, then the exact-game block.
+  const std::size_t block = saved.find("\r\nKordanthExactGame 1 ");
+  ASSERT_NE(block, std::string::npos);
+  std::size_t lines = 1;
+  for (std::size_t at = saved.find("\r\n"); at < block; at = saved.find("\r\n", at + 2))
     ++lines;
-  }
   EXPECT_EQ(lines, 950u);
   EXPECT_EQ(first.out.find('\r'), std::string::npos) << "turn logs end lines with line feeds";
   EXPECT_NE(first.out.find("Player 1\u2020 Turn 1:\n\nAllocation ("), std::string::npos);
@@ -149,18 +150,21 @@ TEST_F(Simulator, LoadPlaysOneGameAndHumanSeatsOnlyWithSeatsGiven) {
   EXPECT_EQ(replaced.out, "game 1: no winner after 3 rounds\n");
 }
 
-// The loaded game restarts as Load Game restarts it: the board, the seat types
-// and the history stay, the turn state and the cards start afresh.
-TEST_F(Simulator, LoadRestartsPlayFromTheFile) {
-  ASSERT_EQ(Sim("--seed 3 --max-rounds 5 --save '" + Path("mid.sav") + "'").status, 0);
-  const std::string mid = ReadWholeFile(Path("mid.sav"));
+// A file without an exact-game block, as other programs write it, restarts
+// as Load Game restarts it: the board, the seat types and the history stay,
+// the turn state and the cards start afresh. So does our own file when
+// --seats changes who plays.
+TEST_F(Simulator, LoadRestartsPlayFromTheBoardOfAFileWithoutExactGame) {
+  using kordanth::testing::FirstLines;
+  using kordanth::testing::LineAt;
+  ASSERT_EQ(Sim("--seed 3 --max-rounds 5 --save '" + Path("exact.sav") + "'").status, 0);
+  const std::string mid = FirstLines(ReadWholeFile(Path("exact.sav")), 950);
+  WriteWholeFile(Path("mid.sav"), mid);
   const std::string load = "--seed 9 --load '" + Path("mid.sav") + "'";
   const SimRun restarted = Sim(load + " --max-rounds 0 --save '" + Path("out.sav") + "'");
   ASSERT_EQ(restarted.status, 0) << restarted.err;
   EXPECT_EQ(restarted.out, "game 1: no winner after 0 rounds\n");
-  const std::string out = ReadWholeFile(Path("out.sav"));
-  using kordanth::testing::FirstLines;
-  using kordanth::testing::LineAt;
+  const std::string out = FirstLines(ReadWholeFile(Path("out.sav")), 950);
   EXPECT_EQ(FirstLines(out, 42), FirstLines(mid, 42));
   for (int seat = 0; seat < 7; ++seat) {
     const int block = 43 + 10 * seat;
@@ -177,6 +181,49 @@ TEST_F(Simulator, LoadRestartsPlayFromTheFile) {
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_TRUE(IsResultLine(first.out.substr(0, first.out.size() - 1))) << first.out;
   EXPECT_EQ(Sim(load).out, first.out);
+
+  const SimRun seatsGiven = Sim("--seed 9 --load '" + Path("exact.sav") +
+                                "' --seats hard,hard,medium,dummy,none,none,none --max-rounds 0 "
+                                "--save '" +
+                                Path("seats.sav") + "'");
+  ASSERT_EQ(seatsGiven.status, 0) << seatsGiven.err;
+  EXPECT_EQ(ReadWholeFile(Path("seats.sav")), ReadWholeFile(Path("out.sav")));
+}
+
+// --max-rounds N and --save, then --load and --max-rounds N + M, give the
+// same result and file as --max-rounds N + M at once: from inside claiming,
+// from start fortifying, from a game already won, and with armies 16 bits
+// cannot hold.
+TEST_F(Simulator, ALoadedGameGoesOnAsIfItHadNeverStopped) {
+  struct RoundTrip {
+    std::string game;
+    int first;
+    int more;
+  };
+  const RoundTrip trips[] = {
+      {"--seed 8 --claim --fortify", 6, 20},
+      {"--seed 8 --claim --fortify", 25, 40},
+      {"--seed 12 --fortify --seats medium,dummy,none,hard,none,medium,dummy", 30, 15},
+      {"--seed 3", 20, 5},
+      {"--seed 1 --seats dummy,dummy,none,none,none,none,none", 20000, 10},
+  };
+  for (const RoundTrip &trip : trips) {
+    const std::string limit = " --max-rounds ";
+    const SimRun saved =
+        Sim(trip.game + limit + std::to_string(trip.first) + " --save '" + Path("a.sav") + "'");
+    ASSERT_EQ(saved.status, 0) << trip.game << ": " << saved.err;
+    const std::string total = limit + std::to_string(trip.first + trip.more);
+    const SimRun loaded =
+        Sim("--load '" + Path("a.sav") + "'" + total + " --save '" + Path("b.sav") + "'");
+    const SimRun straight = Sim(trip.game + total + " --save '" + Path("c.sav") + "'");
+    ASSERT_EQ(loaded.status, 0) << trip.game << ": " << loaded.err;
+    EXPECT_EQ(loaded.out, straight.out) << trip.game;
+    EXPECT_EQ(ReadWholeFile(Path("b.sav")), ReadWholeFile(Path("c.sav"))) << trip.game;
+  }
+  // The last trip's armies grew past 16 bits: capped in the 950 lines, whole in the block.
+  const std::string file = ReadWholeFile(Path("a.sav"));
+  EXPECT_EQ(kordanth::testing::LineAt(file, 26), " 0  32767 ");
+  EXPECT_NE(file.find("\r\nfull 26 2 69960\r\n"), std::string::npos);
 }
 
 // 64-bit FNV-1a, continued over several texts.
@@ -191,7 +238,7 @@ std::uint64_t Fnv1a(const std::string &text, std::uint64_t hash = 14695981039346
 // The fingerprint of a fixed set of runs: every turn log, result line and
 // saved file, with random deals, claiming and start fortifying, all seat
 // types and several seeds. Speed-ups must leave it as it is; it changes only
-// with a change of the rules, in a commit that says which.
+// with a change of the rules or of the saved file, in a commit that says which.
 TEST_F(Simulator, TheSignatureOfTheFixedRunsStandsAsPinned) {
   const std::string runs[] = {
       "--seed 1 --games 4 --log",
@@ -208,7 +255,7 @@ TEST_F(Simulator, TheSignatureOfTheFixedRunsStandsAsPinned) {
     signature = Fnv1a(run.out, signature);
     signature = Fnv1a(ReadWholeFile(Path("end.sav")), signature);
   }
-  EXPECT_EQ(signature, 0xb7b8fa7a1814af34ull);
+  EXPECT_EQ(signature, 0x148a07a94a85c263ull);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "rules/human_turn.h"
+#include "rules/options.h"
 #include "rules/reinforcements.h"
 #include "storage/game_commands.h"
 #include "storage/saved_game.h"
@@ -59,8 +61,9 @@ protected:
     ui.messages.clear();
   }
 
-  // A saved file of two human seats on a board of the shape given: every
-  // country of seat 0 but the last three, which are seat 1's, 3 armies each.
+  // A file of two human seats as another program writes it, with no
+  // exact-game block: every country of seat 0 but the last three, which are
+  // seat 1's, 3 armies each.
   std::string TwoHumansFile(const std::string &name, bool scenario = false) {
     Game saved = testing::FreshGame();
     for (int c = 0; c < kCountries; ++c) {
@@ -74,7 +77,7 @@ protected:
     saved.ScenarioMode = scenario;
     Recount(saved);
     const std::string path = dir.File(name);
-    EXPECT_EQ(SaveGameFile(path, saved), std::nullopt);
+    WriteWholeFile(path, SavedGameText(saved));
     return path;
   }
 
@@ -284,7 +287,7 @@ TEST_F(GameCommands, FileLookupWantsAnOrdinaryFileWithANameLongEnough) {
   EXPECT_EQ(ui.messages[0].text, "Overwrite File ?");
   EXPECT_EQ(ui.messages[0].buttons, Buttons::YesNo);
   EXPECT_EQ(ui.messages[0].icon, Icon::Question);
-  EXPECT_EQ(ReadWholeFile(dir.File("a.b")), SavedGameText(game));
+  EXPECT_EQ(ReadWholeFile(dir.File("a.b")), ExactSavedGameText(game, table.gen));
 }
 
 TEST_F(GameCommands, OverwriteNoShowsTheSaveDialogAgain) {
@@ -295,7 +298,7 @@ TEST_F(GameCommands, OverwriteNoShowsTheSaveDialogAgain) {
   SaveGameCommand(ctx);
   EXPECT_EQ(ui.dialogTitles.size(), 2u);
   EXPECT_EQ(ReadWholeFile(kept), "precious");
-  EXPECT_EQ(ReadWholeFile(dir.File("new.sav")), SavedGameText(game));
+  EXPECT_EQ(ReadWholeFile(dir.File("new.sav")), ExactSavedGameText(game, table.gen));
   EXPECT_EQ(testing::LineAt(SavedGameText(game), 113).substr(0, 3), " 0 "); // the human's turn
 }
 
@@ -363,14 +366,14 @@ TEST_P(RefusedLoad, LeavesTheRunningGameByteForByte) {
 INSTANTIATE_TEST_SUITE_P(GameCommands, RefusedLoad, ::testing::ValuesIn(testing::DamagedSaves()),
                          [](const auto &info) { return info.param.name; });
 
-// Saved during a human turn: whichever seat plays first after the load gets
-// no new armies, once.
+// Saved during a human turn by a program that writes no exact-game block:
+// whichever seat plays first after the load gets no new armies, once.
 TEST_F(GameCommands, LoadGameOfAHumanTurnGivesTheFirstSeatNoNewArmiesOnce) {
   Game saved = game;
   for (int s = 0; s < kSeats; ++s)
     saved.Players[s].PType = s < 3 ? PlayerType::Human : PlayerType::None;
   const std::string path = dir.File("turn.sav");
-  ASSERT_EQ(SaveGameFile(path, saved), std::nullopt);
+  WriteWholeFile(path, SavedGameText(saved));
   ASSERT_EQ(testing::LineAt(ReadWholeFile(path), 113).substr(0, 3), " 0 ");
 
   ui.openFiles = {path};
@@ -385,13 +388,61 @@ TEST_F(GameCommands, LoadGameOfAHumanTurnGivesTheFirstSeatNoNewArmiesOnce) {
   EXPECT_GE(game.Players[game.CurrentPlayer].Pool, 3);
 }
 
+// Our own save goes on exactly where it was saved: the human turn waits again
+// as it stood and is shown so, and the same choices bring the same dice.
+TEST_F(GameCommands, LoadGameOfOurSaveGoesOnWhereItWasSaved) {
+  int own = 0;
+  while (game.Countries[static_cast<std::size_t>(own)].Owner != 0)
+    ++own;
+  CountryMouseUp(ctx, own, MouseButton::Left); // one army placed, the country selected
+  ASSERT_GT(game.Players[0].Pool, 0);
+  const std::string path = dir.File("turn.sav");
+  ui.saveFiles = {path};
+  SaveGameCommand(ctx);
+  const std::string saved = ExactSavedGameText(game, table.gen);
+  ASSERT_EQ(ReadWholeFile(path), saved);
+  const auto playOn = [&] {
+    SelectStep(ctx, 50);
+    CountryMouseUp(ctx, own, MouseButton::Left);
+    EndTurnAction(ctx);
+    EXPECT_EQ(PlayRounds(ctx), LoopStatus::HumanTurn);
+    return ExactSavedGameText(game, table.gen);
+  };
+  const std::string after = playOn();
+  ASSERT_NE(after, saved);
+
+  ui.calls.clear();
+  ui.openFiles = {path};
+  ASSERT_EQ(LoadGameCommand(ctx), LoopStatus::HumanTurn);
+  EXPECT_EQ(ExactSavedGameText(game, table.gen), saved);
+  EXPECT_EQ(game.Players[0].ResumeTurn, false) << "the turn keeps its armies, none come again";
+  for (const std::string call :
+       {"SetEndButton End Turn 1", "UpdateCardsLabel 0", "UpdateStats 0", "UpdateFightStyle 0"}) {
+    EXPECT_EQ(ui.Count(call), 1) << call;
+  }
+  EXPECT_EQ(ui.calls.back(), "UpdateAllocation 0");
+  EXPECT_EQ(ui.Count("SetCountryFrame " + std::to_string(own) + " on"), 1);
+  EXPECT_EQ(playOn(), after);
+}
+
+// Load Scenario opens the board of our save for building, as of any file.
+TEST_F(GameCommands, LoadScenarioOfOurSaveBuildsOnItsBoard) {
+  const std::string path = dir.File("game.sav");
+  ASSERT_EQ(SaveGameFile(path, game, table.gen), std::nullopt);
+  ui.openFiles = {path};
+  EXPECT_EQ(LoadScenarioCommand(ctx), LoopStatus::HumanTurn);
+  EXPECT_TRUE(game.ScenarioMode);
+  ExpectBoardOf(path);
+  EXPECT_EQ(game.Players[game.CurrentPlayer].Pool, 999);
+}
+
 TEST_F(GameCommands, AScenarioFileSetsNoResumeTurn) {
   Game saved = game;
   saved.Players[1].PType = PlayerType::Human;
   saved.Players[2].PType = PlayerType::Human;
   saved.ScenarioMode = true;
   const std::string path = dir.File("scenario.sav");
-  ASSERT_EQ(SaveGameFile(path, saved), std::nullopt);
+  ASSERT_EQ(SaveGameFile(path, saved, table.gen), std::nullopt);
   ui.openFiles = {path};
   ASSERT_EQ(LoadGameCommand(ctx), LoopStatus::HumanTurn);
   EXPECT_GE(game.Players[game.CurrentPlayer].Pool, 3);

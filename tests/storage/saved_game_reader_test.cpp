@@ -18,7 +18,7 @@ SavedGameContent Parsed(std::string_view text, const Game &base) {
   SavedGameReading reading = ParseSavedGame(text, base);
   if (auto *error = std::get_if<std::string>(&reading)) {
     ADD_FAILURE() << *error;
-    return {base, false};
+    return {base, false, std::nullopt};
   }
   return std::get<SavedGameContent>(std::move(reading));
 }

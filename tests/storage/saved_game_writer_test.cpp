@@ -78,8 +78,9 @@ TEST(SavedGameFile, WritesTheTextAndReplacesAnOlderFile) {
   TempDir dir;
   const std::string path = dir.File("game.sav");
   WriteWholeFile(path, "an older, longer file that must not leave a tail behind\n");
-  ASSERT_EQ(SaveGameFile(path, BusyGame()), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(path), SavedGameText(BusyGame()));
+  const Generator gen(5);
+  ASSERT_EQ(SaveGameFile(path, BusyGame(), gen), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(path), ExactSavedGameText(BusyGame(), gen));
   // Nothing but the target is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -90,11 +91,12 @@ protected:
   TempDir dir;
   std::string path = dir.File("kept.sav");
   std::string before = SavedGameText(FreshGame());
+  Generator gen;
 
   void SetUp() override { WriteWholeFile(path, before); }
 
   void ExpectRefusedAndKept(const std::string &target, const Game &game) {
-    std::optional<std::string> error = SaveGameFile(target, game);
+    std::optional<std::string> error = SaveGameFile(target, game, gen);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find(target), std::string::npos) << *error;
     EXPECT_EQ(ReadWholeFile(path), before);
@@ -115,7 +117,7 @@ TEST_F(FailedSave, WhenTheDiskFillsUpHalfway) {
   std::optional<std::string> error;
   {
     const testing::FileSizeLimit limit(500);
-    error = SaveGameFile(path, BusyGame());
+    error = SaveGameFile(path, BusyGame(), gen);
   }
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(ReadWholeFile(path), before);
@@ -125,10 +127,10 @@ TEST_F(FailedSave, WhenTheDiskFillsUpHalfway) {
 // A game the reader would refuse is not written either.
 TEST_F(FailedSave, WhenTheFileCouldNotBeLoadedAgain) {
   Game game = BusyGame();
-  game.Countries[4].Armies = 40000;
-  std::optional<std::string> error = SaveGameFile(path, game);
+  game.Countries[4].Owner = 9;
+  std::optional<std::string> error = SaveGameFile(path, game, gen);
   ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->find("line 5: \"40000\", the armies of country 5, does not fit"),
+  EXPECT_NE(error->find("line 5: \"9\", the owner of country 5, must be -1 to 6"),
             std::string::npos)
       << *error;
   EXPECT_EQ(ReadWholeFile(path), before);

@@ -142,6 +142,15 @@ private slots:
     QCOMPARE(StartUpWithoutWindow(game_, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings),
              std::nullopt);
     InitCards(game_); // empty hands, as in any game
+    // A board the reader takes back: two seats in play share the map.
+    for (int seat = 0; seat < kSeats; ++seat)
+      game_.Players[seat].PType = seat == 0 ? PlayerType::Human
+                                  : seat == 1 ? PlayerType::Hard
+                                              : PlayerType::None;
+    for (int c = 0; c < kCountries; ++c) {
+      game_.Countries[static_cast<std::size_t>(c)].Owner = c % 2;
+      game_.Countries[static_cast<std::size_t>(c)].Armies = 3;
+    }
     QTemporaryDir folder;
     const QString kept = folder.filePath(QStringLiteral("kept.sav"));
     QFile file(kept);

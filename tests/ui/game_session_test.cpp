@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineSeries>
 #include <QMenuBar>
@@ -268,7 +269,8 @@ private slots:
                        {"QuickEnding", "1"}};
     StartUpWithoutWindow(game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings);
     MainWindow window(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
-    GameSession session(window, game, gen, settings);
+    QTemporaryDir data;
+    GameSession session(window, game, gen, settings, data.filePath(QStringLiteral("autosave.sav")));
     const GameMenus &menus = session.menus();
     QVERIFY(!menus.action(Command::DisplayLog)->isChecked());
     QVERIFY(menus.action(Command::StartFortifying)->isChecked());
@@ -382,7 +384,11 @@ private slots:
       for (int c = 0; c < kCountries; ++c)
         saved.Countries[static_cast<std::size_t>(c)].Owner = 1;
       InitCards(saved);
-      QCOMPARE(SaveGameFile(won.toStdString(), saved), std::nullopt);
+      // Written as any program of the format writes it: the board alone.
+      QFile file(won);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(SavedGameText(saved)));
+      file.close();
       script.Then([&](QWidget *modal) { testing::ChooseInFileDialog(modal, won); })
           .Press(QMessageBox::Ok)
           .Then([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); });

@@ -22,6 +22,7 @@
 
 namespace kordanth {
 
+using testing::AttackFromTo;
 using testing::ModalScript;
 using testing::PlayingTable;
 
@@ -40,23 +41,6 @@ int FirstCountryOf(const Game &game, int seat) {
       return c;
   }
   return -1;
-}
-
-// An own country of the seat with an enemy neighbour: the one with most armies.
-std::pair<int, int> AttackFromTo(const Game &game, int seat) {
-  std::pair<int, int> best{-1, -1};
-  for (int c = 0; c < kCountries; ++c) {
-    const Country &country = game.Countries[static_cast<std::size_t>(c)];
-    if (country.Owner != seat)
-      continue;
-    for (int n : country.Borders) {
-      if (n >= 0 && game.Countries[static_cast<std::size_t>(n)].Owner != seat &&
-          (best.first < 0 ||
-           country.Armies > game.Countries[static_cast<std::size_t>(best.first)].Armies))
-        best = {c, n};
-    }
-  }
-  return best;
 }
 
 int Armies(const PlayingTable &t, int country) {

@@ -49,6 +49,7 @@ private slots:
     const QStringList expected{
         "&Game",
         "  &New Game F2",
+        "  &Resume Last Game",
         "  -",
         "  L&oad Game Ctrl+O",
         "  Save &Game Ctrl+G",

@@ -14,7 +14,6 @@ program=$1
 source "$(dirname "$0")/xvfb_session.sh"
 start_x_server
 
-export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/Brennick/Kordanth.conf
 
 # Seat types as the settings store keeps them (4 is Dummy, 3 Medium, 2 Hard);
@@ -77,9 +76,17 @@ took=$(since "$escaped")
 grep -q 'PType%206=" 4"' "$settings" || fail "the settings were not written: $(cat "$settings" 2>&1)"
 echo "responsive window: Escape in a game of computer seats ended the program after $took ms"
 
-# 3. F2 in the middle of such a game: the question, then a new game.
+# 3. F2 in the middle of such a game: the question, then a new game. The
+# game that Escape left is offered first; No starts a new one.
 seat_settings 2 3 4 2 4 3 4
-start_game 6
+"$program" --seed 6 2>"$work/stderr" &
+pid=$!
+remember_main_window Kordanth
+wait_until "the offer of the game left unfinished" box_over Kordanth
+keys_to_box Kordanth Escape
+wait_until "New Game dialog" window_shown "New Game"
+keys_to "New Game" Return
+wait_until "the game to start" window_gone "New Game"
 sleep 2
 keys_to_main_window F2
 wait_until "the question before abandoning the game" box_over Kordanth

@@ -103,7 +103,7 @@ private slots:
     QCOMPARE(g.Players[kHuman].CountryCount, 0);
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("scripted.sav")).toStdString();
-    QVERIFY(!SaveGameFile(path, g));
+    QVERIFY(!SaveGameFile(path, g, t.gen));
     QCOMPARE(HashOfTheBoardLines(path),
              QByteArray("f8b7bcb5398c235ae69fdc17445e24beb29a32170f4b463106226f518b9d3b0c"));
   }

@@ -17,8 +17,6 @@ start_x_server
 
 mkdir -p "$shots"
 rm -f "$shots/startup.png"
-# Settings go to a folder of our own, not the user's.
-export XDG_CONFIG_HOME=$work/config
 KORDANTH_STARTUP_TIMING=1 KORDANTH_SCREENSHOT=$shots/startup.png \
   "$program" --seed 1 2>"$work/stderr" &
 pid=$!

@@ -1,7 +1,11 @@
 # Sourced by the scripts that drive the real program on a virtual X server:
 # the server itself, waiting for windows, typing keys, and the program's end.
 # The caller has set -euo pipefail; it uses $pid for the program it started.
+# The real window system, whatever the caller's environment asks for.
+unset QT_QPA_PLATFORM
 work=$(mktemp -d)
+# Settings and the kept game go to folders of our own, not the user's.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 pid=
 xserver=
 cleanup() {

@@ -16,6 +16,9 @@ namespace kordanth {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The generator's state goes into the file; any will do here.
+const Generator gen;
 using testing::ReadWholeFile;
 using testing::TempDir;
 using testing::WriteWholeFile;
@@ -43,13 +46,13 @@ protected:
 
 TEST_F(ReadOnly, AFolderThatCannotBeWrittenKeepsItsFile) {
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  ExpectRefusedAndKept(SaveGameFile(path, testing::BusyGame()), "Permission denied");
+  ExpectRefusedAndKept(SaveGameFile(path, testing::BusyGame(), gen), "Permission denied");
   ExpectRefusedAndKept(CheckReplaceable(path), "Permission denied");
 }
 
 TEST_F(ReadOnly, AReadOnlyFileIsKept) {
   fs::permissions(path, fs::perms(0444));
-  ExpectRefusedAndKept(SaveGameFile(path, testing::BusyGame()), "the file is read-only");
+  ExpectRefusedAndKept(SaveGameFile(path, testing::BusyGame(), gen), "the file is read-only");
   ExpectRefusedAndKept(CheckReplaceable(path), "the file is read-only");
 }
 
@@ -57,9 +60,9 @@ TEST_F(ReadOnly, AReadOnlyFileIsKept) {
 // is the owner's refusal, as the system itself sees it.
 TEST_F(ReadOnly, OnlyThePermissionThatAppliesToTheUserCounts) {
   fs::permissions(path, fs::perms(0466));
-  ExpectRefusedAndKept(SaveGameFile(path, testing::BusyGame()), "the file is read-only");
+  ExpectRefusedAndKept(SaveGameFile(path, testing::BusyGame(), gen), "the file is read-only");
   fs::permissions(path, fs::perms(0600));
-  EXPECT_EQ(SaveGameFile(path, testing::BusyGame()), std::nullopt);
+  EXPECT_EQ(SaveGameFile(path, testing::BusyGame(), gen), std::nullopt);
   EXPECT_EQ(ReadWholeFile(path), SavedGameText(testing::BusyGame()));
 }
 

@@ -11,7 +11,8 @@ namespace kordanth::testing {
 PlayingTable::PlayingTable(std::uint32_t seed) : gen(seed) {
   StartUpWithoutWindow(game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings);
   window = std::make_unique<MainWindow>(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
-  session = std::make_unique<GameSession>(*window, game, gen, settings);
+  session = std::make_unique<GameSession>(*window, game, gen, settings,
+                                          data.filePath(QStringLiteral("autosave.sav")));
   window->show();
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window.get()))
@@ -55,6 +56,22 @@ void PlayingTable::Click(int country, Qt::MouseButton button) {
 void PlayingTable::Key(char typed) {
   QTest::keyClick(window.get(), typed);
   WaitForTheLoop();
+}
+
+std::pair<int, int> AttackFromTo(const Game &game, int seat) {
+  std::pair<int, int> best{-1, -1};
+  for (int c = 0; c < kCountries; ++c) {
+    const Country &country = game.Countries[static_cast<std::size_t>(c)];
+    if (country.Owner != seat)
+      continue;
+    for (int n : country.Borders) {
+      if (n >= 0 && game.Countries[static_cast<std::size_t>(n)].Owner != seat &&
+          (best.first < 0 ||
+           country.Armies > game.Countries[static_cast<std::size_t>(best.first)].Armies))
+        best = {c, n};
+    }
+  }
+  return best;
 }
 
 } // namespace kordanth::testing

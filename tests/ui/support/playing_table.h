@@ -2,10 +2,12 @@
 // settings in memory, and the session that wires them together.
 #pragma once
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "support/memory_settings_store.h"
 #include "ui/game_session.h"
@@ -21,6 +23,8 @@ public:
   Game game;
   Generator gen;
   MemorySettingsStore settings;
+  // The data folder where the session keeps the game in progress.
+  QTemporaryDir data;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<GameSession> session;
 
@@ -42,5 +46,9 @@ public:
   void Click(int country, Qt::MouseButton button = Qt::LeftButton);
   void Key(char typed);
 };
+
+// An own country of the seat with an enemy neighbour, the one with most
+// armies, and that neighbour.
+std::pair<int, int> AttackFromTo(const Game &game, int seat);
 
 } // namespace kordanth::testing

@@ -1,0 +1,102 @@
+// The game in progress kept on disk by the window: written as the exact game
+// whenever the round loop comes to rest, given back by Resume Last Game, and
+// removed once a game has been played to its end.
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "rules/round_loop.h"
+#include "storage/saved_game.h"
+#include "support/modal_script.h"
+#include "support/playing_table.h"
+#include "ui/autosave.h"
+
+namespace kordanth {
+
+using testing::ModalScript;
+using testing::PlayingTable;
+
+namespace {
+
+int ByParity(int country) { return country % 2; }
+
+QByteArray FileText(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString AutosaveOf(const PlayingTable &t) {
+  return t.data.filePath(QStringLiteral("autosave.sav"));
+}
+
+} // namespace
+
+class AutosaveTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void theFileFollowsTheGameAndGivesItBack() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    t.Key('5');
+    t.Click(4);
+    t.EndTurn(); // the Dummy's turn, then the human's next one
+    QCOMPARE(t.game.Round, 2);
+    const QByteArray kept = FileText(AutosaveOf(t));
+    QCOMPARE(kept, QByteArray::fromStdString(ExactSavedGameText(t.game, t.gen)));
+
+    // The next run asks, and Yes gives back exactly this game.
+    PlayingTable next(99);
+    QVERIFY(QFile::copy(AutosaveOf(t), AutosaveOf(next)));
+    ModalScript script;
+    script.Press(QMessageBox::Yes);
+    next.session->Begin();
+    next.WaitForTheLoop();
+    QCOMPARE(script.seen, QStringList{"A game was left unfinished. Resume it?"});
+    QCOMPARE(QByteArray::fromStdString(ExactSavedGameText(next.game, next.gen)), kept);
+    QVERIFY(HumanTurnRunning(next.game));
+    QCOMPARE(next.window->endButton()->text(), QStringLiteral("End Turn 2"));
+  }
+
+  void noStartsTheNewGameDialogAndKeepsTheFile() {
+    PlayingTable t;
+    QFile file(AutosaveOf(t));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    ModalScript script;
+    script.Press(QMessageBox::No).Then([](QWidget *dialog) {
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    t.session->Begin();
+    QCOMPARE(script.seen, (QStringList{"A game was left unfinished. Resume it?", "New Game"}));
+    t.window->close(); // no game runs: the file stays as it was
+    QCOMPARE(FileText(AutosaveOf(t)), QByteArray("kept"));
+  }
+
+  void aGamePlayedToItsEndRemovesTheFile() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    t.EndTurn(); // refused: armies to place; nothing is written
+    QVERIFY(!QFile::exists(AutosaveOf(t)));
+    t.window->close(); // closing keeps the game under way
+    QVERIFY(QFile::exists(AutosaveOf(t)));
+
+    // The game ends: the seat of the human holds every country.
+    Game ended = t.game;
+    for (int c = 0; c < kCountries; ++c)
+      ended.Countries[static_cast<std::size_t>(c)].Owner = 0;
+    ended.Players[0].CountryCount = kCountries;
+    ended.Players[1].CountryCount = 0;
+    ended.Loop.Running = false;
+    ended.Loop.TurnsPlayed = 3;
+    Autosave(AutosaveOf(t)).Keep(ended, t.gen);
+    QVERIFY(!QFile::exists(AutosaveOf(t)));
+  }
+};
+
+} // namespace kordanth
+
+QTEST_MAIN(kordanth::AutosaveTest)
+#include "autosave_test.moc"
