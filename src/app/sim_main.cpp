@@ -2,7 +2,6 @@
 // only what the same arguments always reproduce (turn logs, results); the seed
 // drawn from the clock and the timing go to standard error.
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +12,8 @@
 #include <string_view>
 #include <variant>
 
+#include "app/number_argument.h"
+#include "app/odds_option.h"
 #include "model/front_end.h"
 #include "model/new_game.h"
 #include "model/seed.h"
@@ -44,15 +45,6 @@ struct SimOptions {
   bool seatsGiven = false;
   std::optional<std::string> load;
 };
-
-template <typename Number> std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  const char *end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end)
-    return std::nullopt;
-  return value;
-}
 
 std::optional<PlayerType> ParseSeatType(std::string_view name) {
   constexpr std::array<std::pair<std::string_view, PlayerType>, 4> kNames{{
@@ -135,10 +127,13 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
       } else {
         options.save = std::string(value);
       }
+    } else if (IsOddsOption(option)) {
+      return std::string(option) + " is for the odds of one fight, without game options: " +
+             "--odds ATTACKERS DEFENDERS [--attack-style S] [--defence-style S]";
     } else {
       return "unknown option '" + std::string(option) +
              "' (options: --seed N, --seats LIST, --database PATH, --claim, --fortify, "
-             "--max-rounds R, --games G, --log, --save FILE, --load FILE)";
+             "--max-rounds R, --games G, --log, --save FILE, --load FILE; or --odds A D)";
     }
   }
   if (options.load && options.games != 1)
@@ -232,9 +227,20 @@ bool HasWinner(LoopStatus status, const Game &game) {
   return status == LoopStatus::GameOver || (status == LoopStatus::NotRunning && IsGameOver(game));
 }
 
+// The odds of one fight instead of games.
+int PrintOdds(int argc, char **argv) {
+  OddsRequest request;
+  if (auto error = ParseOddsArguments(argc, argv, request))
+    return Fail(*error, kUsageStatus);
+  Print(OddsLine(request));
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+  if (argc > 1 && IsOddsOption(argv[1]))
+    return PrintOdds(argc, argv);
   SimOptions options;
   if (auto error = ParseArguments(argc, argv, options))
     return Fail(*error, kUsageStatus);

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "rules/dice_counts.h"
 #include "rules/reinforcements.h"
 
 namespace kordanth {
@@ -25,18 +26,6 @@ void SortHighToLow(Dice &dice, int count) {
         std::swap(dice[at], dice[at + 1]);
     }
   }
-}
-
-// The defender's dice follow its style and armies, then two house rules:
-// a risky defender with few armies throws one die against a single attack
-// die, and any defender that would throw one die faces three with two.
-int DefenceDiceCount(DefenceStyle style, int armies, int attackDice) {
-  int count = MinOf(armies, static_cast<int>(style) + 1);
-  if (count == 2 && attackDice == 1 && armies < 6)
-    return 1;
-  if (count != 2 && attackDice == 3)
-    return MinOf(armies, 2);
-  return count;
 }
 
 // "642 : 53": the attack code as plain digits, then the defence code in its
@@ -86,10 +75,10 @@ void Fight(Context &ctx, int from, int to, bool tillDeath) {
     Player &attacker = game.Players[source.Owner];
     Player &defender = game.Players[target.Owner];
 
-    int attackDice = MinOf(source.Armies - 1, static_cast<int>(attacker.AttackStyle) + 1);
+    const int attackDice = AttackDiceCount(attacker.AttackStyle, source.Armies);
     ThrowDice(ctx.gen, attack, attackDice);
     SortHighToLow(attack, attackDice);
-    int defenceDice = DefenceDiceCount(defender.DefenceStyle, target.Armies, attackDice);
+    const int defenceDice = DefenceDiceCount(defender.DefenceStyle, target.Armies, attackDice);
     ThrowDice(ctx.gen, defence, defenceDice);
     SortHighToLow(defence, defenceDice);
     ctx.ui.SetFightResults(FightResultsText(attack, defence));

@@ -8,12 +8,15 @@
 
 #include "storage/saved_game.h"
 #include "support/damaged_saves.h"
+#include "support/exact_fight_odds.h"
 #include "support/sample_games.h"
 #include "support/simulator_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using kordanth::testing::ExactFightOdds;
+using kordanth::testing::ExactOdds;
 using kordanth::testing::ReadWholeFile;
 using kordanth::testing::RunSimulator;
 using kordanth::testing::SimRun;
@@ -70,13 +73,78 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--database '" + Path("missing.txt") + "'",
       "--database '" + Path("short.txt") + "'",
   };
-  for (const std::string &arguments : cases) {
-    const SimRun run = Sim("--seed 1 " + arguments);
+  // The odds of a fight take no game options, before them or after.
+  const std::string oddsCases[] = {
+      "--odds",
+      "--odds 5",
+      "--odds 0 3",
+      "--odds 3 0",
+      "--odds 10000 3",
+      "--odds 3 10000",
+      "--odds x 3",
+      "--odds 3 +3",
+      "--odds 3 -1",
+      "--odds 5 3 --attack-style bold",
+      "--odds 5 3 --defence-style aggressive",
+      "--odds 5 3 --attack-style",
+      "--odds 5 3 extra",
+      "--odds 5 3 --seed 1",
+      "--odds 5 3 --games 2",
+      "--odds 5 3 --load '" + Path("missing.sav") + "'",
+      "--odds 5 3 --save '" + Path("odds.sav") + "'",
+      "--attack-style safe",
+      "--defence-style risky --attack-style safe",
+      "--seed 1 --odds 5 3",
+      "--games 2 --odds 5 3",
+      "--seed 1 --attack-style safe",
+  };
+  auto expectRefused = [this](const std::string &arguments) {
+    const SimRun run = Sim(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out, "") << arguments;
     ASSERT_FALSE(run.err.empty()) << arguments;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << arguments << ": " << run.err;
+  };
+  for (const std::string &arguments : cases)
+    expectRefused("--seed 1 " + arguments);
+  for (const std::string &arguments : oddsCases)
+    expectRefused(arguments);
+}
+
+// The printed odds against exact fractions worked out in the test, every
+// pair of dice styles taking its turn; without styles, aggressive against
+// risky.
+TEST_F(Simulator, OddsPrintsTheExactOddsOfAFightTillDeath) {
+  constexpr std::pair<const char *, kordanth::AttackStyle> kAttacks[] = {
+      {"safe", kordanth::AttackStyle::Safe},
+      {"medium", kordanth::AttackStyle::Medium},
+      {"aggressive", kordanth::AttackStyle::Agressive},
+  };
+  constexpr std::pair<const char *, kordanth::DefenceStyle> kDefences[] = {
+      {"safe", kordanth::DefenceStyle::Safe},
+      {"risky", kordanth::DefenceStyle::Risky},
+  };
+  std::size_t turn = 0;
+  for (const auto &[attackers, defenders] : kordanth::testing::kOddsPositions) {
+    const auto &[attackName, attack] = kAttacks[turn % 3];
+    const auto &[defenceName, defence] = kDefences[turn / 3 % 2];
+    ++turn;
+    const std::string armies = std::to_string(attackers) + " " + std::to_string(defenders);
+    const std::string arguments =
+        "--odds " + armies + " --attack-style " + attackName + " --defence-style " + defenceName;
+    const ExactOdds exact = ExactFightOdds(attack, defence).From(attackers, defenders);
+    const SimRun run = Sim(arguments);
+    EXPECT_EQ(run.status, 0) << arguments;
+    EXPECT_EQ(run.err, "") << arguments;
+    EXPECT_EQ(run.out, "win " + exact.conquest.SixDecimals() + " lost-attacker " +
+                           exact.attackerLosses.SixDecimals() + " lost-defender " +
+                           exact.defenderLosses.SixDecimals() + "\n")
+        << arguments;
   }
+  EXPECT_EQ(Sim("--odds 9 4").out,
+            Sim("--defence-style risky --odds 9 4 --attack-style aggressive").out);
+  EXPECT_NE(Sim("--odds 9 4").out, Sim("--odds 9 4 --attack-style medium").out);
+  EXPECT_NE(Sim("--odds 9 4").out, Sim("--odds 9 4 --defence-style safe").out);
 }
 
 TEST_F(Simulator, TheSameArgumentsGiveTheSameOutputAndSavedFile) {

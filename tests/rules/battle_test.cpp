@@ -7,38 +7,19 @@
 #include <vector>
 
 #include "rules/battle.h"
+#include "support/fight_board.h"
 #include "support/recording_front_end.h"
-#include "support/small_board.h"
 
 namespace kordanth {
 namespace {
 
-using testing::Give;
-using testing::GiveRange;
+using testing::FightBoard;
+using testing::FightOnce;
+using testing::kFrom;
+using testing::kTo;
+using testing::Outcome;
 using testing::RecordingFrontEnd;
-using testing::SmallBoard;
-
-constexpr int kFrom = 0; // seat 0's country
-constexpr int kTo = 1;   // seat 1's country, next to kFrom
-
-struct Sides {
-  AttackStyle attack;
-  int fromArmies;
-  DefenceStyle defence;
-  int toArmies;
-};
-
-Game FightBoard(const Sides &setup, PlayerType attacker = PlayerType::Hard) {
-  Game game = SmallBoard();
-  game.Players[0].PType = attacker;
-  game.Players[1].PType = PlayerType::Medium;
-  game.Players[0].AttackStyle = setup.attack;
-  game.Players[1].DefenceStyle = setup.defence;
-  Give(game, 0, {kFrom}, setup.fromArmies);
-  Give(game, 1, {kTo}, setup.toArmies);
-  GiveRange(game, 2, 2, kCountries - 1, 1);
-  return game;
-}
+using testing::Sides;
 
 std::vector<int> SortedHighToLow(std::vector<int> dice) {
   std::sort(dice.begin(), dice.end(), std::greater<>());
@@ -67,23 +48,6 @@ unsigned SeedFor(const std::vector<int> &attack, const std::vector<int> &defence
     if (t.attack == attack && t.defence == defence)
       return seed;
   }
-}
-
-struct Outcome {
-  int attackerLosses;
-  int defenderLosses;
-  bool conquered;
-};
-
-Outcome FightOnce(Game &game, FrontEnd &ui, Generator &gen, bool tillDeath = false) {
-  Context ctx{game, ui, gen};
-  int fromBefore = game.Countries[kFrom].Armies;
-  int toBefore = game.Countries[kTo].Armies;
-  Fight(ctx, kFrom, kTo, tillDeath);
-  bool conquered = game.Countries[kTo].Owner == game.Countries[kFrom].Owner;
-  int moved = conquered ? game.Countries[kTo].Armies : 0;
-  return {fromBefore - game.Countries[kFrom].Armies - moved,
-          conquered ? toBefore : toBefore - game.Countries[kTo].Armies, conquered};
 }
 
 TEST(Battle, DiceCountsFollowStylesArmiesAndTheDefenceAdjustments) {
