@@ -42,10 +42,6 @@ private:
   void SkipBlanks();
 };
 
-// A value of the form [+|-]digits that fits a 16-bit signed number.
-enum class NumberCheck { Ok, NotANumber, TooLarge };
-NumberCheck ParseShort(std::string_view text, int &value);
-
 // The value's text made safe for a message: at most 20 characters, anything
 // but printable ASCII shown as '?'.
 std::string ShownValue(std::string_view text);

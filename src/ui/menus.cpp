@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "model/display_texts.h"
 #include "ui/key_table_keys.h"
 
 namespace kordanth {
@@ -74,14 +75,14 @@ const std::vector<Entry> &MenuTree() {
       Check("&Fight till Death", Command::FightTillDeath, false, Ctrl(Qt::Key_D)),
       Separator(),
       Submenu("&Attack"),
-      Check("Safe", Command::AttackSafe, false, Ctrl(Qt::Key_Z)),
-      Check("Medium", Command::AttackMedium, false, Ctrl(Qt::Key_A)),
-      Check("Agressive", Command::AttackAgressive, true, Ctrl(Qt::Key_Q)),
+      Check(kAttackCaptions[0], Command::AttackSafe, false, Ctrl(Qt::Key_Z)),
+      Check(kAttackCaptions[1], Command::AttackMedium, false, Ctrl(Qt::Key_A)),
+      Check(kAttackCaptions[2], Command::AttackAgressive, true, Ctrl(Qt::Key_Q)),
       End(),
       Separator(),
       Submenu("&Defense"),
-      Check("Safe", Command::DefenceSafe, false, Ctrl(Qt::Key_X)),
-      Check("Risky", Command::DefenceRisky, true, Ctrl(Qt::Key_S)),
+      Check(kDefenceCaptions[0], Command::DefenceSafe, false, Ctrl(Qt::Key_X)),
+      Check(kDefenceCaptions[1], Command::DefenceRisky, true, Ctrl(Qt::Key_S)),
       End(),
       Separator(),
       Submenu("&Cards"),
