@@ -13,7 +13,7 @@
 
 #include "model/front_end.h"
 #include "model/seed.h"
-#include "model/startup.h"
+#include "play/startup.h"
 #include "ui/autosave.h"
 #include "ui/game_session.h"
 #include "ui/main_window.h"

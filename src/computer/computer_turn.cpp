@@ -6,7 +6,6 @@
 #include "computer/evaluation.h"
 #include "model/number_text.h"
 #include "rules/battle.h"
-#include "rules/options.h"
 
 namespace kordanth {
 
@@ -66,7 +65,9 @@ void ShowTurnLog(Context &ctx, int seat, bool show) {
   const std::string caption = std::string(kAppTitle) + " - Player " + PlainText(seat + 1) +
                               player.Symbol + " - Turn" + SignedText(game.Round);
   if (ctx.ui.Message(game.TurnLog, caption, Buttons::OkCancel, Icon::None) == Answer::Cancel) {
-    ToggleDisplayLog(ctx);
+    // Cancel turns the log off for the rest of the game, as the menu would.
+    game.DisplayLog = false;
+    ctx.ui.SyncMenus();
   }
 }
 

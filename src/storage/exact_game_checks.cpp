@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/round_loop.h"
+#include "rules/game_over.h"
 
 namespace kordanth {
 

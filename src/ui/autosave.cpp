@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 #include "storage/saved_game.h"
 
 namespace kordanth {

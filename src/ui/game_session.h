@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "model/front_end.h"
-#include "rules/commands.h"
-#include "rules/round_loop.h"
+#include "play/commands.h"
+#include "play/round_loop.h"
 #include "storage/settings.h"
 #include "ui/autosave.h"
 

@@ -1,6 +1,6 @@
 #include "ui/info_popup.h"
 
-#include "rules/human_turn.h"
+#include "play/human_turn.h"
 #include "ui/display_conversions.h"
 #include "ui/outlined_label.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "rules/commands.h"
+#include "play/commands.h"
 
 class QKeyEvent;
 

@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
-#include "rules/human_turn.h"
-#include "rules/round_loop.h"
+#include "play/human_turn.h"
+#include "play/round_loop.h"
 #include "ui/info_popup.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"

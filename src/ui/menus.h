@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "rules/commands.h"
+#include "play/commands.h"
 
 class QAction;
 class QMenuBar;

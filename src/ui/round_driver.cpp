@@ -1,6 +1,6 @@
 #include "ui/round_driver.h"
 
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 
 namespace kordanth {
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "model/statistics.h"
+#include "play/statistics.h"
 
 class QChart;
 class QLineSeries;

@@ -1,6 +1,6 @@
 #include "ui/trade_in_clicks.h"
 
-#include "cards/trade_in_now.h"
+#include "play/trade_in_now.h"
 #include "ui/main_window.h"
 #include "ui/outlined_label.h"
 

@@ -6,7 +6,7 @@
 #include "model/display_texts.h"
 #include "model/map_database.h"
 #include "model/number_text.h"
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 #include "ui/display_conversions.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "model/new_game.h"
-#include "rules/round_loop.h"
+#include "play/new_game.h"
+#include "play/round_loop.h"
 #include "support/table_game.h"
 
 namespace kordanth {

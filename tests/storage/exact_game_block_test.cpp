@@ -3,7 +3,7 @@
 #include <functional>
 #include <sstream>
 
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 #include "storage/exact_game_block.h"
 #include "support/damaged_saves.h"
 #include "support/sample_games.h"

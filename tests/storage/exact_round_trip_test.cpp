@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "model/new_game.h"
-#include "model/startup.h"
-#include "rules/round_loop.h"
-#include "storage/load_game.h"
+#include "play/new_game.h"
+#include "play/startup.h"
+#include "play/round_loop.h"
+#include "play/load_game.h"
 #include "storage/saved_game.h"
 
 namespace kordanth {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/new_game.h"
-#include "model/startup.h"
+#include "play/new_game.h"
+#include "play/startup.h"
 
 namespace kordanth::testing {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"

@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "cards/cards.h"
-#include "model/startup.h"
-#include "storage/game_commands.h"
+#include "play/startup.h"
+#include "play/game_commands.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "ui/main_window.h"

@@ -14,7 +14,7 @@
 #include "cards/cards.h"
 #include "model/about_text.h"
 #include "model/display_texts.h"
-#include "model/startup.h"
+#include "play/startup.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "rules/human_turn.h"
+#include "play/human_turn.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
 #include "ui/display_conversions.h"

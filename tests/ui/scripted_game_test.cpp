@@ -10,7 +10,7 @@
 
 #include <fstream>
 
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"

@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "model/new_game.h"
-#include "model/startup.h"
-#include "rules/round_loop.h"
+#include "play/new_game.h"
+#include "play/startup.h"
+#include "play/round_loop.h"
 
 namespace kordanth::testing {
 

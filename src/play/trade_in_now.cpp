@@ -1,7 +1,7 @@
-#include "cards/trade_in_now.h"
+#include "play/trade_in_now.h"
 
 #include "cards/cards.h"
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 
 namespace kordanth {
 

@@ -1,4 +1,4 @@
-#include "rules/human_turn.h"
+#include "play/human_turn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "rules/commands.h"
+#include "play/commands.h"
 
-#include "rules/options.h"
+#include "play/options.h"
 
 namespace kordanth {
 

@@ -1,4 +1,4 @@
-#include "model/statistics.h"
+#include "play/statistics.h"
 
 #include "model/current_seat.h"
 #include "model/number_text.h"

@@ -1,6 +1,6 @@
-#include "storage/load_game.h"
+#include "play/load_game.h"
 
-#include "rules/game_display.h"
+#include "play/game_display.h"
 #include "storage/file_lookup.h"
 
 namespace kordanth {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "rules/reinforcements.h"
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 #include "support/table_game.h"
 
 namespace kordanth {

@@ -1,11 +1,11 @@
-#include "storage/game_commands.h"
+#include "play/game_commands.h"
 
 #include <string>
 
-#include "model/new_game.h"
-#include "rules/round_loop.h"
+#include "play/new_game.h"
+#include "play/round_loop.h"
 #include "storage/file_lookup.h"
-#include "storage/load_game.h"
+#include "play/load_game.h"
 #include "storage/saved_game.h"
 
 namespace kordanth {

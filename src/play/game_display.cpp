@@ -1,9 +1,9 @@
-#include "rules/game_display.h"
+#include "play/game_display.h"
 
 #include "model/display_texts.h"
-#include "rules/human_turn.h"
-#include "rules/options.h"
-#include "rules/round_loop.h"
+#include "play/human_turn.h"
+#include "play/options.h"
+#include "play/round_loop.h"
 
 namespace kordanth {
 

@@ -1,9 +1,9 @@
-#include "rules/human_turn.h"
+#include "play/human_turn.h"
 
 #include "model/current_seat.h"
 #include "model/number_text.h"
 #include "rules/battle.h"
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 
 namespace kordanth {
 

@@ -1,4 +1,4 @@
-#include "rules/options.h"
+#include "play/options.h"
 
 #include "model/number_text.h"
 

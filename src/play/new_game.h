@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/front_end.h"
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 
 namespace kordanth {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cards/cards.h"
-#include "cards/trade_in_now.h"
+#include "play/trade_in_now.h"
 #include "support/recording_front_end.h"
 #include "support/small_board.h"
 

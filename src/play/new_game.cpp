@@ -1,11 +1,11 @@
-#include "model/new_game.h"
+#include "play/new_game.h"
 
 #include <algorithm>
 
 #include "cards/cards.h"
 #include "model/random.h"
 #include "model/rounding.h"
-#include "rules/options.h"
+#include "play/options.h"
 #include "rules/reinforcements.h"
 
 namespace kordanth {

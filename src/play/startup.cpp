@@ -1,4 +1,4 @@
-#include "model/startup.h"
+#include "play/startup.h"
 
 #include <filesystem>
 

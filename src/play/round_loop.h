@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "model/front_end.h"
+#include "rules/game_over.h"
 
 namespace kordanth {
 
@@ -34,8 +35,6 @@ bool HumanTurnRunning(const Game &game);
 // Where a command that started no game leaves the loop: still waiting for the
 // human turn that was running, or with no game to play on.
 LoopStatus Standing(const Game &game);
-
-bool IsGameOver(const Game &game);
 
 // In the main phase, every seat still holding a country is a Dummy: nobody
 // will ever attack again, so the game can never end by itself.

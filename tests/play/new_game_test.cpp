@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/new_game.h"
+#include "play/new_game.h"
 #include "model/random.h"
 #include "support/table_game.h"
 

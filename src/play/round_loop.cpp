@@ -1,4 +1,4 @@
-#include "rules/round_loop.h"
+#include "play/round_loop.h"
 
 #include "cards/cards.h"
 #include "computer/computer_turn.h"
@@ -158,17 +158,6 @@ bool HumanTurnRunning(const Game &game) {
 
 LoopStatus Standing(const Game &game) {
   return HumanTurnRunning(game) ? LoopStatus::HumanTurn : LoopStatus::NotRunning;
-}
-
-bool IsGameOver(const Game &game) {
-  for (int seat = 0; seat < kSeats; ++seat) {
-    const Player &player = game.Players[seat];
-    if (player.PType != PlayerType::None && player.CountryCount >= 1 &&
-        player.CountryCount < kCountries) {
-      return false;
-    }
-  }
-  return game.GamePhase == 0 && !game.ScenarioMode;
 }
 
 bool NoSeatCanAttack(const Game &game) {

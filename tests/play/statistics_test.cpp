@@ -1,4 +1,4 @@
-#include "model/statistics.h"
+#include "play/statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/commands.h"
+#include "play/commands.h"
 
 #include <functional>
 
