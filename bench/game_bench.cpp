@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "play/new_game.h"
-#include "play/startup.h"
 #include "play/round_loop.h"
+#include "play/startup.h"
 
 namespace {
 

@@ -7,9 +7,9 @@ namespace kordanth {
 
 namespace {
 
-constexpr const char* kCredit = "Written by the Kordanth authors; the map is drawn from "
+constexpr const char *kCredit = "Written by the Kordanth authors; the map is drawn from "
                                 "public-domain geography.";
-constexpr const char* kDescription =
+constexpr const char *kDescription =
     "A world-conquest board game for up to seven seats, human or computer.";
 
 } // namespace

@@ -7,10 +7,10 @@
 
 namespace kordanth {
 
-inline int CurrentSeatIndex(const Game& game) {
+inline int CurrentSeatIndex(const Game &game) {
   return game.CurrentPlayer < 0 ? kNobody : game.CurrentPlayer;
 }
-inline Player& CurrentSeat(Game& game) { return game.Players[CurrentSeatIndex(game)]; }
-inline const Player& CurrentSeat(const Game& game) { return game.Players[CurrentSeatIndex(game)]; }
+inline Player &CurrentSeat(Game &game) { return game.Players[CurrentSeatIndex(game)]; }
+inline const Player &CurrentSeat(const Game &game) { return game.Players[CurrentSeatIndex(game)]; }
 
 } // namespace kordanth

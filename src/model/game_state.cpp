@@ -6,7 +6,7 @@ namespace {
 
 struct SeatLook {
   std::uint32_t color;
-  const char* symbol;
+  const char *symbol;
 };
 
 // Index 0 is the nobody entry, then seats 0..6.
@@ -23,9 +23,9 @@ constexpr std::array<SeatLook, kSeats + 1> kSeatLooks{{
 
 } // namespace
 
-void InitTables(Game& game) {
+void InitTables(Game &game) {
   for (int seat = kNobody; seat < kSeats; ++seat) {
-    const SeatLook& look = kSeatLooks[static_cast<std::size_t>(seat + 1)];
+    const SeatLook &look = kSeatLooks[static_cast<std::size_t>(seat + 1)];
     game.Players[seat].Color = look.color;
     game.Players[seat].Symbol = look.symbol;
   }
@@ -33,9 +33,10 @@ void InitTables(Game& game) {
   game.PlayerTypeNames = {"NONE", "Player", "Hard", "Medium", "Dummy"};
 }
 
-bool IsNeighbour(const Game& game, int a, int b) {
+bool IsNeighbour(const Game &game, int a, int b) {
   for (int border : game.Countries[static_cast<std::size_t>(a)].Borders) {
-    if (border == b) return true;
+    if (border == b)
+      return true;
   }
   return false;
 }

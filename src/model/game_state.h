@@ -13,7 +13,7 @@ namespace kordanth {
 inline constexpr int kSeats = 7;
 inline constexpr int kNobody = -1;
 inline constexpr int kContinents = 6;
-inline constexpr int kCountries = 42;     // map countries 0..41
+inline constexpr int kCountries = 42;      // map countries 0..41
 inline constexpr int kCountryEntries = 44; // 42 and 43 stand for the two Wild cards
 inline constexpr int kBorderSlots = 6;
 inline constexpr int kCards = 44;
@@ -65,8 +65,8 @@ struct Player {
 // Seats 0..6 plus the nobody entry at index -1.
 struct SeatTable {
   std::array<Player, kSeats + 1> entries{};
-  Player& operator[](int seat) { return entries[static_cast<std::size_t>(seat + 1)]; }
-  const Player& operator[](int seat) const { return entries[static_cast<std::size_t>(seat + 1)]; }
+  Player &operator[](int seat) { return entries[static_cast<std::size_t>(seat + 1)]; }
+  const Player &operator[](int seat) const { return entries[static_cast<std::size_t>(seat + 1)]; }
 };
 
 struct Card {
@@ -91,13 +91,13 @@ struct CountryRating {
 // Where the resumable round loop stands. The loop keeps no C++ stack of its own
 // between calls: everything it needs to go on is here.
 struct RoundLoopState {
-  bool Running = false;       // a game has been started and has not ended
-  bool InRound = false;       // false: the next step is the top of a round
-  int Position = 0;           // next TurnOrder position to play in this round
-  int WaitingSeat = kNobody;  // seat whose human turn the loop is waiting for
-  int RoundsPlayed = 0;       // passes over TurnOrder begun in this game
-  int TurnsPlayed = 0;        // turns finished in this game
-  int RoundShown = 0;         // Round as this round began, which the End Turn button shows
+  bool Running = false;      // a game has been started and has not ended
+  bool InRound = false;      // false: the next step is the top of a round
+  int Position = 0;          // next TurnOrder position to play in this round
+  int WaitingSeat = kNobody; // seat whose human turn the loop is waiting for
+  int RoundsPlayed = 0;      // passes over TurnOrder begun in this game
+  int TurnsPlayed = 0;       // turns finished in this game
+  int RoundShown = 0;        // Round as this round began, which the End Turn button shows
 };
 
 struct Game {
@@ -156,9 +156,9 @@ struct Game {
 };
 
 // Fills the seats' colours and symbols, StartArmies and PlayerTypeNames.
-void InitTables(Game& game);
+void InitTables(Game &game);
 
-bool IsNeighbour(const Game& game, int a, int b);
+bool IsNeighbour(const Game &game, int a, int b);
 inline int MinOf(int a, int b) { return a <= b ? a : b; }
 inline int MaxOf(int a, int b) { return a >= b ? a : b; }
 

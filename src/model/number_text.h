@@ -18,7 +18,8 @@ inline std::string PlainText(int value) { return std::to_string(value); }
 // ZeroFilled(7, 3) = "007"; wider numbers are never cut: ZeroFilled(1234, 3) = "1234".
 inline std::string ZeroFilled(int value, std::size_t width) {
   std::string digits = std::to_string(value < 0 ? -value : value);
-  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  if (digits.size() < width)
+    digits.insert(0, width - digits.size(), '0');
   return value < 0 ? "-" + digits : digits;
 }
 

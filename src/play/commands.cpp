@@ -7,14 +7,14 @@ namespace kordanth {
 std::optional<Command> CommandForKey(char32_t typed) {
   if (typed >= U'a' && typed <= U'z')
     typed = typed - U'a' + U'A';
-  for (const KeyBinding& binding : kKeyTable) {
+  for (const KeyBinding &binding : kKeyTable) {
     if (static_cast<char32_t>(binding.key) == typed)
       return binding.command;
   }
   return std::nullopt;
 }
 
-bool RunOptionCommand(Context& ctx, Command command) {
+bool RunOptionCommand(Context &ctx, Command command) {
   switch (command) {
   case Command::Step1:
     SelectStep(ctx, 1);

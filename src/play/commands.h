@@ -64,6 +64,6 @@ std::optional<Command> CommandForKey(char32_t typed);
 // Runs a command that changes only the game and the labels. False for a game
 // command, which the caller runs. StartFortifying and RandomSetup only toggle
 // their preference here; the caller then starts the New Game command.
-bool RunOptionCommand(Context& ctx, Command command);
+bool RunOptionCommand(Context &ctx, Command command);
 
 } // namespace kordanth

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "play/load_game.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
 #include "storage/file_lookup.h"
-#include "play/load_game.h"
 #include "storage/saved_game.h"
 
 namespace kordanth {

@@ -2,29 +2,29 @@
 
 #include "model/current_seat.h"
 #include "model/number_text.h"
-#include "rules/battle.h"
 #include "play/round_loop.h"
+#include "rules/battle.h"
 
 namespace kordanth {
 
 namespace {
 
-Country& CountryAt(Game& game, int country) {
+Country &CountryAt(Game &game, int country) {
   return game.Countries[static_cast<std::size_t>(country)];
 }
 
-void SelectOwn(Context& ctx, int country) {
+void SelectOwn(Context &ctx, int country) {
   UnSelect(ctx);
   SelectCountry(ctx, country);
 }
 
 // Right or middle button while a scenario is built: armies go back to the
 // owner's pool, and a country left empty belongs to nobody again.
-void RemoveArmies(Context& ctx, int c) {
-  Game& game = ctx.game;
-  Country& country = CountryAt(game, c);
+void RemoveArmies(Context &ctx, int c) {
+  Game &game = ctx.game;
+  Country &country = CountryAt(game, c);
   const int n = MinOf(game.TransportStep, country.Armies);
-  Player& owner = game.Players[country.Owner];
+  Player &owner = game.Players[country.Owner];
   country.Armies -= n;
   owner.Pool += n;
   owner.Armies -= n;
@@ -37,12 +37,12 @@ void RemoveArmies(Context& ctx, int c) {
 }
 
 // Claiming, start armies and scenario editing: every click places.
-void Place(Context& ctx, int c) {
-  Game& game = ctx.game;
+void Place(Context &ctx, int c) {
+  Game &game = ctx.game;
   if (game.CurrentPlayer < 0)
     return;
-  Player& p = game.Players[game.CurrentPlayer];
-  Country& country = CountryAt(game, c);
+  Player &p = game.Players[game.CurrentPlayer];
+  Country &country = CountryAt(game, c);
   int n = 1;
   if (game.ScenarioMode) {
     if (country.Owner == kNobody) {
@@ -58,7 +58,7 @@ void Place(Context& ctx, int c) {
   } else if (country.Owner != game.CurrentPlayer) {
     return;
   }
-  Player& owner = game.Players[country.Owner];
+  Player &owner = game.Players[country.Owner];
   country.Armies += n;
   owner.Pool -= n;
   owner.Armies += n;
@@ -72,10 +72,10 @@ void Place(Context& ctx, int c) {
 
 // Moves up to TransportStep armies from the selected country into c, always
 // leaving one behind.
-void Move(Context& ctx, int source, int c) {
-  Game& game = ctx.game;
-  Country& from = CountryAt(game, source);
-  Country& to = CountryAt(game, c);
+void Move(Context &ctx, int source, int c) {
+  Game &game = ctx.game;
+  Country &from = CountryAt(game, source);
+  Country &to = CountryAt(game, c);
   const int n = MinOf(game.TransportStep, from.Armies - 1);
   to.Armies += n;
   from.Armies -= n;
@@ -86,15 +86,15 @@ void Move(Context& ctx, int source, int c) {
     ctx.ui.UpdateCountry(game.Players[game.CurrentPlayer].Selected);
 }
 
-void SelectIfItCanAct(Context& ctx, int c) {
+void SelectIfItCanAct(Context &ctx, int c) {
   if (CountryAt(ctx.game, c).Armies > 1)
     SelectOwn(ctx, c);
 }
 
 // A click on one of the playing seat's own countries after set-up.
-void OwnCountryClick(Context& ctx, int c) {
-  Game& game = ctx.game;
-  Player& p = game.Players[game.CurrentPlayer];
+void OwnCountryClick(Context &ctx, int c) {
+  Game &game = ctx.game;
+  Player &p = game.Players[game.CurrentPlayer];
   const int s = p.Selected;
   if (p.Pool > 0) {
     const int n = MinOf(game.TransportStep, p.Pool);
@@ -128,9 +128,9 @@ void OwnCountryClick(Context& ctx, int c) {
 }
 
 // A click on an enemy's or an unowned country after set-up: an attack.
-void OtherCountryClick(Context& ctx, int c) {
-  Game& game = ctx.game;
-  Player& p = game.Players[game.CurrentPlayer];
+void OtherCountryClick(Context &ctx, int c) {
+  Game &game = ctx.game;
+  Player &p = game.Players[game.CurrentPlayer];
   const int s = p.Selected;
   if (p.Pool != 0 || s < 0 || p.FreeMove != -1)
     return;
@@ -147,8 +147,8 @@ void OtherCountryClick(Context& ctx, int c) {
 
 } // namespace
 
-void SelectCountry(Context& ctx, int country) {
-  Game& game = ctx.game;
+void SelectCountry(Context &ctx, int country) {
+  Game &game = ctx.game;
   if (game.CurrentPlayer < 0)
     return;
   game.Players[game.CurrentPlayer].Selected = country;
@@ -156,9 +156,9 @@ void SelectCountry(Context& ctx, int country) {
   ctx.ui.SetAllocationText("Selected:\r" + CountryAt(game, country).Name);
 }
 
-void UnSelect(Context& ctx) {
-  Game& game = ctx.game;
-  Player& p = CurrentSeat(game);
+void UnSelect(Context &ctx) {
+  Game &game = ctx.game;
+  Player &p = CurrentSeat(game);
   if (p.Selected >= 0) {
     ctx.ui.SetCountryFrame(p.Selected, false);
     ctx.ui.UpdateCountry(p.Selected);
@@ -170,26 +170,26 @@ void UnSelect(Context& ctx) {
     game.CurrentPlayer = -1;
 }
 
-bool PopupOnPress(const Game& game, MouseButton button) {
+bool PopupOnPress(const Game &game, MouseButton button) {
   return button != MouseButton::Left && !game.ScenarioMode;
 }
 
-std::string PopupText(const Game& game, int c) {
-  const Country& country = game.Countries[static_cast<std::size_t>(c)];
+std::string PopupText(const Game &game, int c) {
+  const Country &country = game.Countries[static_cast<std::size_t>(c)];
   std::string borders;
   for (int n : country.Borders) {
     if (n >= 0)
       borders += game.Countries[static_cast<std::size_t>(n)].Name + "; ";
   }
-  const Player& owner = game.Players[country.Owner];
+  const Player &owner = game.Players[country.Owner];
   return country.Name + "\rBelongs to " +
          game.Continents[static_cast<std::size_t>(country.Continent)].Name +
          "\rHave Borders with " + borders + "\r Owned by" + SignedText(country.Owner + 1) +
          owner.Symbol + " with" + SignedText(country.Armies) + " Armies";
 }
 
-void CountryMouseUp(Context& ctx, int c, MouseButton button) {
-  Game& game = ctx.game;
+void CountryMouseUp(Context &ctx, int c, MouseButton button) {
+  Game &game = ctx.game;
   if (button != MouseButton::Left) {
     if (game.ScenarioMode) {
       RemoveArmies(ctx, c);
@@ -212,8 +212,8 @@ void CountryMouseUp(Context& ctx, int c, MouseButton button) {
   }
 }
 
-void EndTurnAction(Context& ctx) {
-  Game& game = ctx.game;
+void EndTurnAction(Context &ctx) {
+  Game &game = ctx.game;
   if (CurrentSeat(game).Pool != 0 && !game.ScenarioMode)
     return;
   if (game.CurrentPlayer >= 0)
@@ -221,9 +221,9 @@ void EndTurnAction(Context& ctx) {
   game.CurrentPlayer = -1;
 }
 
-void BackgroundClick(Context& ctx) { UnSelect(ctx); }
+void BackgroundClick(Context &ctx) { UnSelect(ctx); }
 
-bool HumanTurnEnded(const Game& game) {
+bool HumanTurnEnded(const Game &game) {
   return game.Loop.Running && game.Loop.WaitingSeat != kNobody && game.CurrentPlayer < 0;
 }
 

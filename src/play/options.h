@@ -8,18 +8,18 @@
 namespace kordanth {
 
 // step is one of 1, 2, 5, 10, 50.
-void SelectStep(Context& ctx, int step);
-void SelectAttackStyle(Context& ctx, AttackStyle style);
-void SelectDefenceStyle(Context& ctx, DefenceStyle style);
-void SelectTradeLate(Context& ctx, bool tradeLate);
-void ToggleFightTillDeath(Context& ctx);
-void ToggleQuickEnding(Context& ctx);
-void ToggleDisplayLog(Context& ctx);
+void SelectStep(Context &ctx, int step);
+void SelectAttackStyle(Context &ctx, AttackStyle style);
+void SelectDefenceStyle(Context &ctx, DefenceStyle style);
+void SelectTradeLate(Context &ctx, bool tradeLate);
+void ToggleFightTillDeath(Context &ctx);
+void ToggleQuickEnding(Context &ctx);
+void ToggleDisplayLog(Context &ctx);
 // These two shape the next new game, which the caller then starts.
-void ToggleFortifyAtStart(Context& ctx);
-void ToggleRandomSetup(Context& ctx);
+void ToggleFortifyAtStart(Context &ctx);
+void ToggleRandomSetup(Context &ctx);
 
 // "Until Death!" while fighting till death, else empty.
-const char* FightTypeText(bool fightTillDeath);
+const char *FightTypeText(bool fightTillDeath);
 
 } // namespace kordanth

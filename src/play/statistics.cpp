@@ -11,7 +11,7 @@ std::size_t Slot(int round) { return static_cast<std::size_t>(round % kHistoryRo
 
 } // namespace
 
-bool RefreshCurrentRound(Game& game) {
+bool RefreshCurrentRound(Game &game) {
   if (game.GamePhase != 0 || CurrentSeat(game).StartArmiesLeft != 0 || game.ScenarioMode) {
     return false;
   }
@@ -22,14 +22,14 @@ bool RefreshCurrentRound(Game& game) {
   }
   for (int i = first; i < kSeats; ++i) {
     const int seat = game.TurnOrder[static_cast<std::size_t>(i)];
-    const Player& p = game.Players[seat];
+    const Player &p = game.Players[seat];
     game.ArmyHistory[Slot(game.Round)][static_cast<std::size_t>(seat)] = p.Armies + p.Pool;
     game.CountryHistory[Slot(game.Round)][static_cast<std::size_t>(seat)] = p.CountryCount;
   }
   return true;
 }
 
-void StatsCommand(Context& ctx) {
+void StatsCommand(Context &ctx) {
   if (RefreshCurrentRound(ctx.game))
     ctx.ui.ShowStatistics();
 }
@@ -38,14 +38,14 @@ int HistorySlot(int round, int row) {
   return round < kHistoryRounds ? row : (round % kHistoryRounds + row) % kHistoryRounds;
 }
 
-ChartData BuildChart(const Game& game, ChartTable table) {
-  const auto& history = table == ChartTable::Armies ? game.ArmyHistory : game.CountryHistory;
+ChartData BuildChart(const Game &game, ChartTable table) {
+  const auto &history = table == ChartTable::Armies ? game.ArmyHistory : game.CountryHistory;
   const int rows = MaxOf(MinOf(game.Round, kHistoryRounds), 0);
   ChartData chart;
   for (int j = 1; j <= rows; ++j)
     chart.rowLabels.push_back(PlainText(j));
   for (int seat = 0; seat < kSeats; ++seat) {
-    ChartSeries& series = chart.series[static_cast<std::size_t>(seat)];
+    ChartSeries &series = chart.series[static_cast<std::size_t>(seat)];
     series.label = PlainText(seat + 1) + game.Players[seat].Symbol;
     for (int j = 1; j <= rows; ++j) {
       series.values.push_back(history[static_cast<std::size_t>(HistorySlot(game.Round, j))]

@@ -26,14 +26,14 @@ struct ChartData {
 // (armies counted with their pool). False, with nothing written, during the
 // claim phase, while the playing seat places start armies and while a
 // scenario is built.
-bool RefreshCurrentRound(Game& game);
+bool RefreshCurrentRound(Game &game);
 
 // The Stats command: refresh, then the statistics window; refused silently.
-void StatsCommand(Context& ctx);
+void StatsCommand(Context &ctx);
 
 // The history slot shown in row j (1-based) of a chart drawn in round `round`.
 int HistorySlot(int round, int row);
 
-ChartData BuildChart(const Game& game, ChartTable table);
+ChartData BuildChart(const Game &game, ChartTable table);
 
 } // namespace kordanth

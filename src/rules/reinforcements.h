@@ -5,9 +5,9 @@
 namespace kordanth {
 
 // Rebuilds every seat's Armies, CountryCount, OwnsContinent and HumanAlive from the countries.
-void Recount(Game& game);
+void Recount(Game &game);
 
 // The seat's Pool for the turn that starts now (the Pool already held is included).
-int ArmiesForTurn(Game& game, int seat);
+int ArmiesForTurn(Game &game, int seat);
 
 } // namespace kordanth

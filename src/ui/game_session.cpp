@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "model/about_text.h"
+#include "play/game_commands.h"
+#include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/statistics.h"
-#include "play/human_turn.h"
-#include "play/game_commands.h"
 #include "ui/key_table_keys.h"
 #include "ui/main_window.h"
 #include "ui/map_mouse.h"

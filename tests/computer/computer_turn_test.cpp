@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "computer/computer_turn.h"
 #include "computer/computer_board.h"
+#include "computer/computer_turn.h"
 #include "model/number_text.h"
 
 namespace kordanth::testing {

@@ -18,11 +18,11 @@
 #include <random>
 
 #include "model/map_database.h"
-#include "play/new_game.h"
-#include "play/startup.h"
-#include "play/round_loop.h"
-#include "storage/atomic_file.h"
 #include "play/load_game.h"
+#include "play/new_game.h"
+#include "play/round_loop.h"
+#include "play/startup.h"
+#include "storage/atomic_file.h"
 #include "storage/saved_game.h"
 #include "support/temp_dir.h"
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "play/game_commands.h"
 #include "play/human_turn.h"
 #include "play/options.h"
 #include "rules/reinforcements.h"
-#include "play/game_commands.h"
 #include "storage/saved_game.h"
 #include "support/damaged_saves.h"
 #include "support/file_size_limit.h"

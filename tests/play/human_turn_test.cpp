@@ -23,7 +23,7 @@ protected:
     ui = RecordingFrontEnd{};
     InitTables(game);
     game.Continents[0].Name = "Northland";
-    const std::array<const char*, 5> names{"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
+    const std::array<const char *, 5> names{"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
     for (int c = 0; c < 5; ++c)
       game.Countries[c].Name = names[c];
     game.Countries[0].Borders = {1, 4, -1, -1, -1, -1};
@@ -51,7 +51,7 @@ protected:
 
   void Left(int country) { CountryMouseUp(ctx, country, MouseButton::Left); }
   void Right(int country) { CountryMouseUp(ctx, country, MouseButton::Right); }
-  Player& Human() { return game.Players[0]; }
+  Player &Human() { return game.Players[0]; }
   int ArmiesOn(int country) const { return game.Countries[country].Armies; }
 };
 
@@ -59,7 +59,7 @@ TEST_F(HumanTurn, ReinforcementsGoInStepsCappedByThePool) {
   struct Case {
     int step, pool, placed, poolLeft;
   };
-  for (const Case& c :
+  for (const Case &c :
        {Case{1, 7, 1, 6}, Case{5, 7, 5, 2}, Case{50, 7, 7, 0}, Case{10, 10, 10, 0}}) {
     SCOPED_TRACE(c.step);
     SetUp();
@@ -187,10 +187,10 @@ TEST_F(HumanTurn, AStepOfFiveFromThreeArmiesMovesTwo) {
 
 TEST_F(HumanTurn, AttackClicksThatDoNotFitAreIgnored) {
   struct Case {
-    const char* what;
+    const char *what;
     int pool, freeMove, select;
   };
-  for (const Case& c : {Case{"armies to place", 2, -1, 1}, Case{"nothing selected", 0, -1, -1},
+  for (const Case &c : {Case{"armies to place", 2, -1, 1}, Case{"nothing selected", 0, -1, -1},
                         Case{"free move declared", 0, 1, 1}}) {
     SCOPED_TRACE(c.what);
     SetUp();
@@ -294,11 +294,11 @@ TEST_F(HumanTurn, ScenarioClaimWithAnEmptyPoolLeavesTheCountryWithNoArmies) {
 
 TEST_F(HumanTurn, ClicksWhileNoHumanTurnWaitsChangeNothingButScenarioRemoval) {
   struct Phase {
-    const char* name;
+    const char *name;
     int gamePhase;
     bool scenario;
   };
-  for (const Phase& phase :
+  for (const Phase &phase :
        {Phase{"claim", -1, false}, Phase{"main", 0, false}, Phase{"scenario", 0, true}}) {
     SCOPED_TRACE(phase.name);
     SetUp();

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "play/new_game.h"
 #include "model/random.h"
+#include "play/new_game.h"
 #include "support/table_game.h"
 
 namespace kordanth {

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "rules/reinforcements.h"
 #include "play/round_loop.h"
+#include "rules/reinforcements.h"
 #include "support/table_game.h"
 
 namespace kordanth {

@@ -28,7 +28,7 @@ TEST(StatisticsChart, RowsCoverTheLastHundredRoundsOldestFirst) {
   struct Case {
     int round, rows, firstSlot, lastSlot;
   };
-  for (const Case& c : {Case{1, 1, 1, 1}, Case{37, 37, 1, 37}, Case{99, 99, 1, 99},
+  for (const Case &c : {Case{1, 1, 1, 1}, Case{37, 37, 1, 37}, Case{99, 99, 1, 99},
                         Case{100, 100, 1, 0}, Case{130, 100, 31, 30}}) {
     SCOPED_TRACE(c.round);
     const Game game = GameWithHistory(c.round);
@@ -118,11 +118,11 @@ TEST_F(StatsCommandTest, BetweenTurnsEverySeatIsRefreshedFromTheFirstPosition) {
 
 TEST_F(StatsCommandTest, RefusedSilentlyWhileClaimingPlacingStartArmiesOrBuilding) {
   struct Case {
-    const char* what;
+    const char *what;
     int gamePhase, startArmiesLeft;
     bool scenario;
   };
-  for (const Case& c : {Case{"claim phase", -1, 0, false}, Case{"start armies", 0, 4, false},
+  for (const Case &c : {Case{"claim phase", -1, 0, false}, Case{"start armies", 0, 4, false},
                         Case{"scenario", 0, 0, true}}) {
     SCOPED_TRACE(c.what);
     game = GameWithHistory(1);

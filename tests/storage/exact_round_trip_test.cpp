@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "play/new_game.h"
-#include "play/startup.h"
-#include "play/round_loop.h"
 #include "play/load_game.h"
+#include "play/new_game.h"
+#include "play/round_loop.h"
+#include "play/startup.h"
 #include "storage/saved_game.h"
 
 namespace kordanth {

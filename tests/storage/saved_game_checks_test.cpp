@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "play/new_game.h"
-#include "play/human_turn.h"
-#include "rules/reinforcements.h"
-#include "play/round_loop.h"
 #include "play/game_commands.h"
+#include "play/human_turn.h"
+#include "play/new_game.h"
+#include "play/round_loop.h"
+#include "rules/reinforcements.h"
 #include "storage/saved_game.h"
 #include "support/sample_games.h"
 #include "support/table_game.h"

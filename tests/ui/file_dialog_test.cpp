@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "cards/cards.h"
-#include "play/startup.h"
 #include "play/game_commands.h"
+#include "play/startup.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "ui/main_window.h"
@@ -144,7 +144,7 @@ private slots:
     InitCards(game_); // empty hands, as in any game
     // A board the reader takes back: two seats in play share the map.
     for (int seat = 0; seat < kSeats; ++seat)
-      game_.Players[seat].PType = seat == 0 ? PlayerType::Human
+      game_.Players[seat].PType = seat == 0   ? PlayerType::Human
                                   : seat == 1 ? PlayerType::Hard
                                               : PlayerType::None;
     for (int c = 0; c < kCountries; ++c) {

@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "play/new_game.h"
-#include "play/startup.h"
 #include "play/round_loop.h"
+#include "play/startup.h"
 
 namespace kordanth::testing {
 
