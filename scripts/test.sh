@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the layers, builds everything with the
-# address and undefined-behaviour sanitizers and runs every test.
+# Installs what is missing, checks the layers and the formatting, builds
+# everything with the address and undefined-behaviour sanitizers and runs
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 # Every include points down the layers of docs/architecture.md.
 tools/check_layers.sh
+# Every source file matches .clang-format.
+tools/check_format.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORDANTH_SANITIZE=ON
 cmake --build build-test -j "$(nproc)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
