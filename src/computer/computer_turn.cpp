@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "computer/evaluation.h"
+#include "model/board.h"
 #include "model/number_text.h"
 #include "rules/battle.h"
 
@@ -36,7 +37,7 @@ int PlacePool(Context &ctx, int seat, const ContinentTable &continents,
     // is kept rather than written into a country that does not exist.
     if (c < 0)
       break;
-    game.Countries[At(c)].Armies += 1;
+    PlaceArmies(game, c, 1);
     player.Pool -= 1;
     player.Armies += 1;
     placed[At(c)] += 1;
@@ -82,15 +83,14 @@ bool Attack(Context &ctx, int seat, ContinentCounts &counts) {
   int target = -1;
   // Owners change only by a conquest, which ends this attack.
   const ContinentTable continents = ContinentScores(game, counts);
-  // The candidates first, without a branch per country: which of them can
-  // attack at all is hard to foresee, and the scoring needs them in order.
+  // The candidates by their place in TargetOrder: the countries the seat has
+  // somewhere to attack from, where that country has an army to spare.
   std::uint64_t candidates = 0;
-  for (int i = 0; i < kCountries; ++i) {
-    const CountryRating &rating = game.Ratings[At(TargetOrder[At(i)])];
-    const int source = rating.AttackFrom;
-    const bool armed = game.Countries[At(source < 0 ? 0 : source)].Armies > 1;
-    const bool candidate = !rating.Own & (source >= 0) & armed;
-    candidates |= static_cast<std::uint64_t>(candidate) << i;
+  for (std::uint64_t left = game.Attackable; left != 0; left &= left - 1) {
+    const int country = std::countr_zero(left);
+    const int source = game.Ratings[At(country)].AttackFrom;
+    if (game.Countries[At(source)].Armies > 1)
+      candidates |= std::uint64_t{1} << TargetPosition(country);
   }
   for (; candidates != 0; candidates &= candidates - 1) {
     const int i = std::countr_zero(candidates);
@@ -116,7 +116,7 @@ bool Attack(Context &ctx, int seat, ContinentCounts &counts) {
     Fight(ctx, from, target, false);
     if (victim.Owner == seat) {
       ++counts.own[At(victim.Continent)];
-      EvaluateMap(game, seat);
+      RefreshRatings(game, seat);
       SplitArmies(ctx, from, target);
       Append(game.TurnLog, "...And Win! (", PlainText(source.Armies + victim.Armies), "/0)");
       break;
@@ -180,8 +180,8 @@ void ClaimCountry(Context &ctx, int seat) {
     Country &country = game.Countries[At(c)];
     if (country.Owner != kNobody)
       continue;
-    country.Owner = seat;
-    country.Armies = 1;
+    SetOwner(game, c, seat);
+    SetArmies(game, c, 1);
     game.Players[seat].CountryCount += 1;
     ctx.ui.UpdateStats(seat);
     ctx.ui.UpdateCountry(c);
@@ -220,8 +220,7 @@ void FreeMoveStep(Context &ctx, int /*seat*/) {
   const int moved = game.Countries[At(from)].Armies - 1;
   Append(game.TurnLog, "Free Move:", kLineBreak, SignedText(moved), " armies from ",
          game.Countries[At(from)].Name, " to ", game.Countries[At(to)].Name);
-  game.Countries[At(to)].Armies += moved;
-  game.Countries[At(from)].Armies = 1;
+  MoveArmies(game, from, to, moved);
   ctx.ui.UpdateCountry(to);
   ctx.ui.UpdateCountry(from);
 }

@@ -1,25 +1,16 @@
 #include "computer/evaluation.h"
 
+#include <bit>
+
+#include "model/board.h"
+#include "model/checks.h"
 #include "model/rounding.h"
 
 namespace kordanth {
 
-const std::array<int, kCountries> PlaceOrder{
-    31, 37, 19, 2,  3,  41, 12, 11, 36, 9,  25, 15, 30, 27, 38, 40, 39, 1,  0,  20, 21,
-    22, 4,  5,  23, 24, 17, 18, 14, 13, 16, 29, 10, 6,  7,  8,  28, 32, 34, 33, 35, 26};
-
-const std::array<int, kCountries> TargetOrder{
-    39, 38, 40, 37, 0,  1,  2,  41, 19, 23, 22, 21, 24, 20, 3,  4,  5,  9,  11, 10, 6,
-    7,  8,  12, 15, 17, 18, 13, 14, 16, 25, 36, 31, 27, 26, 30, 28, 35, 29, 32, 34, 33};
-
 namespace {
 
-inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
-void MoveArmies(Game &game, int from, int to, int count) {
-  game.Countries[At(from)].Armies -= count;
-  game.Countries[At(to)].Armies += count;
-}
+constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 } // namespace
 
@@ -46,46 +37,155 @@ void InitComputerTables(Game &game) {
   }
 }
 
+namespace {
+
+constexpr std::array<int, kCountries> InverseOf(const std::array<int, kCountries> &order) {
+  std::array<int, kCountries> position{};
+  for (int i = 0; i < kCountries; ++i)
+    position[At(order[At(i)])] = i;
+  return position;
+}
+
+std::uint64_t Bit(int country) { return std::uint64_t{1} << country; }
+
+// Int((42 - position) / 2 + 0.5) for a place 0..41 in a priority list, in
+// whole numbers: the half is exact, and adding it rounds an odd count up.
+constexpr int OrderBonus(int position) { return (kCountries + 1 - position) / 2; }
+
+} // namespace
+
+int TargetPosition(int country) {
+  static constexpr std::array<int, kCountries> kPositions = InverseOf(TargetOrder);
+  return kPositions[At(country)];
+}
+
+namespace {
+
+constexpr std::uint64_t kMapCountries = (std::uint64_t{1} << kCountries) - 1;
+
+void RateOwnCountry(Game &game, std::uint64_t own, int country) {
+  const Country &here = game.Countries[At(country)];
+  CountryRating &rating = game.Ratings[At(country)];
+  bool frontier = false;
+  int threat = 0;
+  for (int n : here.Borders) {
+    if (n < 0)
+      continue;
+    const bool enemy = ((own >> n) & 1) == 0;
+    frontier |= enemy;
+    threat += enemy ? game.Countries[At(n)].Armies : 0;
+  }
+  rating.Own = true;
+  rating.Frontier = frontier;
+  rating.Threat = threat;
+  rating.AttackFrom = -1;
+  rating.AttackArmies = 0;
+  game.Attackable &= ~Bit(country);
+}
+
+// Where the seat would attack the country from: its strongest country that
+// borders it, the lowest-numbered among equals, none without armies.
+void RateForeignCountry(Game &game, std::uint64_t own, int country) {
+  CountryRating &rating = game.Ratings[At(country)];
+  rating.Own = false;
+  rating.AttackFrom = -1;
+  rating.AttackArmies = 0;
+  for (std::uint64_t from = game.Tally.BorderedBy[At(country)] & own; from != 0; from &= from - 1) {
+    const int source = std::countr_zero(from);
+    const int armies = game.Countries[At(source)].Armies;
+    if (rating.AttackArmies < armies) {
+      rating.AttackArmies = armies;
+      rating.AttackFrom = source;
+    }
+  }
+  if (rating.AttackFrom >= 0)
+    game.Attackable |= Bit(country);
+  else
+    game.Attackable &= ~Bit(country);
+}
+
+} // namespace
+
 void EvaluateMap(Game &game, int seat) {
-  for (CountryRating &rating : game.Ratings) {
+  // Every rating back to no seat's: only those the last rating set.
+  for (std::uint64_t left = game.RatedOwn; left != 0; left &= left - 1)
+    game.Ratings[At(std::countr_zero(left))].Own = false;
+  for (std::uint64_t left = game.Attackable; left != 0; left &= left - 1) {
+    CountryRating &rating = game.Ratings[At(std::countr_zero(left))];
     rating.AttackFrom = -1;
     rating.AttackArmies = 0;
   }
-  for (int c = 0; c < kCountries; ++c)
-    EvaluateCountry(game, seat, c);
+  game.Attackable = 0;
+  // The seat's countries in ascending order, so that among equally strong
+  // neighbours the lowest-numbered one is where an attack comes from.
+  const std::uint64_t own = OwnedCountries(game, seat);
+  game.RatedOwn = own;
+  for (std::uint64_t left = own; left != 0; left &= left - 1) {
+    const int country = std::countr_zero(left);
+    const Country &here = game.Countries[At(country)];
+    CountryRating &rating = game.Ratings[At(country)];
+    bool frontier = false;
+    int threat = 0;
+    for (int n : here.Borders) {
+      if (n < 0)
+        continue;
+      // Worked out without a branch: which neighbours are enemies is
+      // anybody's guess.
+      const bool enemy = ((own >> n) & 1) == 0;
+      frontier |= enemy;
+      threat += enemy ? game.Countries[At(n)].Armies : 0;
+      // Only a strictly larger force replaces the holder.
+      CountryRating &target = game.Ratings[At(n)];
+      if (enemy && target.AttackArmies < here.Armies) {
+        target.AttackArmies = here.Armies;
+        target.AttackFrom = country;
+        game.Attackable |= Bit(n);
+      }
+    }
+    rating.Own = true;
+    rating.Frontier = frontier;
+    rating.Threat = threat;
+  }
+  game.Tally.Changed = 0;
 }
 
-void EvaluateCountry(Game &game, int seat, int country) {
-  const Country &here = game.Countries[At(country)];
-  CountryRating &rating = game.Ratings[At(country)];
-  if (here.Owner != seat) {
-    rating.Own = false;
-    return;
-  }
-  rating.Own = true;
-  rating.Frontier = false;
-  rating.Threat = 0;
-  for (int n : here.Borders) {
-    if (n < 0 || game.Countries[At(n)].Owner == seat)
+void RefreshRatings(Game &game, int seat) {
+  // An own country's rating depends on its owner and on the owners and
+  // armies of the countries it borders; a foreign country's on its owner and
+  // on the owners and armies of the countries that border it.
+  const std::uint64_t own = OwnedCountries(game, seat);
+  const std::uint64_t changed = game.Tally.Changed & kMapCountries;
+  std::uint64_t ownStale = changed;
+  std::uint64_t foreignStale = changed | (game.RatedOwn & ~own);
+  for (std::uint64_t left = changed; left != 0; left &= left - 1) {
+    const int country = std::countr_zero(left);
+    ownStale |= game.Tally.BorderedBy[At(country)];
+    if (((own | game.RatedOwn) & Bit(country)) == 0)
       continue;
-    rating.Frontier = true;
-    rating.Threat += game.Countries[At(n)].Armies;
-    // Only a strictly larger force replaces the holder, so among equals the
-    // lowest-numbered country attacks.
-    CountryRating &enemy = game.Ratings[At(n)];
-    if (enemy.AttackArmies < here.Armies) {
-      enemy.AttackArmies = here.Armies;
-      enemy.AttackFrom = country;
+    for (int n : game.Countries[At(country)].Borders) {
+      if (n >= 0)
+        foreignStale |= Bit(n);
     }
   }
+  for (std::uint64_t left = ownStale & own; left != 0; left &= left - 1)
+    RateOwnCountry(game, own, std::countr_zero(left));
+  for (std::uint64_t left = foreignStale & ~own & kMapCountries; left != 0; left &= left - 1)
+    RateForeignCountry(game, own, std::countr_zero(left));
+  game.RatedOwn = own;
+  game.Tally.Changed = 0;
+#ifdef KORDANTH_CHECKS
+  const auto refreshed = game.Ratings;
+  const std::uint64_t attackable = game.Attackable;
+  EvaluateMap(game, seat);
+  KORDANTH_EXPECT(refreshed == game.Ratings && attackable == game.Attackable);
+#endif
 }
 
 ContinentCounts CountContinents(const Game &game, int seat) {
   ContinentCounts counts;
-  for (int c = 0; c < kCountries; ++c) {
-    const Country &country = game.Countries[At(c)];
-    counts.own[At(country.Continent)] += country.Owner == seat;
-    ++counts.all[At(country.Continent)];
+  for (int k = 0; k < kContinents; ++k) {
+    counts.own[At(k)] = TallyCountries(game, seat, k);
+    counts.all[At(k)] = game.Tally.ContinentSize[At(k)];
   }
   return counts;
 }
@@ -117,7 +217,7 @@ int PlacementScore(const Game &game, int position, const ContinentTable &contine
   const int c = PlaceOrder[At(position)];
   const int armies = game.Countries[At(c)].Armies;
   const int threat = game.Ratings[At(c)].Threat;
-  return CInt(Int((kCountries - position) / 2.0 - (armies - threat) + 0.5) +
+  return CInt(OrderBonus(position) - (armies - threat) +
               continents[At(game.Countries[At(c)].Continent)]);
 }
 
@@ -130,8 +230,8 @@ int AttackScore(const Game &game, int from, int position, const ContinentTable &
   const int t = TargetOrder[At(position)];
   const Country &source = game.Countries[At(from)];
   const Country &target = game.Countries[At(t)];
-  int score = CInt(Int(source.Armies - target.Armies + (kCountries - position) / 2.0 + 0.5) +
-                   continents[At(target.Continent)]);
+  int score =
+      CInt(source.Armies - target.Armies + OrderBonus(position) + continents[At(target.Continent)]);
   if (game.Players[source.Owner].PType == PlayerType::Hard) {
     const PlayerType defender = game.Players[target.Owner].PType;
     if (defender == PlayerType::Human)

@@ -8,12 +8,23 @@
 
 namespace kordanth {
 
-extern const std::array<int, kCountries> PlaceOrder;
-extern const std::array<int, kCountries> TargetOrder;
+// The countries in the order the computer players prefer to place armies on
+// them, and to attack them.
+inline constexpr std::array<int, kCountries> PlaceOrder{
+    31, 37, 19, 2,  3,  41, 12, 11, 36, 9,  25, 15, 30, 27, 38, 40, 39, 1,  0,  20, 21,
+    22, 4,  5,  23, 24, 17, 18, 14, 13, 16, 29, 10, 6,  7,  8,  28, 32, 34, 33, 35, 26};
+inline constexpr std::array<int, kCountries> TargetOrder{
+    39, 38, 40, 37, 0,  1,  2,  41, 19, 23, 22, 21, 24, 20, 3,  4,  5,  9,  11, 10, 6,
+    7,  8,  12, 15, 17, 18, 13, 14, 16, 25, 36, 31, 27, 26, 30, 28, 35, 29, 32, 34, 33};
 
 void InitComputerTables(Game &game);
+// Rates every country for seat.
 void EvaluateMap(Game &game, int seat);
-void EvaluateCountry(Game &game, int seat, int country);
+// The same ratings, made again only around the countries the board changed
+// since the seat's last rating (the borders unchanged).
+void RefreshRatings(Game &game, int seat);
+// Where country stands in TargetOrder.
+int TargetPosition(int country);
 double ContinentScore(const Game &game, int a, int b);
 int PlacementScore(const Game &game, int position);
 int AttackScore(const Game &game, int from, int position);

@@ -8,17 +8,10 @@
 #include <cstdint>
 #include <string>
 
-namespace kordanth {
+#include "model/board_tally.h"
+#include "model/game_sizes.h"
 
-inline constexpr int kSeats = 7;
-inline constexpr int kNobody = -1;
-inline constexpr int kContinents = 6;
-inline constexpr int kCountries = 42;      // map countries 0..41
-inline constexpr int kCountryEntries = 44; // 42 and 43 stand for the two Wild cards
-inline constexpr int kBorderSlots = 6;
-inline constexpr int kCards = 44;
-inline constexpr int kHandSlots = 12;
-inline constexpr int kHistoryRounds = 100;
+namespace kordanth {
 
 // The start armies every seat gets when FortifyAtStart is on, by the number of
 // seats in play (index 1..7).
@@ -86,6 +79,8 @@ struct CountryRating {
   int TargetRank = 0;
   int PlaceRank = 0;
   int ClaimValue = 0;
+
+  bool operator==(const CountryRating &) const = default;
 };
 
 // Where the resumable round loop stands. The loop keeps no C++ stack of its own
@@ -105,6 +100,9 @@ struct Game {
   std::array<Continent, kContinents> Continents{};
   std::array<Country, kCountryEntries> Countries{};
   SeatTable Players{};
+  // Totals of the countries' owners and armies, written with them by the
+  // board operations (model/board.h) and nowhere else.
+  BoardTally Tally{};
 
   // Constant tables (InitTables)
   std::array<std::string, 5> PlayerTypeNames{};
@@ -148,6 +146,10 @@ struct Game {
 
   // Computer players
   std::array<CountryRating, kCountries> Ratings{};
+  // The rated seat's countries, and one bit for each country it has
+  // somewhere to attack from: the only ratings with Own set or an AttackFrom.
+  std::uint64_t RatedOwn = 0;
+  std::uint64_t Attackable = 0;
   std::array<int, kCountries> ClaimOrder{};
   std::string TurnLog;
 

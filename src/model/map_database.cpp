@@ -7,6 +7,7 @@
 #include <span>
 #include <sstream>
 
+#include "model/board.h"
 #include "model/map_checks.h"
 #include "model/number_text.h"
 #include "model/sequential_input.h"
@@ -215,9 +216,10 @@ std::optional<std::string> LoadMapDatabase(const std::string &path, Game &game, 
   }
   // Placeholders until the first game is dealt; they go by record position,
   // not by country number.
-  for (std::size_t position = 0; position < kCountries; ++position) {
-    game.Countries[position].Owner = RandomBelow(gen, kSeats);
-    game.Countries[position].Armies = RandomBelow(gen, 30);
+  TallyBoard(game);
+  for (int position = 0; position < kCountries; ++position) {
+    SetOwner(game, position, RandomBelow(gen, kSeats));
+    SetArmies(game, position, RandomBelow(gen, 30));
   }
   game.Countries[kCountries].Owner = kNobody;
   game.Countries[kCountries + 1].Owner = kNobody;

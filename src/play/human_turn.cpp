@@ -1,5 +1,6 @@
 #include "play/human_turn.h"
 
+#include "model/board.h"
 #include "model/current_seat.h"
 #include "model/number_text.h"
 #include "play/round_loop.h"
@@ -25,12 +26,12 @@ void RemoveArmies(Context &ctx, int c) {
   Country &country = CountryAt(game, c);
   const int n = MinOf(game.TransportStep, country.Armies);
   Player &owner = game.Players[country.Owner];
-  country.Armies -= n;
+  TakeArmies(game, c, n);
   owner.Pool += n;
   owner.Armies -= n;
   if (country.Armies <= 0) {
     owner.CountryCount -= 1;
-    country.Owner = kNobody;
+    SetOwner(game, c, kNobody);
   }
   ctx.ui.UpdateCountry(c);
   ctx.ui.UpdateStats(game.CurrentPlayer);
@@ -46,20 +47,20 @@ void Place(Context &ctx, int c) {
   int n = 1;
   if (game.ScenarioMode) {
     if (country.Owner == kNobody) {
-      country.Owner = game.CurrentPlayer;
+      SetOwner(game, c, game.CurrentPlayer);
       p.CountryCount += 1;
     }
     n = MinOf(game.TransportStep, game.Players[country.Owner].Pool);
   } else if (game.GamePhase != 0) {
     if (country.Owner != kNobody)
       return;
-    country.Owner = game.CurrentPlayer;
+    SetOwner(game, c, game.CurrentPlayer);
     p.CountryCount += 1;
   } else if (country.Owner != game.CurrentPlayer) {
     return;
   }
   Player &owner = game.Players[country.Owner];
-  country.Armies += n;
+  PlaceArmies(game, c, n);
   owner.Pool -= n;
   owner.Armies += n;
   if (p.StartArmiesLeft > 0)
@@ -74,11 +75,9 @@ void Place(Context &ctx, int c) {
 // leaving one behind.
 void Move(Context &ctx, int source, int c) {
   Game &game = ctx.game;
-  Country &from = CountryAt(game, source);
-  Country &to = CountryAt(game, c);
+  const Country &from = CountryAt(game, source);
   const int n = MinOf(game.TransportStep, from.Armies - 1);
-  to.Armies += n;
-  from.Armies -= n;
+  MoveArmies(game, source, c, n);
   if (from.Armies == 1)
     SelectOwn(ctx, c);
   ctx.ui.UpdateCountry(c);
@@ -98,7 +97,7 @@ void OwnCountryClick(Context &ctx, int c) {
   const int s = p.Selected;
   if (p.Pool > 0) {
     const int n = MinOf(game.TransportStep, p.Pool);
-    CountryAt(game, c).Armies += n;
+    PlaceArmies(game, c, n);
     p.Pool -= n;
     p.Armies += n;
     SelectOwn(ctx, c);

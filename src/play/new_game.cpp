@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/cards.h"
+#include "model/board.h"
 #include "model/random.h"
 #include "model/rounding.h"
 #include "play/options.h"
@@ -49,8 +50,8 @@ int DrawActiveSeat(Context &ctx) {
 void DealCountries(Context &ctx) {
   Game &game = ctx.game;
   for (int country = 0; country < kCountries; ++country) {
-    CountryAt(game, country).Owner = kNobody;
-    CountryAt(game, country).Armies = 1;
+    SetOwner(game, country, kNobody);
+    SetArmies(game, country, 1);
     ctx.ui.SetCountryFrame(country, false);
   }
   const int share = CInt(double(kCountries) / game.ActiveCount);
@@ -62,12 +63,12 @@ void DealCountries(Context &ctx) {
       do {
         country = RandomBelow(ctx.gen, kCountries);
       } while (CountryAt(game, country).Owner != kNobody);
-      CountryAt(game, country).Owner = seat;
+      SetOwner(game, country, seat);
     }
   }
   for (int country = 0; country < kCountries; ++country) {
     if (CountryAt(game, country).Owner == kNobody)
-      CountryAt(game, country).Owner = DrawActiveSeat(ctx);
+      SetOwner(game, country, DrawActiveSeat(ctx));
   }
 }
 
@@ -88,8 +89,8 @@ void SetUpDealtMap(Context &ctx, bool resume) {
 void SetUpEmptyMap(Game &game, bool resume) {
   if (!resume) {
     for (int country = 0; country < kCountries; ++country) {
-      CountryAt(game, country).Owner = kNobody;
-      CountryAt(game, country).Armies = 0;
+      SetOwner(game, country, kNobody);
+      SetArmies(game, country, 0);
     }
   }
   if (!game.ScenarioMode)

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "model/board.h"
 #include "rules/dice_counts.h"
 #include "rules/reinforcements.h"
 
@@ -48,14 +49,11 @@ void Conquer(Game &game, int from, int to, int attackDice) {
   Country &source = game.Countries[static_cast<std::size_t>(from)];
   Country &target = game.Countries[static_cast<std::size_t>(to)];
   Player &attacker = game.Players[source.Owner];
-  for (int moved = 0; moved < attackDice && source.Armies > 1; ++moved) {
-    source.Armies -= 1;
-    target.Armies += 1;
-  }
+  MoveArmies(game, from, to, MaxOf(0, MinOf(attackDice, source.Armies - 1)));
   // Only a country taken from a seat earns a card.
   if (target.Owner >= 0)
     attacker.Conquered = true;
-  target.Owner = source.Owner;
+  SetOwner(game, to, source.Owner);
   attacker.Target = to;
   Recount(game);
 }
@@ -86,10 +84,10 @@ void Fight(Context &ctx, int from, int to, bool tillDeath) {
     for (int i = 0; i < MinOf(defenceDice, attackDice); ++i) {
       auto at = static_cast<std::size_t>(i);
       if (attack[at] > defence[at]) {
-        target.Armies -= 1;
+        TakeArmies(game, to, 1);
         defender.Armies -= 1;
       } else {
-        source.Armies -= 1;
+        TakeArmies(game, from, 1);
         attacker.Armies -= 1;
       }
     }

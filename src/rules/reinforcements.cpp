@@ -1,46 +1,38 @@
 #include "rules/reinforcements.h"
 
+#include "model/board.h"
+#include "model/checks.h"
+
 namespace kordanth {
 
 namespace {
 
-// Continent marks while the board is counted.
-constexpr int kUnset = -4; // no country of the continent seen yet
-constexpr int kMixed = -2; // countries of more than one owner seen
+using ContinentFlags = std::array<bool, kContinents>;
+
+// The flags of each set of continents, by its bits.
+constexpr std::array<ContinentFlags, 1u << kContinents> kContinentFlags = [] {
+  std::array<ContinentFlags, 1u << kContinents> table{};
+  for (std::size_t bits = 0; bits < table.size(); ++bits) {
+    for (std::size_t k = 0; k < kContinents; ++k)
+      table[bits][k] = ((bits >> k) & 1) != 0;
+  }
+  return table;
+}();
 
 } // namespace
 
 void Recount(Game &game) {
-  // Counted apart and written once: the totals are rebuilt after every
-  // conquest. The nobody entry is counted too, so that its totals stay the
-  // unowned countries' and cannot grow from one count to the next.
-  std::array<int, kSeats + 1> armies{};
-  std::array<int, kSeats + 1> countries{};
-  std::array<int, kContinents> marks;
-  marks.fill(kUnset);
-  for (int c = 0; c < kCountries; ++c) {
-    const Country &country = game.Countries[static_cast<std::size_t>(c)];
-    int &mark = marks[static_cast<std::size_t>(country.Continent)];
-    if (mark == kUnset) {
-      mark = country.Owner;
-    } else if (mark != kMixed && mark != country.Owner) {
-      mark = kMixed;
-    }
-    const auto owner = static_cast<std::size_t>(country.Owner + 1);
-    armies[owner] += country.Armies;
-    countries[owner] += 1;
-  }
+  // The board keeps the totals as it changes; only the seats' copies are
+  // written here. The nobody entry gets the unowned countries' totals.
+  KORDANTH_EXPECT(game.Tally == CountedTally(game));
   game.HumanAlive = false;
   for (int seat = kNobody; seat < kSeats; ++seat) {
     Player &player = game.Players[seat];
-    player.Armies = armies[static_cast<std::size_t>(seat + 1)];
-    player.CountryCount = countries[static_cast<std::size_t>(seat + 1)];
+    player.Armies = TallyArmies(game, seat);
+    player.CountryCount = TallyCountries(game, seat);
     if (seat == kNobody)
       continue;
-    for (int k = 0; k < kContinents; ++k) {
-      player.OwnsContinent[static_cast<std::size_t>(k)] =
-          marks[static_cast<std::size_t>(k)] == seat;
-    }
+    player.OwnsContinent = kContinentFlags[WholeContinents(game, seat)];
     if (player.PType == PlayerType::Human && player.Armies > 0)
       game.HumanAlive = true;
   }

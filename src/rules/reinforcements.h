@@ -4,7 +4,8 @@
 
 namespace kordanth {
 
-// Rebuilds every seat's Armies, CountryCount, OwnsContinent and HumanAlive from the countries.
+// Writes every seat's Armies, CountryCount, OwnsContinent and HumanAlive from
+// the board's tally.
 void Recount(Game &game);
 
 // The seat's Pool for the turn that starts now (the Pool already held is included).

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/board.h"
 #include "model/sequential_input.h"
 #include "storage/exact_game_block.h"
 #include "storage/saved_game.h"
@@ -151,6 +152,7 @@ SavedGameReading ParseSavedGame(std::string_view text, const Game &base) {
   // Checked once the block has put in the full values and the loop's place.
   if (auto problem = ImpossibleGameProblem(content.game, reader.scenarioFile))
     return *problem;
+  TallyBoard(content.game);
   return content;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "computer/evaluation.h"
+#include "model/board.h"
 #include "support/recording_front_end.h"
 
 namespace kordanth::testing {
@@ -29,14 +30,21 @@ struct ComputerBoard {
       country.Owner = kFillerSeat;
       country.Armies = 1;
     }
+    TallyBoard(game);
   }
 
   Country &At(int c) { return game.Countries[c]; }
   const CountryRating &Rating(int c) const { return game.Ratings[c]; }
 
+  // Moves a country into another continent; the board counts itself again.
+  void PutInContinent(int c, int continent) {
+    At(c).Continent = continent;
+    TallyBoard(game);
+  }
+
   void Put(int c, int owner, int armies) {
-    At(c).Owner = owner;
-    At(c).Armies = armies;
+    SetOwner(game, c, owner);
+    SetArmies(game, c, armies);
   }
 
   void Link(int a, int b) {
@@ -48,6 +56,7 @@ struct ComputerBoard {
     for (int &slot : At(from).Borders) {
       if (slot < 0) {
         slot = to;
+        TallyBoard(game);
         return;
       }
     }

@@ -221,8 +221,8 @@ TEST(AttackStep, AnAttackerDownToOneArmyLoses) {
   // Both countries alone in continent 0 with bonus 5: the share and the
   // premium outweigh the odds.
   b.game.Continents[0].Bonus = 5;
-  b.At(11).Continent = 0;
-  b.At(39).Continent = 0;
+  b.PutInContinent(11, 0);
+  b.PutInContinent(39, 0);
   b.Put(11, 0, 2);
   b.Put(39, 1, 30);
   b.Link(11, 39);

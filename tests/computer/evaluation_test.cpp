@@ -51,8 +51,12 @@ TEST(EvaluateMap, RatesOwnCountriesAndTheirEnemyNeighbours) {
   b.Link(10, 12);
   b.Link(12, 21);
   b.Link(10, 13);
-  b.game.Ratings[22].AttackFrom = 5; // left over from an earlier evaluation
-  b.game.Ratings[22].AttackArmies = 5;
+  // Left over from an earlier evaluation: country 5 could attack 22 then.
+  b.Put(5, 0, 5);
+  b.Link(5, 22);
+  EvaluateMap(b.game, 0);
+  ASSERT_EQ(b.Rating(22).AttackFrom, 5);
+  b.Put(5, 1, 5);
 
   EvaluateMap(b.game, 0);
 
@@ -97,7 +101,7 @@ TEST(ContinentScore, ShareOfTheBonusPlusTheNearCompletionPremium) {
   b.game.Continents[1].Bonus = 1;
   b.game.Continents[2].Bonus = 5;
   for (int c = 0; c <= 14; ++c)
-    b.At(c).Continent = c <= 3 ? 0 : c <= 11 ? 1 : 2;
+    b.PutInContinent(c, c <= 3 ? 0 : c <= 11 ? 1 : 2);
   b.Put(20, 0, 1);
 
   struct Case {
@@ -114,14 +118,14 @@ TEST(ContinentScore, ShareOfTheBonusPlusTheNearCompletionPremium) {
   };
   for (const Case &test : cases) {
     for (int c = test.first; c < test.first + 8 && c <= 14; ++c) {
-      b.At(c).Owner = c < test.first + test.owned ? 0 : kFillerSeat;
+      SetOwner(b.game, c, c < test.first + test.owned ? 0 : kFillerSeat);
     }
     EXPECT_NEAR(ContinentScore(b.game, 20, test.b), test.score, 1e-9)
         << test.owned << " owned from " << test.first;
   }
   // The seat is that of the first country, the continent that of the second:
   // seat 0 still holds 4..6 of continent 1, seat 1 none of it.
-  b.At(13).Owner = 1;
+  SetOwner(b.game, 13, 1);
   EXPECT_DOUBLE_EQ(ContinentScore(b.game, 20, 4), 7.5);
   EXPECT_DOUBLE_EQ(ContinentScore(b.game, 13, 4), 0.0);
 }
@@ -132,7 +136,7 @@ TEST(PlacementScore, FallsByOnePerArmyWhenTheContinentScoreIsWhole) {
   // countries with bonus 2, of which seat 0 holds one: 10.
   b.game.Continents[0].Bonus = 2;
   for (int c : {37, 0, 1, 2})
-    b.At(c).Continent = 0;
+    b.PutInContinent(c, 0);
   b.Put(37, 0, 1);
   b.Put(36, 1, 3);
   b.Link(37, 36);
@@ -150,7 +154,7 @@ TEST(PlacementScore, RoundsAnExactHalfToTheEvenNeighbour) {
   // bonus 1, of which seat 0 holds one: 2.5, so every score ends in a half.
   b.game.Continents[1].Bonus = 1;
   for (int c : {31, 0, 1, 2, 3, 4, 5, 6})
-    b.At(c).Continent = 1;
+    b.PutInContinent(c, 1);
   b.Put(31, 0, 4);
   b.Put(30, 1, 6);
   b.Link(31, 30);
@@ -178,7 +182,7 @@ TEST(AttackScore, HardGainsAgainstHumansAndHoldsBackAgainstDummies) {
     // attacker holds two of the four: 0.5 x 40 + 20.
     b.game.Continents[0].Bonus = 2;
     for (int c = 37; c <= 40; ++c)
-      b.At(c).Continent = 0;
+      b.PutInContinent(c, 0);
     b.Put(38, 0, 10);
     b.Put(40, 0, 1);
     b.Put(39, 1, 4);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "model/board.h"
 #include "play/game_commands.h"
 #include "play/human_turn.h"
 #include "play/options.h"
@@ -67,8 +68,8 @@ protected:
   std::string TwoHumansFile(const std::string &name, bool scenario = false) {
     Game saved = testing::FreshGame();
     for (int c = 0; c < kCountries; ++c) {
-      saved.Countries[static_cast<std::size_t>(c)].Owner = c < kCountries - 3 ? 0 : 1;
-      saved.Countries[static_cast<std::size_t>(c)].Armies = 3;
+      SetOwner(saved, c, c < kCountries - 3 ? 0 : 1);
+      SetArmies(saved, c, 3);
     }
     saved.Players[0].PType = PlayerType::Human;
     saved.Players[1].PType = PlayerType::Human;
@@ -121,7 +122,7 @@ TEST_F(GameCommands, PlayingCreateScenarioAbortNoChangesNothing) {
 
 TEST_F(GameCommands, CreateScenarioAsksNothingWhenNoGameIsUnderWay) {
   for (int c = 0; c < kCountries; ++c)
-    game.Countries[static_cast<std::size_t>(c)].Owner = 1;
+    SetOwner(game, c, 1);
   Recount(game);
   ASSERT_TRUE(IsGameOver(game));
   EXPECT_EQ(CreateScenarioCommand(ctx), LoopStatus::HumanTurn);
@@ -144,7 +145,7 @@ TEST_F(GameCommands, CancellingTheNewGameDialogLeavesTheGameUnderWayAsItWas) {
 // on and the board stays as it was.
 TEST_F(GameCommands, CancellingTheNewGameDialogAfterTheEndLeavesScenarioModeOnAndTheBoard) {
   for (int c = 0; c < kCountries; ++c)
-    game.Countries[static_cast<std::size_t>(c)].Owner = 1;
+    SetOwner(game, c, 1);
   Recount(game);
   ASSERT_TRUE(IsGameOver(game));
   const std::string board = testing::FirstLines(SavedGameText(game), 42);
@@ -183,10 +184,10 @@ class LeavingScenario : public GameCommands, public ::testing::WithParamInterfac
 TEST_P(LeavingScenario, YesSavesTheBuiltBoardThenPlaysIt) {
   StartBuilding();
   for (int c = 0; c < kCountries; ++c) {
-    game.Countries[static_cast<std::size_t>(c)].Owner = c % 3;
-    game.Countries[static_cast<std::size_t>(c)].Armies = 2;
+    SetOwner(game, c, c % 3);
+    SetArmies(game, c, 2);
   }
-  game.Countries[5].Armies = 40;
+  SetArmies(game, 5, 40);
   const std::string path = dir.File("scenario.sav");
   ui.answers = {Answer::Yes};
   ui.saveFiles = {path};

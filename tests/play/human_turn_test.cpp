@@ -1,3 +1,4 @@
+#include "model/board.h"
 #include "play/human_turn.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ protected:
     game.Countries[2].Borders = {1, 3, -1, -1, -1, -1};
     game.Countries[3].Borders = {2, -1, -1, -1, -1, -1};
     game.Countries[4].Borders = {0, -1, -1, -1, -1, -1};
+    TallyBoard(game);
     Own(0, 0, 5);
     Own(1, 0, 3);
     Own(4, 0, 1);
@@ -45,8 +47,8 @@ protected:
   }
 
   void Own(int country, int seat, int armies) {
-    game.Countries[country].Owner = seat;
-    game.Countries[country].Armies = armies;
+    SetOwner(game, country, seat);
+    SetArmies(game, country, armies);
   }
 
   void Left(int country) { CountryMouseUp(ctx, country, MouseButton::Left); }
@@ -394,6 +396,7 @@ TEST_F(HumanTurn, AnAttackThatWinsTheGameEndsTheTurn) {
     Own(c, 0, 1);
     game.Countries[c].Borders = {c - 1, -1, -1, -1, -1, -1};
   }
+  TallyBoard(game);
   Own(3, 0, 1);
   Own(2, 1, 0);
   Own(1, 0, 6);

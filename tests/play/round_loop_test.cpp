@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "model/board.h"
 #include "play/round_loop.h"
 #include "rules/reinforcements.h"
 #include "support/table_game.h"
@@ -17,10 +18,10 @@ using testing::TableGame;
 // What a human does before pressing End Turn: place the whole pool on one own country.
 void PlaceAndEndTurn(Game &game) {
   const int seat = game.CurrentPlayer;
-  for (Country &country : game.Countries) {
-    if (country.Owner != seat)
+  for (int country = 0; country < kCountries; ++country) {
+    if (game.Countries[static_cast<std::size_t>(country)].Owner != seat)
       continue;
-    country.Armies += game.Players[seat].Pool;
+    PlaceArmies(game, country, game.Players[seat].Pool);
     break;
   }
   game.Players[seat].Pool = 0;
@@ -30,11 +31,10 @@ void PlaceAndEndTurn(Game &game) {
 // Claims the first unowned country for the waiting seat and ends its turn.
 void ClaimAndEndTurn(Game &game) {
   for (int country = 0; country < kCountries; ++country) {
-    Country &entry = game.Countries[static_cast<std::size_t>(country)];
-    if (entry.Owner != kNobody)
+    if (game.Countries[static_cast<std::size_t>(country)].Owner != kNobody)
       continue;
-    entry.Owner = game.CurrentPlayer;
-    entry.Armies = 1;
+    SetOwner(game, country, game.CurrentPlayer);
+    SetArmies(game, country, 1);
     break;
   }
   game.Players[game.CurrentPlayer].Pool = 0;
@@ -80,14 +80,14 @@ TEST(CheckClaimsDone, ClosesTheClaimPhaseOnlyWhenEveryCountryIsOwned) {
   game.Round = 14;
   game.GamePhase = -1;
   for (int country = 0; country < kCountries; ++country)
-    game.Countries[static_cast<std::size_t>(country)].Owner = country % 3;
-  game.Countries[41].Owner = kNobody;
+    SetOwner(game, country, country % 3);
+  SetOwner(game, 41, kNobody);
   CheckClaimsDone(game);
   EXPECT_EQ(game.GamePhase, -1);
   EXPECT_EQ(game.Round, 14);
   EXPECT_EQ(game.Players[0].StartArmiesLeft, 0);
 
-  game.Countries[41].Owner = 2;
+  SetOwner(game, 41, 2);
   CheckClaimsDone(game);
   EXPECT_EQ(game.GamePhase, 0);
   EXPECT_EQ(game.Round, 0);
@@ -123,7 +123,7 @@ TEST(RecordHistory, WritesTheRoundsColumnOnlyInTheMainPhaseOfAGame) {
 
 TEST(AnnounceWinner, NamesTheOwnerOfCountryZeroThenShowsTheStatistics) {
   TableGame table;
-  table.game.Countries[0].Owner = 2;
+  SetOwner(table.game, 0, 2);
   AnnounceWinner(table.ctx);
   ASSERT_EQ(table.ui.messages.size(), 1u);
   const auto &message = table.ui.messages[0];
@@ -168,7 +168,7 @@ TEST(PlayRounds, ATurnThatEndsTheGameDrawsNoCardAndAnnouncesTheWinner) {
   ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
   const int round = game.Round;
   for (int country = 0; country < kCountries; ++country) {
-    game.Countries[static_cast<std::size_t>(country)].Owner = 0;
+    SetOwner(game, country, 0);
   }
   Recount(game);
   game.Players[0].Conquered = true;
@@ -192,9 +192,9 @@ TEST(PlayRounds, PassesOverASeatWithoutArmiesInTheMainPhase) {
   TableGame table(3);
   table.Start({kHuman, kHuman, kHuman});
   Game &game = table.game;
-  for (Country &country : game.Countries) {
-    if (country.Owner == 1)
-      country.Owner = 0;
+  for (int country = 0; country < kCountries; ++country) {
+    if (game.Countries[static_cast<std::size_t>(country)].Owner == 1)
+      SetOwner(game, country, 0);
   }
   Recount(game);
   game.ArmyHistory[1][1] = 99;

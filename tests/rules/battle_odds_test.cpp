@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/board.h"
 #include "rules/battle_odds.h"
 #include "support/exact_fight_odds.h"
 #include "support/fight_board.h"
@@ -126,9 +127,9 @@ TEST(BattleOdds, FightsTillDeathAgreeWithTheComputedOdds) {
     Game game = testing::FightBoard(sides, PlayerType::Human);
     Tally conquests, attackerLosses, defenderLosses;
     for (int fight = 0; fight < kFights; ++fight) {
-      game.Countries[testing::kFrom].Armies = sides.fromArmies;
-      game.Countries[testing::kTo].Armies = sides.toArmies;
-      game.Countries[testing::kTo].Owner = 1;
+      SetArmies(game, testing::kFrom, sides.fromArmies);
+      SetArmies(game, testing::kTo, sides.toArmies);
+      SetOwner(game, testing::kTo, 1);
       const testing::Outcome outcome = testing::FightOnce(game, ui, gen, true);
       conquests.Add(outcome.conquered ? 1 : 0);
       attackerLosses.Add(outcome.attackerLosses);

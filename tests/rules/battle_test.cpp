@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "model/board.h"
 #include "rules/battle.h"
 #include "support/fight_board.h"
 #include "support/recording_front_end.h"
@@ -148,7 +149,7 @@ TEST(Battle, ConquestMovesTheAttackDiceInAndEarnsACardOnlyFromASeat) {
   for (const Case &c : cases) {
     SCOPED_TRACE(::testing::Message() << c.fromArmies << " armies against seat " << c.defenderSeat);
     Game game = FightBoard({AttackStyle::Agressive, c.fromArmies, DefenceStyle::Risky, 1});
-    game.Countries[kTo].Owner = c.defenderSeat;
+    SetOwner(game, kTo, c.defenderSeat);
     std::vector<int> attack(static_cast<std::size_t>(c.moved), 6);
     RecordingFrontEnd ui;
     Generator gen(SeedFor(attack, {5}));
@@ -293,9 +294,9 @@ TEST(Battle, OutcomeFrequenciesAgreeWithTheExactOdds) {
     int pairs = std::min(c.attackDice, c.defenceDice);
     std::map<int, int> seen;
     for (int i = 0; i < kExchanges; ++i) {
-      game.Countries[kFrom].Armies = c.setup.fromArmies;
-      game.Countries[kTo].Armies = c.setup.toArmies;
-      game.Countries[kTo].Owner = 1;
+      SetArmies(game, kFrom, c.setup.fromArmies);
+      SetArmies(game, kTo, c.setup.toArmies);
+      SetOwner(game, kTo, 1);
       Outcome outcome = FightOnce(game, ui, gen);
       ASSERT_EQ(outcome.attackerLosses + outcome.defenderLosses, pairs);
       ++seen[outcome.attackerLosses];

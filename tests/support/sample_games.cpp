@@ -1,5 +1,7 @@
 #include "support/sample_games.h"
 
+#include "model/board.h"
+
 namespace kordanth::testing {
 
 Game FreshGame() {
@@ -21,6 +23,7 @@ Game FreshGame() {
   game.TurnOrder = {1, 2, 3, 4, 5, 6, 0};
   for (auto &hand : game.Hands)
     hand.fill(-1);
+  TallyBoard(game);
   return game;
 }
 
@@ -81,6 +84,7 @@ Game BusyGame() {
       game.CountryHistory[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] = -(r + s);
     }
   }
+  TallyBoard(game);
   return game;
 }
 

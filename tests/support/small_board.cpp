@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "model/board.h"
+
 namespace kordanth::testing {
 
 Game SmallBoard() {
@@ -23,13 +25,14 @@ Game SmallBoard() {
   game.Countries[3].Borders = {2, 4, -1, -1, -1, -1};
   game.Countries[4].Borders = {3, 5, -1, -1, -1, -1};
   game.Countries[5].Borders = {4, -1, -1, -1, -1, -1};
+  TallyBoard(game);
   return game;
 }
 
 void Give(Game &game, int seat, std::initializer_list<int> countries, int armies) {
   for (int c : countries) {
-    game.Countries[static_cast<std::size_t>(c)].Owner = seat;
-    game.Countries[static_cast<std::size_t>(c)].Armies = armies;
+    SetOwner(game, c, seat);
+    SetArmies(game, c, armies);
   }
 }
 

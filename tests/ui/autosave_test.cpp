@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "model/board.h"
 #include "play/round_loop.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
@@ -86,7 +87,7 @@ private slots:
     // The game ends: the seat of the human holds every country.
     Game ended = t.game;
     for (int c = 0; c < kCountries; ++c)
-      ended.Countries[static_cast<std::size_t>(c)].Owner = 0;
+      SetOwner(ended, c, 0);
     ended.Players[0].CountryCount = kCountries;
     ended.Players[1].CountryCount = 0;
     ended.Loop.Running = false;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "cards/cards.h"
+#include "model/board.h"
 #include "play/game_commands.h"
 #include "play/startup.h"
 #include "storage/saved_game.h"
@@ -148,8 +149,8 @@ private slots:
                                   : seat == 1 ? PlayerType::Hard
                                               : PlayerType::None;
     for (int c = 0; c < kCountries; ++c) {
-      game_.Countries[static_cast<std::size_t>(c)].Owner = c % 2;
-      game_.Countries[static_cast<std::size_t>(c)].Armies = 3;
+      SetOwner(game_, c, c % 2);
+      SetArmies(game_, c, 3);
     }
     QTemporaryDir folder;
     const QString kept = folder.filePath(QStringLiteral("kept.sav"));

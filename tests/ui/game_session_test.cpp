@@ -13,6 +13,7 @@
 
 #include "cards/cards.h"
 #include "model/about_text.h"
+#include "model/board.h"
 #include "model/display_texts.h"
 #include "play/startup.h"
 #include "storage/saved_game.h"
@@ -382,7 +383,7 @@ private slots:
       // The Dummy has taken the whole world; the human's cards went with it.
       Game saved = g;
       for (int c = 0; c < kCountries; ++c)
-        saved.Countries[static_cast<std::size_t>(c)].Owner = 1;
+        SetOwner(saved, c, 1);
       InitCards(saved);
       // Written as any program of the format writes it: the board alone.
       QFile file(won);
@@ -553,7 +554,7 @@ private slots:
     QCOMPARE(g.Players[editor].Pool, 989);
     t.Click(kPeru, Qt::RightButton);
     QCOMPARE(g.Countries[kPeru].Armies, 5);
-    t.game.Countries[kPeru].Armies = 3;
+    SetArmies(t.game, kPeru, 3);
     t.Click(kPeru, Qt::RightButton);
     QCOMPARE(g.Countries[kPeru].Armies, 0);
     QCOMPARE(g.Countries[kPeru].Owner, kNobody);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "model/board.h"
 #include "play/human_turn.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
@@ -151,7 +152,7 @@ private slots:
     QFETCH(bool, tillDeath);
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
-    t.game.Countries[kManitoba].Armies = 2;
+    SetArmies(t.game, kManitoba, 2);
     t.Key('5');
     t.Click(kCalifornia); // 10 armies, selected
     if (tillDeath)
@@ -176,7 +177,7 @@ private slots:
   void theConqueredCountryFillsWithoutTheQuestion() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
-    t.game.Countries[kManitoba].Armies = 1;
+    SetArmies(t.game, kManitoba, 1);
     t.Key('5');
     t.Click(kCalifornia);
     t.Key('d');
@@ -257,7 +258,7 @@ private slots:
   void popupTextIsOutlined() {
     QFETCH(int, owner);
     PlayingTable t;
-    t.game.Countries[kAppalachia].Owner = owner;
+    SetOwner(t.game, kAppalachia, owner);
     QWidget *label = t.window->country(kAppalachia);
     InfoPopup *popup = t.session->mapMouse().popup();
     QTest::mousePress(label, Qt::RightButton);
@@ -301,7 +302,7 @@ private slots:
     QCOMPARE(g.CurrentPlayer, 0);
     const auto [source, target] = AttackFromTo(g, 0);
     QVERIFY(source >= 0);
-    g.Countries[static_cast<std::size_t>(source)].Armies = 5;
+    SetArmies(g, source, 5);
     const Game before = g;
     t.Click(source);
     t.Click(target);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "cards/cards.h"
+#include "model/board.h"
 #include "model/display_texts.h"
 #include "model/front_end.h"
 #include "model/map_database.h"
@@ -59,6 +60,7 @@ Game KnownBoard() {
     game.Players[country.Owner].Armies += country.Armies;
     game.Players[country.Owner].CountryCount += 1;
   }
+  TallyBoard(game);
   game.Players[1].OwnsContinent[0] = true;
   game.Players[0].Pool = 3;
   game.Players[0].StartArmiesLeft = 17;
@@ -311,8 +313,8 @@ private slots:
   void countryLabelsShowOwnerSymbolArmiesAndColour() {
     game_ = KnownBoard();
     game_.Countries[5] = {"Empty", 1, {}, kNobody, 0};
-    game_.Countries[6].Owner = 6;
-    game_.Countries[6].Armies = 12;
+    SetOwner(game_, 6, 6);
+    SetArmies(game_, 6, 12);
     ui_->UpdateAllDisplay();
     QCOMPARE(window_->country(5)->text(), QStringLiteral("  0"));
     QCOMPARE(window_->country(5)->textColor(), QColor(255, 255, 255));
@@ -329,7 +331,7 @@ private slots:
     OutlinedLabel *label = window_->country(9);
     QTest::qWait(0);
     PaintCounter counter(label);
-    game_.Countries[9].Armies = 77;
+    SetArmies(game_, 9, 77);
     ui_->UpdateCountry(9);
     QCOMPARE(label->text(), Shown("\u00A5 77"));
     QVERIFY(counter.paints >= 1);

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "model/board.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
 #include "play/startup.h"
@@ -25,8 +26,8 @@ void PlayingTable::PlayFrom(const std::function<int(int)> &owner, int armies) {
   game.Players[0].PType = PlayerType::Human;
   game.Players[1].PType = PlayerType::Dummy;
   for (int c = 0; c < kCountries; ++c) {
-    game.Countries[static_cast<std::size_t>(c)].Owner = owner(c);
-    game.Countries[static_cast<std::size_t>(c)].Armies = armies;
+    SetOwner(game, c, owner(c));
+    SetArmies(game, c, armies);
   }
   game.RandomSetup = true;
   game.FortifyAtStart = false;

@@ -1,0 +1,16 @@
+// The sizes of the game's tables.
+#pragma once
+
+namespace kordanth {
+
+inline constexpr int kSeats = 7;
+inline constexpr int kNobody = -1;
+inline constexpr int kContinents = 6;
+inline constexpr int kCountries = 42;      // map countries 0..41
+inline constexpr int kCountryEntries = 44; // 42 and 43 stand for the two Wild cards
+inline constexpr int kBorderSlots = 6;
+inline constexpr int kCards = 44;
+inline constexpr int kHandSlots = 12;
+inline constexpr int kHistoryRounds = 100;
+
+} // namespace kordanth
