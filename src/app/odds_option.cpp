@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/number_argument.h"
+#include "model/whole_number.h"
 #include "rules/battle_odds.h"
 
 namespace kordanth {
@@ -34,7 +34,7 @@ std::optional<Style> FindStyle(const std::array<std::pair<std::string_view, Styl
 }
 
 std::optional<int> ParseArmies(std::string_view text) {
-  const auto armies = ParseNumber<int>(text);
+  const auto armies = ParseWholeNumber<int>(text);
   if (!armies || *armies < 1 || *armies > kMostArmies)
     return std::nullopt;
   return armies;

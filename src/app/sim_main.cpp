@@ -12,10 +12,10 @@
 #include <string_view>
 #include <variant>
 
-#include "app/number_argument.h"
 #include "app/odds_option.h"
 #include "model/front_end.h"
 #include "model/seed.h"
+#include "model/whole_number.h"
 #include "play/load_game.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
@@ -115,7 +115,7 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
       } else if (option == "--database") {
         options.database = std::string(value);
       } else if (option == "--max-rounds" || option == "--games") {
-        const auto number = ParseNumber<int>(value);
+        const auto number = ParseWholeNumber<int>(value);
         const int least = option == "--games" ? 1 : 0;
         if (!number || *number < least) {
           return std::string(option) + " needs a whole number of at least " +

@@ -65,7 +65,7 @@ std::string AllocationText(const Game &game, int seat) {
 }
 
 std::string EndButtonText(const Game &game) {
-  return game.ScenarioMode ? "Switch Player" : "End Turn" + SignedText(game.Loop.RoundShown);
+  return game.ScenarioMode ? "Switch Player" : kEndTurnCaption + SignedText(game.Loop.RoundShown);
 }
 
 std::string CountryLabelText(const Game &game, int country) {

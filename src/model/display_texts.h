@@ -28,6 +28,9 @@ std::string AllocationText(const Game &game, int seat);
 // The owner's symbol and the signed army count, e.g. "§ 12".
 std::string CountryLabelText(const Game &game, int country);
 
+// The End Turn button's caption, which a fresh window shows as it stands.
+inline constexpr const char *kEndTurnCaption = "End Turn";
+
 // "End Turn 3" for the round under way, "Switch Player" while a scenario is built.
 std::string EndButtonText(const Game &game);
 

@@ -12,6 +12,7 @@
 #include "model/number_text.h"
 #include "model/sequential_input.h"
 #include "model/shown_text.h"
+#include "model/whole_number.h"
 
 namespace kordanth {
 
@@ -40,7 +41,8 @@ struct RecordPlace {
 
 class MapReader {
 public:
-  MapReader(const std::string &path, std::string_view text) : path_(path), input_(text) {}
+  MapReader(const std::string &path, std::string_view text)
+      : path_(path), input_(text, FieldSyntax::Quoted) {}
 
   // Fills map, or returns the text of the first fault.
   std::optional<std::string> Read(ParsedMap &map);
@@ -87,7 +89,7 @@ std::optional<std::string> MapReader::Take(RecordPlace record, int field, const 
     return text.str();
   }
   lastLine_ = next->Line;
-  out = std::move(*next);
+  out = *next;
   return std::nullopt;
 }
 
@@ -135,7 +137,7 @@ std::optional<std::string> MapReader::ReadContinent(int position, ParsedMap &map
     return error;
   if (auto error = TakeNumber(record, 3, "bonus", 0, kLargestBonus, bonus))
     return error;
-  map.Continents[static_cast<std::size_t>(number)] = Continent{name.Text, bonus};
+  map.Continents[static_cast<std::size_t>(number)] = Continent{std::string(name.Text), bonus};
   return std::nullopt;
 }
 

@@ -2,22 +2,18 @@
 // plain decimal digits, or from the clock.
 #pragma once
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "model/whole_number.h"
+
 namespace kordanth {
 
 // Digits only: no sign, no blanks, nothing after the number, at most 2^32 - 1.
 inline std::optional<std::uint32_t> ParseSeed(std::string_view text) {
-  std::uint32_t value = 0;
-  const char *end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end)
-    return std::nullopt;
-  return value;
+  return ParseWholeNumber<std::uint32_t>(text);
 }
 
 inline std::uint32_t ClockSeed() {

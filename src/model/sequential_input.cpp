@@ -1,13 +1,10 @@
 #include "model/sequential_input.h"
 
-#include <charconv>
-#include <cstdint>
-
 namespace kordanth {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
   constexpr std::string_view kMark = "\xEF\xBB\xBF";
@@ -16,15 +13,22 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 } // namespace
 
-SequentialInput::SequentialInput(std::string_view text) : text_(WithoutByteOrderMark(text)) {}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+SequentialInput::SequentialInput(std::string_view text, FieldSyntax syntax)
+    : text_(syntax == FieldSyntax::Quoted ? WithoutByteOrderMark(text) : text), syntax_(syntax) {}
 
 void SequentialInput::SkipBlanks() {
   while (pos_ < text_.size() && IsBlank(text_[pos_]))
     ++pos_;
 }
 
-bool SequentialInput::AtLineEnd() const {
-  return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r');
+bool SequentialInput::AtLineEnd() const { return pos_ < text_.size() && IsLineBreak(text_[pos_]); }
+
+bool SequentialInput::AtFieldEnd() const {
+  if (pos_ >= text_.size() || text_[pos_] == ',' || AtLineEnd())
+    return true;
+  return syntax_ == FieldSyntax::BlankSeparated && IsBlank(text_[pos_]);
 }
 
 void SequentialInput::SkipLineEnd() {
@@ -46,13 +50,15 @@ std::optional<InputField> SequentialInput::Next() {
 
   InputField field;
   field.Line = line_;
-  field.Text = text_[pos_] == '"' ? ReadQuoted() : ReadPlain();
+  const bool quoted = syntax_ == FieldSyntax::Quoted && text_[pos_] == '"';
+  field.Text = quoted ? ReadQuoted() : ReadPlain();
+  SkipBlanks();
   if (pos_ < text_.size() && text_[pos_] == ',')
     ++pos_;
   return field;
 }
 
-std::string SequentialInput::ReadQuoted() {
+std::string_view SequentialInput::ReadQuoted() {
   ++pos_; // opening quote
   const std::size_t start = pos_;
   while (pos_ < text_.size() && text_[pos_] != '"') {
@@ -60,7 +66,7 @@ std::string SequentialInput::ReadQuoted() {
       ++line_;
     ++pos_;
   }
-  std::string text(text_.substr(start, pos_ - start));
+  const std::string_view text = text_.substr(start, pos_ - start);
   if (pos_ < text_.size())
     ++pos_; // closing quote
   // Whatever stands between the closing quote and the separator is dropped.
@@ -69,39 +75,31 @@ std::string SequentialInput::ReadQuoted() {
   return text;
 }
 
-std::string SequentialInput::ReadPlain() {
+std::string_view SequentialInput::ReadPlain() {
   const std::size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd())
+  while (!AtFieldEnd())
     ++pos_;
   std::size_t end = pos_;
   while (end > start && IsBlank(text_[end - 1]))
     --end;
-  return std::string(text_.substr(start, end - start));
+  return text_.substr(start, end - start);
 }
 
-bool IsDecimalText(std::string_view text) {
-  if (text.starts_with('+') || text.starts_with('-'))
-    text.remove_prefix(1);
-  if (text.empty())
-    return false;
-  for (char c : text) {
-    if (c < '0' || c > '9')
-      return false;
-  }
-  return true;
+int SequentialInput::LineCount() const {
+  if (text_.empty())
+    return 0;
+  return IsLineBreak(text_.back()) ? line_ - 1 : line_;
 }
 
-std::optional<int> ParseInteger16(std::string_view text) {
-  if (!IsDecimalText(text))
-    return std::nullopt;
-  if (text.starts_with('+'))
-    text.remove_prefix(1);
-  std::int16_t value = 0;
-  const char *end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end)
-    return std::nullopt;
-  return value;
+FollowingLines SequentialInput::AfterCurrentLine() const {
+  std::size_t end = pos_;
+  while (end < text_.size() && !IsLineBreak(text_[end]))
+    ++end;
+  if (end < text_.size() && text_[end] == '\r')
+    ++end;
+  if (end < text_.size() && text_[end] == '\n')
+    ++end;
+  return {text_.substr(end), line_ + 1};
 }
 
 } // namespace kordanth

@@ -1,8 +1,8 @@
 #include "storage/exact_block_lines.h"
 
-#include <charconv>
-
-#include "storage/value_scanner.h"
+#include "model/sequential_input.h"
+#include "model/whole_number.h"
+#include "storage/shown_value.h"
 
 namespace kordanth::exact_block {
 
@@ -37,8 +37,6 @@ std::vector<BlockLine> SplitLines(std::string_view block, int firstLine) {
 }
 
 } // namespace
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 BlockParser::BlockParser(std::string_view block, int firstLine)
     : lines_(SplitLines(block, firstLine)) {}
@@ -79,12 +77,12 @@ void BlockParser::ExpectEnd() {
 int BlockParser::Number(const BlockLine &line, std::size_t word, int low, int high,
                         const char *what) {
   const std::string_view text = line.words[word];
-  int value = 0;
-  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (problem != std::errc() || end != text.data() + text.size()) {
+  const std::optional<int> number = ParseWholeNumber<int>(text);
+  if (!number) {
     Refuse(line, text, what, "is not a whole number");
     return low;
   }
+  const int value = *number;
   if (value < low || value > high) {
     Refuse(line, text, what, "must be " + std::to_string(low) + " to " + std::to_string(high));
     return low;

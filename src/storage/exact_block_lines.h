@@ -45,6 +45,4 @@ private:
   std::size_t next_ = 0;
 };
 
-bool IsBlank(char c);
-
 } // namespace kordanth::exact_block

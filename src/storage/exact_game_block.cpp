@@ -35,6 +35,8 @@
 #include <sstream>
 
 #include "cards/cards.h"
+#include "model/sequential_input.h"
+#include "model/whole_number.h"
 #include "storage/exact_block_lines.h"
 #include "storage/exact_game_checks.h"
 #include "storage/saved_game_layout.h"
@@ -231,14 +233,13 @@ void ReadGenerator(BlockParser &p, BlockValues &block) {
   std::string state;
   for (std::size_t i = 1; i <= count; ++i) {
     const std::string_view text = line->words[i];
-    std::uint32_t word = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), word);
-    if (problem != std::errc() || end != text.data() + text.size()) {
+    const std::optional<std::uint32_t> word = ParseWholeNumber<std::uint32_t>(text);
+    if (!word) {
       p.Refuse(*line, text, "random generator's number " + std::to_string(i),
                "is not a whole number from 0 to 4294967295");
       return;
     }
-    words.push_back(word);
+    words.push_back(*word);
     state.append(text).push_back(' ');
   }
   std::istringstream in(state);
@@ -360,7 +361,7 @@ bool StartsExactGameBlock(std::string_view text) {
   if (!text.starts_with(kExactGameBlockName))
     return false;
   text.remove_prefix(kExactGameBlockName.size());
-  return text.empty() || exact_block::IsBlank(text[0]) || text[0] == '\r' || text[0] == '\n';
+  return text.empty() || IsBlank(text[0]) || text[0] == '\r' || text[0] == '\n';
 }
 
 std::optional<std::string> ReadExactGameBlock(std::string_view lines, std::string_view block,

@@ -5,11 +5,12 @@
 
 #include "model/board.h"
 #include "model/sequential_input.h"
+#include "model/whole_number.h"
 #include "storage/exact_game_block.h"
 #include "storage/saved_game.h"
 #include "storage/saved_game_checks.h"
 #include "storage/saved_game_layout.h"
-#include "storage/value_scanner.h"
+#include "storage/shown_value.h"
 
 namespace kordanth {
 
@@ -25,7 +26,9 @@ constexpr std::uintmax_t kLargestFile = 1 << 20;
 
 class Reader {
 public:
-  explicit Reader(std::string_view text) : scanner_(text) { cardLines_.fill(0); }
+  explicit Reader(std::string_view text) : input_(text, FieldSyntax::BlankSeparated) {
+    cardLines_.fill(0);
+  }
 
   std::optional<std::string> error;
   bool scenarioFile = false;
@@ -66,7 +69,7 @@ public:
         Refuse(label, "is a card already held on line " + std::to_string(seenOn));
         return;
       }
-      seenOn = current_.line;
+      seenOn = current_.Line;
     }
     value = *n;
   }
@@ -77,35 +80,35 @@ public:
   void EndLine() {}
 
   // After the last value of the layout: the lines that follow it.
-  FollowingLines Rest() const { return scanner_.AfterCurrentLine(); }
+  FollowingLines Rest() const { return input_.AfterCurrentLine(); }
 
 private:
-  ValueScanner scanner_;
-  ScannedValue current_;
+  SequentialInput input_;
+  InputField current_;
   std::array<int, kCards> cardLines_{};
 
   std::optional<int> Next(Label label, Range range) {
     if (error)
       return std::nullopt;
-    std::optional<ScannedValue> scanned = scanner_.Next();
+    std::optional<InputField> scanned = input_.Next();
     if (!scanned) {
-      const int lines = scanner_.LineCount();
+      const int lines = input_.LineCount();
       error = lines == 0 ? std::string("the file is empty")
                          : "the file ends after line " + std::to_string(lines) + ", before the " +
                                LabelText(label);
       return std::nullopt;
     }
     current_ = *scanned;
-    if (current_.empty) {
-      error = "line " + std::to_string(current_.line) + ": an empty value stands for the " +
+    if (current_.Text.empty()) {
+      error = "line " + std::to_string(current_.Line) + ": an empty value stands for the " +
               LabelText(label);
       return std::nullopt;
     }
-    if (!IsDecimalText(current_.text)) {
+    if (!IsDecimalText(current_.Text)) {
       Refuse(label, "is not a whole number");
       return std::nullopt;
     }
-    const std::optional<int> number = ParseInteger16(current_.text);
+    const std::optional<int> number = ParseInteger16(current_.Text);
     if (!number) {
       Refuse(label, "does not fit -32768 to 32767");
       return std::nullopt;
@@ -119,7 +122,7 @@ private:
   }
 
   void Refuse(Label label, const std::string &problem) {
-    error = "line " + std::to_string(current_.line) + ": \"" + ShownValue(current_.text) +
+    error = "line " + std::to_string(current_.Line) + ": \"" + ShownValue(current_.Text) +
             "\", the " + LabelText(label) + ", " + problem;
   }
 };

@@ -13,58 +13,47 @@
 #include "play/statistics.h"
 #include "ui/key_table_keys.h"
 #include "ui/main_window.h"
-#include "ui/map_mouse.h"
 #include "ui/menus.h"
-#include "ui/round_driver.h"
-#include "ui/session_front_end.h"
-#include "ui/trade_in_clicks.h"
 
 namespace kordanth {
 
 GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
                          const QString &autosavePath)
     : QObject(&window), window_(window), settings_(settings),
-      menus_(new GameMenus(window.menuBar())),
-      ui_(std::make_unique<SessionFrontEnd>(window, game, *menus_)), ctx_{game, *ui_, gen},
-      autosave_(autosavePath) {
-  menus_->Sync(game);
-  connect(menus_, &GameMenus::triggered, this, &GameSession::Run);
-  driver_ = new RoundDriver(ctx_, this);
-  connect(driver_, &RoundDriver::turnPlayed, this, [this] { autosave_.Keep(ctx_.game, ctx_.gen); });
-  mouse_ = new MapMouse(window, ctx_, [this] { ResumeIfTurnEnded(); });
+      ui_(window, game), ctx_{game, ui_, gen}, autosave_(autosavePath), driver_(ctx_),
+      mouse_(window, ctx_, [this] { ResumeIfTurnEnded(); }), tradeInClicks_(window, ctx_) {
+  ui_.SyncMenus();
+  connect(&menus(), &GameMenus::triggered, this, &GameSession::Run);
+  connect(&driver_, &RoundDriver::turnPlayed, this,
+          [this] { autosave_.Keep(ctx_.game, ctx_.gen); });
   connect(window.endButton(), &QPushButton::clicked, this, [this] {
     if (!HumanTurnRunning(ctx_.game))
       return;
     EndTurnAction(ctx_);
     ResumeIfTurnEnded();
   });
-  ConnectTradeInClicks(window, ctx_);
   window.installEventFilter(this);
 }
 
-GameSession::~GameSession() = default;
-
-WindowFrontEnd &GameSession::frontEnd() { return *ui_; }
-
 void GameSession::ResumeIfTurnEnded() {
   if (HumanTurnEnded(ctx_.game))
-    driver_->PlayOn();
+    driver_.PlayOn();
 }
 
 void GameSession::Begin() {
   const bool resume =
-      autosave_.Exists() && ui_->Message("A game was left unfinished. Resume it?", kAppTitle,
-                                         Buttons::YesNo, Icon::Question) == Answer::Yes;
+      autosave_.Exists() && ui_.Message("A game was left unfinished. Resume it?", kAppTitle,
+                                        Buttons::YesNo, Icon::Question) == Answer::Yes;
   Run(resume ? Command::ResumeLastGame : Command::NewGame);
 }
 
 void GameSession::Run(Command command) {
-  const RoundDriver::Hold noTurnsMeanwhile(*driver_);
+  const RoundDriver::Hold noTurnsMeanwhile(driver_);
   if (!RunOptionCommand(ctx_, command))
     RunGameCommand(command);
   else if (command == Command::StartFortifying || command == Command::RandomSetup)
     NewGameCommand(ctx_);
-  menus_->Sync(ctx_.game);
+  ui_.SyncMenus();
 }
 
 void GameSession::RunGameCommand(Command command) {
@@ -94,7 +83,7 @@ void GameSession::RunGameCommand(Command command) {
     window_.close();
     break;
   case Command::About:
-    ui_->Message(AboutText(), kAppTitle, Buttons::Ok, Icon::Information);
+    ui_.Message(AboutText(), kAppTitle, Buttons::Ok, Icon::Information);
     break;
   default:
     break;
@@ -103,7 +92,7 @@ void GameSession::RunGameCommand(Command command) {
 
 bool GameSession::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &window_ && event->type() == QEvent::Close) {
-    driver_->Stop();
+    driver_.Stop();
     autosave_.Keep(ctx_.game, ctx_.gen);
     SaveSettings(ctx_.game, settings_);
     return false;

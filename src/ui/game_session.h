@@ -2,27 +2,27 @@
 // wired to one game. The check marks start from the settings the start-up
 // read; the settings are written when the window closes by any route. The
 // round driver plays the game's turns from the event loop; every human action
-// that ends a turn, and every command, hands the game back to it.
+// that ends a turn, and every command, hands the game back to it. Whatever
+// acts on the game through the session's context is owned by the session, so
+// that none of it outlives the context.
 #pragma once
 
 #include <QObject>
-
-#include <memory>
 
 #include "model/front_end.h"
 #include "play/commands.h"
 #include "play/round_loop.h"
 #include "storage/settings.h"
 #include "ui/autosave.h"
+#include "ui/map_mouse.h"
+#include "ui/round_driver.h"
+#include "ui/trade_in_clicks.h"
+#include "ui/window_front_end.h"
 
 namespace kordanth {
 
 class GameMenus;
 class MainWindow;
-class MapMouse;
-class RoundDriver;
-class SessionFrontEnd;
-class WindowFrontEnd;
 
 class GameSession : public QObject {
   Q_OBJECT
@@ -31,13 +31,12 @@ public:
   // in progress is kept at autosavePath.
   GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
               const QString &autosavePath);
-  ~GameSession() override;
 
   Context &context() { return ctx_; }
-  WindowFrontEnd &frontEnd();
-  GameMenus &menus() { return *menus_; }
-  MapMouse &mapMouse() { return *mouse_; }
-  RoundDriver &driver() { return *driver_; }
+  WindowFrontEnd &frontEnd() { return ui_; }
+  GameMenus &menus() { return ui_.menus(); }
+  MapMouse &mapMouse() { return mouse_; }
+  RoundDriver &driver() { return driver_; }
 
   // The first game of the run: the one left unfinished last time, when the
   // player wants it back, else the New Game command.
@@ -56,12 +55,13 @@ private:
 
   MainWindow &window_;
   SettingsStore &settings_;
-  GameMenus *menus_ = nullptr;
-  std::unique_ptr<SessionFrontEnd> ui_;
+  WindowFrontEnd ui_;
   Context ctx_;
-  RoundDriver *driver_ = nullptr;
   Autosave autosave_;
-  MapMouse *mouse_ = nullptr;
+  // These hold ctx_ and go before it.
+  RoundDriver driver_;
+  MapMouse mouse_;
+  TradeInClicks tradeInClicks_;
 };
 
 } // namespace kordanth

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "model/display_texts.h"
 #include "model/front_end.h"
 #include "model/label_layout.h"
 #include "ui/display_conversions.h"
@@ -64,7 +65,7 @@ OutlinedLabel *MainWindow::AddLabel(const char *name, const QRect &place, const 
 }
 
 void MainWindow::BuildStatusLabels() {
-  remark_ = AddLabel("Remark", {336, 0, 281, 129}, "Kordanth");
+  remark_ = AddLabel("Remark", {336, 0, 281, 129}, kAppTitle);
   remark_->setFont(SansFont(kLargePoints, true));
   // A seat ruling several continents has a long "Ruler of" line.
   remark_->setFitToLabel(true);
@@ -105,7 +106,7 @@ void MainWindow::BuildStatusLabels() {
 
   cardsLabel_ = AddLabel("CardsLabel", {536, 472, 161, 105}, "", "Players Cards");
 
-  endButton_ = new QPushButton(QStringLiteral("End Turn"), board_);
+  endButton_ = new QPushButton(QString::fromUtf8(kEndTurnCaption), board_);
   endButton_->setObjectName(QStringLiteral("EndButton"));
   endButton_->setGeometry(808, 536, 105, 49);
 }

@@ -27,7 +27,7 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 } // namespace
 
 MapMouse::MapMouse(MainWindow &window, Context &ctx, std::function<void()> afterAction)
-    : QObject(&window), window_(window), ctx_(ctx), afterAction_(std::move(afterAction)),
+    : window_(window), ctx_(ctx), afterAction_(std::move(afterAction)),
       popup_(new InfoPopup(&window)) {
   for (int c = 0; c < kCountries; ++c)
     window.country(c)->installEventFilter(this);

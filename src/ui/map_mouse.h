@@ -2,6 +2,8 @@
 // information popup, placing, selecting, attacking, moving) and releases on
 // the bare map (clearing the selection). After every action the owner is
 // told, so that it can resume the round loop once the human turn has ended.
+// Its owner keeps it no longer than ctx; the information popup belongs to
+// the window.
 #pragma once
 
 #include <QObject>

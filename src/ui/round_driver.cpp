@@ -4,7 +4,7 @@
 
 namespace kordanth {
 
-RoundDriver::RoundDriver(Context &ctx, QObject *parent) : QObject(parent), ctx_(ctx) {
+RoundDriver::RoundDriver(Context &ctx) : ctx_(ctx) {
   timer_.setSingleShot(true);
   timer_.setInterval(0);
   connect(&timer_, &QTimer::timeout, this, &RoundDriver::PlayOneTurn);

@@ -15,7 +15,7 @@ namespace kordanth {
 class RoundDriver : public QObject {
   Q_OBJECT
 public:
-  RoundDriver(Context &ctx, QObject *parent);
+  explicit RoundDriver(Context &ctx);
 
   // Plays on at the next pass of the event loop when a turn that needs no
   // human input is due.

@@ -6,10 +6,9 @@
 
 namespace kordanth {
 
-void ConnectTradeInClicks(MainWindow &window, Context &ctx) {
-  for (OutlinedLabel *label : {window.cardsTitle(), window.cardsLabel(), window.tradesLabel()}) {
-    QObject::connect(label, &OutlinedLabel::clicked, label, [&ctx] { TradeInNow(ctx); });
-  }
+TradeInClicks::TradeInClicks(MainWindow &window, Context &ctx) {
+  for (OutlinedLabel *label : {window.cardsTitle(), window.cardsLabel(), window.tradesLabel()})
+    connect(label, &OutlinedLabel::clicked, this, [&ctx] { TradeInNow(ctx); });
 }
 
 } // namespace kordanth

@@ -2,13 +2,18 @@
 // trades the playing human seat's sets in at once.
 #pragma once
 
+#include <QObject>
+
 #include "model/front_end.h"
 
 namespace kordanth {
 
 class MainWindow;
 
-// ctx must outlive the window's labels.
-void ConnectTradeInClicks(MainWindow &window, Context &ctx);
+// The clicks reach ctx for as long as this lives, and no longer.
+class TradeInClicks : public QObject {
+public:
+  TradeInClicks(MainWindow &window, Context &ctx);
+};
 
 } // namespace kordanth

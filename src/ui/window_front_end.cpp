@@ -10,9 +10,11 @@
 #include "ui/display_conversions.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
+#include "ui/menus.h"
 #include "ui/message_box.h"
 #include "ui/new_game_dialog.h"
 #include "ui/outlined_label.h"
+#include "ui/statistics_window.h"
 
 namespace kordanth {
 
@@ -25,6 +27,9 @@ void ShowNow(QLabel *label, const std::string &text) {
 }
 
 } // namespace
+
+WindowFrontEnd::WindowFrontEnd(MainWindow &window, const Game &game)
+    : window_(window), game_(game), menus_(new GameMenus(window.menuBar())) {}
 
 void WindowFrontEnd::ShowCountryToolTips() {
   for (int country = 0; country < kCountries; ++country) {
@@ -109,6 +114,8 @@ void WindowFrontEnd::SetStepLabel(const std::string &text) {
 
 void WindowFrontEnd::SetFightType(const std::string &text) { ShowNow(window_.fightType(), text); }
 
+void WindowFrontEnd::SyncMenus() { menus_->Sync(game_); }
+
 void WindowFrontEnd::ShowNewGame() {
   const int seat = IsGameOver(game_) ? game_.Countries[0].Owner : game_.TurnOrder[0];
   UpdateStats(seat);
@@ -137,6 +144,11 @@ bool WindowFrontEnd::ChooseSeats(std::array<PlayerType, kSeats> &types) {
     return true;
   }
   return true;
+}
+
+void WindowFrontEnd::ShowStatistics() {
+  StatisticsWindow stats(game_, &window_);
+  stats.exec();
 }
 
 std::optional<std::string> WindowFrontEnd::ChooseOpenFile(const std::string &title) {

@@ -1,7 +1,8 @@
 // The engine's front-end port on the main window: the display operations
 // rewrite their labels from the game and repaint them at once (computer turns
-// run long stretches without returning to the event loop), and the questions
-// become modal Qt dialogs.
+// run long stretches without returning to the event loop), the questions and
+// the statistics window are modal Qt dialogs over the window, and the check
+// marks of the menus it builds into the window's menu bar follow the game.
 #pragma once
 
 #include "model/front_end.h"
@@ -11,11 +12,15 @@ class QLabel;
 
 namespace kordanth {
 
+class GameMenus;
 class MainWindow;
 
 class WindowFrontEnd : public FrontEnd {
 public:
-  WindowFrontEnd(MainWindow &window, const Game &game) : window_(window), game_(game) {}
+  // The menus go into the window's menu bar and live as long as it does.
+  WindowFrontEnd(MainWindow &window, const Game &game);
+
+  GameMenus &menus() const { return *menus_; }
 
   // Each country label's tool-tip: number, name and continent of the loaded map.
   void ShowCountryToolTips();
@@ -34,8 +39,7 @@ public:
   void SetTradesLabel(const std::string &text) override;
   void SetStepLabel(const std::string &text) override;
   void SetFightType(const std::string &text) override;
-  // The menus come with their own front end additions; the window alone has none.
-  void SyncMenus() override {}
+  void SyncMenus() override;
   // Until the loop shows the first seat's turn, and for good when the game
   // was loaded already won, the panels show the seat that plays first, or the
   // winner, and no dice or cards.
@@ -44,16 +48,18 @@ public:
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;
   bool ChooseSeats(std::array<PlayerType, kSeats> &types) override;
-  // The statistics window comes with the menus.
-  void ShowStatistics() override {}
+  void ShowStatistics() override;
   std::optional<std::string> ChooseOpenFile(const std::string &title) override;
   std::optional<std::string> ChooseSaveFile(const std::string &title) override;
+  // The window's round driver plays the turns from the event loop.
+  bool PacesRoundLoop() const override { return true; }
 
 private:
   void SetCountryLabel(int country);
 
   MainWindow &window_;
   const Game &game_;
+  GameMenus *const menus_;
   GameFileDialog fileDialog_;
 };
 

@@ -21,6 +21,7 @@
 #include "support/playing_table.h"
 #include "ui/display_conversions.h"
 #include "ui/info_popup.h"
+#include "ui/map_board.h"
 #include "ui/map_mouse.h"
 #include "ui/menus.h"
 #include "ui/new_game_dialog.h"
@@ -448,6 +449,32 @@ private slots:
     ModalScript script;
     QTest::keyClick(t.window.get(), Qt::Key_F3);
     QCOMPARE(script.seen, QStringList());
+  }
+
+  // The program destroys the session before the window: the map, the cards
+  // labels and the End Turn button then reach no game, though a human turn
+  // waited in it with armies to place and a set to trade.
+  void clicksAfterTheSessionIsGoneReachNoGame() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &g = t.game;
+    for (int card : {0, 1, 2}) {
+      g.Hands[0][static_cast<std::size_t>(g.HandSize[0]++)] = card;
+      g.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+    }
+    QVERIFY(HumanTurnRunning(g));
+    QVERIFY(g.Players[0].Pool > 0);
+    const int armies = g.Countries[kCalifornia].Armies;
+    const int pool = g.Players[0].Pool;
+    t.session.reset();
+    QTest::mouseClick(t.window->country(kCalifornia), Qt::LeftButton);
+    QTest::mouseClick(t.window->board(), Qt::LeftButton, Qt::NoModifier, QPoint(450, 300));
+    QTest::mouseClick(t.window->cardsTitle(), Qt::LeftButton);
+    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    QCOMPARE(g.Countries[kCalifornia].Armies, armies);
+    QCOMPARE(g.Players[0].Pool, pool);
+    QCOMPARE(g.HandSize[0], 3);
+    QVERIFY(HumanTurnRunning(g));
   }
 
   // Computer seats play one turn per pass of the event loop: a command acts

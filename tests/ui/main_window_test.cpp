@@ -381,7 +381,7 @@ private slots:
   // A click on "Cards Possesed:" during a human turn trades the set in.
   void cardsTitleClickTradesIn() {
     Context ctx{game_, *ui_, gen_};
-    ConnectTradeInClicks(*window_, ctx);
+    const TradeInClicks clicks(*window_, ctx);
     InitCards(game_);
     game_.Loop.Running = true;
     game_.Loop.WaitingSeat = 0;
