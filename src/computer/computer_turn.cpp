@@ -1,6 +1,7 @@
 #include "computer/computer_turn.h"
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 
 #include "computer/evaluation.h"
@@ -16,10 +17,23 @@ constexpr char kLineBreak = '\r';
 
 inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
+// A number the log shows as plain digits, written straight into it.
+struct Digits {
+  int value;
+};
+
+void AppendPart(std::string &log, Digits number) {
+  std::array<char, 12> text{};
+  char *end = std::to_chars(text.data(), text.data() + text.size(), number.value).ptr;
+  log.append(text.data(), static_cast<std::size_t>(end - text.data()));
+}
+
+template <class Part> void AppendPart(std::string &log, const Part &part) { log += part; }
+
 // Appends the parts one after the other, with no temporary texts in between:
 // the log grows by many short pieces in every turn.
 template <class... Parts> void Append(std::string &log, const Parts &...parts) {
-  ((log += parts), ...);
+  (AppendPart(log, parts), ...);
 }
 
 // Places the whole pool one army at a time without evaluating again, so the
@@ -72,17 +86,16 @@ void ShowTurnLog(Context &ctx, int seat, bool show) {
   }
 }
 
-// AttackStep with the seat's continent counts kept up to date by the caller
+// AttackStep with the seat's continent scores kept by the caller; a
+// conquest, which ends the attack, makes them again.
 // and, after a conquest, by this attack.
-bool Attack(Context &ctx, int seat, ContinentCounts &counts) {
+bool Attack(Context &ctx, int seat, ContinentTable &continents) {
   Game &game = ctx.game;
   int best = -30000;
   int runnerUp = 0;
   int position = -1;
   int from = -1;
   int target = -1;
-  // Owners change only by a conquest, which ends this attack.
-  const ContinentTable continents = ContinentScores(game, counts);
   // The candidates by their place in TargetOrder: the countries the seat has
   // somewhere to attack from, where that country has an army to spare.
   std::uint64_t candidates = 0;
@@ -110,15 +123,15 @@ bool Attack(Context &ctx, int seat, ContinentCounts &counts) {
 
   const Country &source = game.Countries[At(from)];
   const Country &victim = game.Countries[At(target)];
-  Append(game.TurnLog, "ATT: ", source.Name, "/", PlainText(source.Armies), " attacks ",
-         victim.Name, "/", PlainText(victim.Armies));
+  Append(game.TurnLog, "ATT: ", source.Name, "/", Digits{source.Armies}, " attacks ", victim.Name,
+         "/", Digits{victim.Armies});
   for (;;) {
     Fight(ctx, from, target, false);
     if (victim.Owner == seat) {
-      ++counts.own[At(victim.Continent)];
+      continents = ContinentScores(game, seat);
       RefreshRatings(game, seat);
       SplitArmies(ctx, from, target);
-      Append(game.TurnLog, "...And Win! (", PlainText(source.Armies + victim.Armies), "/0)");
+      Append(game.TurnLog, "...And Win! (", Digits{source.Armies + victim.Armies}, "/0)");
       break;
     }
     const char *outcome = nullptr;
@@ -129,7 +142,7 @@ bool Attack(Context &ctx, int seat, ContinentCounts &counts) {
       outcome = "...And Retreat! (";
     }
     if (outcome) {
-      Append(game.TurnLog, outcome, PlainText(source.Armies), "/", PlainText(victim.Armies), ")");
+      Append(game.TurnLog, outcome, Digits{source.Armies}, "/", Digits{victim.Armies}, ")");
       break;
     }
   }
@@ -151,9 +164,9 @@ void ComputerTurn(Context &ctx, int seat, bool show) {
          SignedText(game.Round), ":", kLineBreak, kLineBreak);
   Append(game.TurnLog, "Allocation (", PlainText(player.Pool), "):", kLineBreak);
   EvaluateMap(game, seat);
-  ContinentCounts counts = CountContinents(game, seat);
+  ContinentTable continents = ContinentScores(game, seat);
   std::array<int, kCountries> placed{};
-  const int last = PlacePool(ctx, seat, ContinentScores(game, counts), placed);
+  const int last = PlacePool(ctx, seat, continents, placed);
   if (player.StartArmiesLeft > 0) {
     if (last >= 0)
       ctx.ui.UpdateCountry(last);
@@ -165,7 +178,7 @@ void ComputerTurn(Context &ctx, int seat, bool show) {
   ctx.ui.UpdateStats(seat);
   ctx.ui.UpdateAllocation(seat);
   if (player.PType != PlayerType::Dummy) {
-    while (Attack(ctx, seat, counts)) {
+    while (Attack(ctx, seat, continents)) {
     }
     game.TurnLog += kLineBreak;
     ctx.ui.UpdateStats(seat);
@@ -190,8 +203,8 @@ void ClaimCountry(Context &ctx, int seat) {
 }
 
 bool AttackStep(Context &ctx, int seat) {
-  ContinentCounts counts = CountContinents(ctx.game, seat);
-  return Attack(ctx, seat, counts);
+  ContinentTable continents = ContinentScores(ctx.game, seat);
+  return Attack(ctx, seat, continents);
 }
 
 // The ratings already say which countries are the seat's.

@@ -146,23 +146,25 @@ void EvaluateMap(Game &game, int seat) {
     rating.Frontier = frontier;
     rating.Threat = threat;
   }
-  game.Tally.Changed = 0;
+  game.Tally.ChangedOwners = 0;
+  game.Tally.ChangedArmies = 0;
 }
 
 void RefreshRatings(Game &game, int seat) {
-  // An own country's rating depends on its owner and on the owners and
-  // armies of the countries it borders; a foreign country's on its owner and
-  // on the owners and armies of the countries that border it.
+  // An own country's rating depends on its owner and on the owners of the
+  // countries it borders and the armies of the foreign ones; a foreign
+  // country's on its owner and on the owners of the countries that border it
+  // and the armies of the seat's ones.
   const std::uint64_t own = OwnedCountries(game, seat);
-  const std::uint64_t changed = game.Tally.Changed & kMapCountries;
-  std::uint64_t ownStale = changed;
-  std::uint64_t foreignStale = changed | (game.RatedOwn & ~own);
-  for (std::uint64_t left = changed; left != 0; left &= left - 1) {
-    const int country = std::countr_zero(left);
-    ownStale |= game.Tally.BorderedBy[At(country)];
-    if (((own | game.RatedOwn) & Bit(country)) == 0)
-      continue;
-    for (int n : game.Countries[At(country)].Borders) {
+  const std::uint64_t owners = game.Tally.ChangedOwners & kMapCountries;
+  const std::uint64_t armies = game.Tally.ChangedArmies & kMapCountries;
+  std::uint64_t ownStale = owners;
+  for (std::uint64_t left = owners | (armies & ~own); left != 0; left &= left - 1)
+    ownStale |= game.Tally.BorderedBy[At(std::countr_zero(left))];
+  std::uint64_t foreignStale = owners;
+  for (std::uint64_t left = (owners & (own | game.RatedOwn)) | (armies & own); left != 0;
+       left &= left - 1) {
+    for (int n : game.Countries[At(std::countr_zero(left))].Borders) {
       if (n >= 0)
         foreignStale |= Bit(n);
     }
@@ -172,7 +174,8 @@ void RefreshRatings(Game &game, int seat) {
   for (std::uint64_t left = foreignStale & ~own & kMapCountries; left != 0; left &= left - 1)
     RateForeignCountry(game, own, std::countr_zero(left));
   game.RatedOwn = own;
-  game.Tally.Changed = 0;
+  game.Tally.ChangedOwners = 0;
+  game.Tally.ChangedArmies = 0;
 #ifdef KORDANTH_CHECKS
   const auto refreshed = game.Ratings;
   const std::uint64_t attackable = game.Attackable;
@@ -181,20 +184,11 @@ void RefreshRatings(Game &game, int seat) {
 #endif
 }
 
-ContinentCounts CountContinents(const Game &game, int seat) {
-  ContinentCounts counts;
-  for (int k = 0; k < kContinents; ++k) {
-    counts.own[At(k)] = TallyCountries(game, seat, k);
-    counts.all[At(k)] = game.Tally.ContinentSize[At(k)];
-  }
-  return counts;
-}
-
-ContinentTable ContinentScores(const Game &game, const ContinentCounts &counts) {
+ContinentTable ContinentScores(const Game &game, int seat) {
   ContinentTable scores{};
   for (int k = 0; k < kContinents; ++k) {
-    const int own = counts.own[At(k)];
-    const int other = counts.all[At(k)] - own;
+    const int own = TallyCountries(game, seat, k);
+    const int other = game.Tally.ContinentSize[At(k)] - own;
     if (own + other == 0)
       continue; // a continent without countries is never scored
     double v = static_cast<double>(own) / (own + other) * 20 * game.Continents[At(k)].Bonus;
@@ -203,10 +197,6 @@ ContinentTable ContinentScores(const Game &game, const ContinentCounts &counts) 
     scores[At(k)] = v;
   }
   return scores;
-}
-
-ContinentTable ContinentScores(const Game &game, int seat) {
-  return ContinentScores(game, CountContinents(game, seat));
 }
 
 double ContinentScore(const Game &game, int a, int b) {

@@ -36,14 +36,6 @@ int AttackScore(const Game &game, int from, int position);
 using ContinentTable = std::array<double, kContinents>;
 ContinentTable ContinentScores(const Game &game, int seat);
 
-// How many countries of each continent one seat holds, and how many there are.
-// While the seat plays, only its conquests change them.
-struct ContinentCounts {
-  std::array<int, kContinents> own{};
-  std::array<int, kContinents> all{};
-};
-ContinentCounts CountContinents(const Game &game, int seat);
-ContinentTable ContinentScores(const Game &game, const ContinentCounts &counts);
 int PlacementScore(const Game &game, int position, const ContinentTable &continents);
 int AttackScore(const Game &game, int from, int position, const ContinentTable &continents);
 

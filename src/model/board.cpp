@@ -1,56 +1,21 @@
 #include "model/board.h"
 
-#include "model/checks.h"
-
 namespace kordanth {
 
 namespace {
 
-bool IsMapCountry(int country) { return country >= 0 && country < kCountries; }
-bool IsSeatOrNobody(int seat) { return seat >= kNobody && seat < kSeats; }
+using board_detail::IsMapCountry;
 
-Country &At(Game &game, int country) {
-  KORDANTH_EXPECT(IsMapCountry(country));
-  return game.Countries[static_cast<std::size_t>(country)];
-}
+bool IsSeatOrNobody(int seat) { return seat >= kNobody && seat < kSeats; }
 
 std::uint64_t Bit(int country) { return std::uint64_t{1} << country; }
 
-void MarkChanged(Game &game, int country) { game.Tally.Changed |= Bit(country); }
-
-void AddArmies(Game &game, int country, int n) {
-  Country &here = At(game, country);
-  KORDANTH_EXPECT(here.Armies + n >= 0);
-  here.Armies += n;
-  game.Tally.Armies[static_cast<std::size_t>(here.Owner + 1)] += n;
-  MarkChanged(game, country);
-}
-
 } // namespace
-
-void PlaceArmies(Game &game, int country, int n) {
-  KORDANTH_EXPECT(n >= 0);
-  AddArmies(game, country, n);
-}
-
-void TakeArmies(Game &game, int country, int n) {
-  KORDANTH_EXPECT(n >= 0);
-  AddArmies(game, country, -n);
-}
-
-void MoveArmies(Game &game, int from, int to, int n) {
-  TakeArmies(game, from, n);
-  PlaceArmies(game, to, n);
-}
-
-void SetArmies(Game &game, int country, int n) {
-  KORDANTH_EXPECT(n >= 0);
-  AddArmies(game, country, n - At(game, country).Armies);
-}
 
 void SetOwner(Game &game, int country, int seat) {
   KORDANTH_EXPECT(IsSeatOrNobody(seat));
-  Country &here = At(game, country);
+  KORDANTH_EXPECT(IsMapCountry(country));
+  Country &here = game.Countries[static_cast<std::size_t>(country)];
   BoardTally &tally = game.Tally;
   const auto before = static_cast<std::size_t>(here.Owner + 1);
   const auto after = static_cast<std::size_t>(seat + 1);
@@ -67,7 +32,7 @@ void SetOwner(Game &game, int country, int seat) {
   if (tally.ContinentCountries[after][continent] == tally.ContinentSize[continent])
     tally.WholeContinents[after] |= static_cast<std::uint8_t>(1u << continent);
   here.Owner = seat;
-  MarkChanged(game, country);
+  tally.ChangedOwners |= Bit(country);
 }
 
 BoardTally CountedTally(const Game &game) {
@@ -79,7 +44,8 @@ BoardTally CountedTally(const Game &game) {
   tally.Owned.fill(0);
   tally.WholeContinents.fill(0);
   tally.ContinentSize.fill(0);
-  tally.Changed = game.Tally.Changed;
+  tally.ChangedOwners = game.Tally.ChangedOwners;
+  tally.ChangedArmies = game.Tally.ChangedArmies;
   for (int c = 0; c < kCountries; ++c) {
     const Country &here = game.Countries[static_cast<std::size_t>(c)];
     const bool valid =
@@ -111,7 +77,8 @@ BoardTally CountedTally(const Game &game) {
 
 void TallyBoard(Game &game) {
   game.Tally = CountedTally(game);
-  game.Tally.Changed = ~std::uint64_t{0};
+  game.Tally.ChangedOwners = ~std::uint64_t{0};
+  game.Tally.ChangedArmies = ~std::uint64_t{0};
 }
 
 } // namespace kordanth

@@ -4,18 +4,48 @@
 // are 0..6 or kNobody.
 #pragma once
 
+#include "model/checks.h"
 #include "model/game_state.h"
 
 namespace kordanth {
 
+namespace board_detail {
+
+inline bool IsMapCountry(int country) { return country >= 0 && country < kCountries; }
+
+// The one place where a country's armies change.
+inline void AddArmies(Game &game, int country, int n) {
+  KORDANTH_EXPECT(IsMapCountry(country));
+  Country &here = game.Countries[static_cast<std::size_t>(country)];
+  KORDANTH_EXPECT(here.Armies + n >= 0);
+  here.Armies += n;
+  game.Tally.Armies[static_cast<std::size_t>(here.Owner + 1)] += n;
+  game.Tally.ChangedArmies |= std::uint64_t{1} << country;
+}
+
+} // namespace board_detail
+
 // Adds n >= 0 armies to the country.
-void PlaceArmies(Game &game, int country, int n);
+inline void PlaceArmies(Game &game, int country, int n) {
+  KORDANTH_EXPECT(n >= 0);
+  board_detail::AddArmies(game, country, n);
+}
 // Takes n armies off the country, 0 <= n <= its armies.
-void TakeArmies(Game &game, int country, int n);
+inline void TakeArmies(Game &game, int country, int n) {
+  KORDANTH_EXPECT(n >= 0);
+  board_detail::AddArmies(game, country, -n);
+}
 // Moves n armies between two countries, 0 <= n <= the armies at from.
-void MoveArmies(Game &game, int from, int to, int n);
+inline void MoveArmies(Game &game, int from, int to, int n) {
+  TakeArmies(game, from, n);
+  PlaceArmies(game, to, n);
+}
 // Sets the country's armies to n >= 0.
-void SetArmies(Game &game, int country, int n);
+inline void SetArmies(Game &game, int country, int n) {
+  KORDANTH_EXPECT(n >= 0 && board_detail::IsMapCountry(country));
+  board_detail::AddArmies(game, country,
+                          n - game.Countries[static_cast<std::size_t>(country)].Armies);
+}
 // Gives the country, and the armies on it, to seat.
 void SetOwner(Game &game, int country, int seat);
 

@@ -24,9 +24,10 @@ struct BoardTally {
   std::array<int, kContinents> ContinentSize{kCountries};
   // Bit b of entry c: country b lists c among its borders.
   std::array<std::uint64_t, kCountries> BorderedBy{};
-  // One bit per country whose owner or armies were written since the bits
-  // were last cleared: the computer players re-rate only around them.
-  std::uint64_t Changed = 0;
+  // One bit per country whose owner, or whose armies, were written since
+  // the bits were last cleared: the computer players re-rate only around them.
+  std::uint64_t ChangedOwners = 0;
+  std::uint64_t ChangedArmies = 0;
 
   bool operator==(const BoardTally &) const = default;
 };

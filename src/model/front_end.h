@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "model/dice_throw.h"
 #include "model/game_state.h"
 #include "model/random.h"
 
@@ -31,7 +32,8 @@ public:
   virtual void UpdateFightStyle(int seat) = 0;
   virtual void SetCountryFrame(int country, bool framed) = 0;
   virtual void SetAllocationText(const std::string &text) = 0;
-  virtual void SetFightResults(const std::string &text) = 0;
+  // The last exchange of dice; an empty throw clears the fight results.
+  virtual void ShowDiceThrow(const DiceThrow &dice) = 0;
   virtual void SetEndButton(const std::string &text) = 0;
   virtual void SetCardsLabel(const std::string &text) = 0;
   virtual void SetTradesLabel(const std::string &text) = 0;
@@ -73,7 +75,7 @@ public:
   void UpdateFightStyle(int) override {}
   void SetCountryFrame(int, bool) override {}
   void SetAllocationText(const std::string &) override {}
-  void SetFightResults(const std::string &) override {}
+  void ShowDiceThrow(const DiceThrow &) override {}
   void SetEndButton(const std::string &) override {}
   void SetCardsLabel(const std::string &) override {}
   void SetTradesLabel(const std::string &) override {}

@@ -27,7 +27,7 @@ void ShowGameAsItStands(Context &ctx) {
   ctx.ui.UpdateFightStyle(seat);
   ctx.ui.UpdateStats(seat);
   ctx.ui.UpdateCardsLabel(seat);
-  ctx.ui.SetFightResults("");
+  ctx.ui.ShowDiceThrow({});
   // Placing keeps the armies left in view; after that the selection, as
   // selecting and unselecting show it.
   if (player.Selected >= 0)

@@ -197,7 +197,7 @@ void CountryMouseUp(Context &ctx, int c, MouseButton button) {
     }
     return;
   }
-  ctx.ui.SetFightResults("");
+  ctx.ui.ShowDiceThrow({});
   if (game.GamePhase != 0 || CurrentSeat(game).StartArmiesLeft > 0 || game.ScenarioMode) {
     Place(ctx, c);
     return;

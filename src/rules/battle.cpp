@@ -1,7 +1,6 @@
 #include "rules/battle.h"
 
 #include <array>
-#include <charconv>
 
 #include "model/board.h"
 #include "rules/dice_counts.h"
@@ -18,31 +17,20 @@ void ThrowDice(Generator &gen, Dice &dice, int count) {
     dice[static_cast<std::size_t>(i)] = RollDie(gen);
 }
 
-// Two passes of neighbour swaps sort up to three dice from high to low.
+// High to low by compare-exchanges, without a branch on the dice.
 void SortHighToLow(Dice &dice, int count) {
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i + 1 < count; ++i) {
-      auto at = static_cast<std::size_t>(i);
-      if (dice[at + 1] > dice[at])
-        std::swap(dice[at], dice[at + 1]);
-    }
+  const auto order = [&dice](std::size_t high, std::size_t low) {
+    const int a = dice[high];
+    const int b = dice[low];
+    dice[high] = MaxOf(a, b);
+    dice[low] = MinOf(a, b);
+  };
+  if (count >= 2)
+    order(0, 1);
+  if (count == 3) {
+    order(1, 2);
+    order(0, 1);
   }
-}
-
-// "642 : 53": the attack code as plain digits, then the defence code in its
-// signed form. Written straight into one short text, as it is made for every
-// exchange of dice.
-std::string FightResultsText(const Dice &attack, const Dice &defence) {
-  std::array<char, 16> text{};
-  char *end =
-      std::to_chars(text.begin(), text.end(), 100 * attack[0] + 10 * attack[1] + attack[2]).ptr;
-  *end++ = ' ';
-  *end++ = ':';
-  const int defenceCode = 10 * defence[0] + defence[1];
-  if (defenceCode >= 0)
-    *end++ = ' ';
-  end = std::to_chars(end, text.end(), defenceCode).ptr;
-  return std::string(text.begin(), end);
 }
 
 void Conquer(Game &game, int from, int to, int attackDice) {
@@ -66,8 +54,9 @@ void Fight(Context &ctx, int from, int to, bool tillDeath) {
   Country &target = game.Countries[static_cast<std::size_t>(to)];
   // Kept across the exchanges of this call: an exchange with fewer dice
   // leaves the earlier values in the entries it does not throw.
-  Dice attack{};
-  Dice defence{};
+  DiceThrow dice;
+  Dice &attack = dice.Attack;
+  Dice &defence = dice.Defence;
   bool again = false;
   do {
     Player &attacker = game.Players[source.Owner];
@@ -79,7 +68,10 @@ void Fight(Context &ctx, int from, int to, bool tillDeath) {
     const int defenceDice = DefenceDiceCount(defender.DefenceStyle, target.Armies, attackDice);
     ThrowDice(ctx.gen, defence, defenceDice);
     SortHighToLow(defence, defenceDice);
-    ctx.ui.SetFightResults(FightResultsText(attack, defence));
+    dice.AttackDice = attackDice;
+    dice.DefenceDice = defenceDice;
+    dice.Thrown = true;
+    ctx.ui.ShowDiceThrow(dice);
 
     for (int i = 0; i < MinOf(defenceDice, attackDice); ++i) {
       auto at = static_cast<std::size_t>(i);

@@ -90,6 +90,8 @@ void WindowFrontEnd::SetAllocationText(const std::string &text) {
   ShowNow(window_.allocation(), text);
 }
 
+void WindowFrontEnd::ShowDiceThrow(const DiceThrow &dice) { SetFightResults(FightResultsText(dice)); }
+
 void WindowFrontEnd::SetFightResults(const std::string &text) {
   ShowNow(window_.fightResults(), text);
 }

@@ -41,9 +41,9 @@ void RecordingFrontEnd::SetAllocationText(const std::string &text) {
   allocationText = text;
   calls.push_back("SetAllocationText " + text);
 }
-void RecordingFrontEnd::SetFightResults(const std::string &text) {
-  fightResults = text;
-  calls.push_back("SetFightResults " + text);
+void RecordingFrontEnd::ShowDiceThrow(const DiceThrow &dice) {
+  fightResults = FightResultsText(dice);
+  calls.push_back("SetFightResults " + fightResults);
 }
 void RecordingFrontEnd::SetEndButton(const std::string &text) {
   endButton = text;

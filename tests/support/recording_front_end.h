@@ -49,7 +49,7 @@ public:
   void UpdateFightStyle(int seat) override;
   void SetCountryFrame(int country, bool framed) override;
   void SetAllocationText(const std::string &text) override;
-  void SetFightResults(const std::string &text) override;
+  void ShowDiceThrow(const DiceThrow &dice) override;
   void SetEndButton(const std::string &text) override;
   void SetCardsLabel(const std::string &text) override;
   void SetTradesLabel(const std::string &text) override;
