@@ -13,6 +13,7 @@
 #include "play/statistics.h"
 #include "ui/key_table_keys.h"
 #include "ui/main_window.h"
+#include "ui/map_guide.h"
 #include "ui/map_mouse.h"
 #include "ui/menus.h"
 #include "ui/round_driver.h"
@@ -39,6 +40,7 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     ResumeIfTurnEnded();
   });
   ConnectTradeInClicks(window, ctx_);
+  guide_ = new MapGuide(window, game);
   window.installEventFilter(this);
 }
 

@@ -19,6 +19,7 @@ namespace kordanth {
 
 class GameMenus;
 class MainWindow;
+class MapGuide;
 class MapMouse;
 class RoundDriver;
 class SessionFrontEnd;
@@ -37,6 +38,7 @@ public:
   WindowFrontEnd &frontEnd();
   GameMenus &menus() { return *menus_; }
   MapMouse &mapMouse() { return *mouse_; }
+  MapGuide &guide() { return *guide_; }
   RoundDriver &driver() { return *driver_; }
 
   // The first game of the run: the one left unfinished last time, when the
@@ -62,6 +64,7 @@ private:
   RoundDriver *driver_ = nullptr;
   Autosave autosave_;
   MapMouse *mouse_ = nullptr;
+  MapGuide *guide_ = nullptr;
 };
 
 } // namespace kordanth

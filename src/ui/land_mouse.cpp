@@ -1,0 +1,95 @@
+#include "ui/land_mouse.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/main_window.h"
+#include "ui/map_board.h"
+#include "ui/outlined_label.h"
+
+namespace kordanth {
+
+LandMouse::LandMouse(MainWindow &window) : QObject(&window), window_(window) {
+  for (int c = 0; c < kCountries; ++c)
+    window.country(c)->installEventFilter(this);
+  window.board()->setMouseTracking(true);
+  window.board()->installEventFilter(this);
+  window.endButton()->installEventFilter(this);
+  window.installEventFilter(this);
+}
+
+int LandMouse::LabelCountry(const QObject *watched) const {
+  for (int c = 0; c < kCountries; ++c) {
+    if (window_.country(c) == watched)
+      return c;
+  }
+  return -1;
+}
+
+// A country label's country, the land's country on the bare map, and none
+// under any other label.
+int LandMouse::CountryAtBoardPoint(const QPoint &point) const {
+  const QWidget *child = window_.board()->childAt(point);
+  return child == nullptr ? window_.board()->CountryAt(point) : LabelCountry(child);
+}
+
+void LandMouse::Point(int country) {
+  if (country == pointed_)
+    return;
+  pointed_ = country;
+  emit pointedAt(country);
+}
+
+// Once the click or key has been acted on.
+void LandMouse::ReportAfterwards() {
+  QTimer::singleShot(0, this, [this] { emit pointedAt(pointed_); });
+}
+
+// A press or release on the bare map: on land it goes to the country's label
+// at the label's centre, and the board does not see it.
+bool LandMouse::BoardButton(QEvent *event) {
+  auto *mouse = static_cast<QMouseEvent *>(event);
+  const QPoint point = mouse->position().toPoint();
+  const bool press = event->type() == QEvent::MouseButtonPress;
+  if (press) {
+    const bool bare = window_.board()->childAt(point) == nullptr;
+    pressed_ = bare ? window_.board()->CountryAt(point) : -1;
+    Point(CountryAtBoardPoint(point));
+  }
+  const int country = pressed_;
+  if (!press) {
+    pressed_ = -1;
+    ReportAfterwards();
+  }
+  if (country < 0)
+    return false;
+  OutlinedLabel *label = window_.country(country);
+  const QPointF centre = QRectF(label->rect()).center();
+  QMouseEvent onLabel(event->type(), centre, label->mapToGlobal(centre), mouse->button(),
+                      mouse->buttons(), mouse->modifiers());
+  QCoreApplication::sendEvent(label, &onLabel);
+  return true;
+}
+
+bool LandMouse::eventFilter(QObject *watched, QEvent *event) {
+  const QEvent::Type type = event->type();
+  if (watched == window_.board()) {
+    if (type == QEvent::MouseMove)
+      Point(CountryAtBoardPoint(static_cast<QMouseEvent *>(event)->position().toPoint()));
+    else if (type == QEvent::Leave)
+      Point(-1);
+    else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
+      return BoardButton(event);
+    return false;
+  }
+  // A label has no mouse tracking: the mouse coming onto it is its Enter.
+  if ((type == QEvent::Enter || type == QEvent::MouseButtonPress) && LabelCountry(watched) >= 0)
+    Point(LabelCountry(watched));
+  else if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)
+    ReportAfterwards();
+  return false;
+}
+
+} // namespace kordanth

@@ -1,0 +1,42 @@
+// The mouse on the land of the map. A press or release on the bare land of a
+// country acts as one on its label, with the same button; a release follows
+// its press, as it does on a label. The country the mouse points at, by its
+// label or its land, is reported as it changes, and again after every click
+// or key, when the board may have changed under a still mouse.
+#pragma once
+
+#include <QObject>
+
+namespace kordanth {
+
+class MainWindow;
+
+class LandMouse : public QObject {
+  Q_OBJECT
+public:
+  // Installed on the board after the map mouse, so that it sees the board's
+  // presses and releases first.
+  explicit LandMouse(MainWindow &window);
+
+  int pointed() const { return pointed_; }
+
+signals:
+  // The country pointed at, or -1 for none.
+  void pointedAt(int country);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  int LabelCountry(const QObject *watched) const;
+  int CountryAtBoardPoint(const QPoint &point) const;
+  bool BoardButton(QEvent *event);
+  void Point(int country);
+  void ReportAfterwards();
+
+  MainWindow &window_;
+  int pointed_ = -1;
+  int pressed_ = -1; // the country whose land a button went down on
+};
+
+} // namespace kordanth
