@@ -10,7 +10,7 @@ namespace kordanth {
 namespace {
 
 // How strongly a tint covers the land: the map's coasts and borders stay visible.
-constexpr int kTintAlpha = 120;
+constexpr int kTintAlpha = 100;
 
 bool IsCountry(int country) { return country >= 0 && country < kCountries; }
 

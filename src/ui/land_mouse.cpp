@@ -1,6 +1,7 @@
 #include "ui/land_mouse.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -28,11 +29,27 @@ int LandMouse::LabelCountry(const QObject *watched) const {
   return -1;
 }
 
-// A country label's country, the land's country on the bare map, and none
-// under any other label.
-int LandMouse::CountryAtBoardPoint(const QPoint &point) const {
+// The status labels on the map are text without a ground: the land shows
+// through them, and so it answers through them.
+bool LandMouse::LandShowsAt(const QPoint &point) const {
   const QWidget *child = window_.board()->childAt(point);
-  return child == nullptr ? window_.board()->CountryAt(point) : LabelCountry(child);
+  return child == nullptr ||
+         (qobject_cast<const OutlinedLabel *>(child) != nullptr && LabelCountry(child) < 0);
+}
+
+// A country label's country, else the land's country where it shows.
+int LandMouse::CountryAtBoardPoint(const QPoint &point) const {
+  const int label = LabelCountry(window_.board()->childAt(point));
+  if (label >= 0)
+    return label;
+  return LandShowsAt(point) ? window_.board()->CountryAt(point) : -1;
+}
+
+// A window opened over the board (the information popup) takes the mouse
+// from it without the mouse leaving the country it points at.
+bool LandMouse::OverBoard() const {
+  const MapBoard *board = window_.board();
+  return board->rect().contains(board->mapFromGlobal(QCursor::pos()));
 }
 
 void LandMouse::Point(int country) {
@@ -47,15 +64,14 @@ void LandMouse::ReportAfterwards() {
   QTimer::singleShot(0, this, [this] { emit pointedAt(pointed_); });
 }
 
-// A press or release on the bare map: on land it goes to the country's label
-// at the label's centre, and the board does not see it.
+// A press or release on the map where land shows goes to the country's
+// label, at the label's centre, and the board does not see it.
 bool LandMouse::BoardButton(QEvent *event) {
   auto *mouse = static_cast<QMouseEvent *>(event);
   const QPoint point = mouse->position().toPoint();
   const bool press = event->type() == QEvent::MouseButtonPress;
   if (press) {
-    const bool bare = window_.board()->childAt(point) == nullptr;
-    pressed_ = bare ? window_.board()->CountryAt(point) : -1;
+    pressed_ = LandShowsAt(point) ? window_.board()->CountryAt(point) : -1;
     Point(CountryAtBoardPoint(point));
   }
   const int country = pressed_;
@@ -78,7 +94,7 @@ bool LandMouse::eventFilter(QObject *watched, QEvent *event) {
   if (watched == window_.board()) {
     if (type == QEvent::MouseMove)
       Point(CountryAtBoardPoint(static_cast<QMouseEvent *>(event)->position().toPoint()));
-    else if (type == QEvent::Leave)
+    else if (type == QEvent::Leave && !OverBoard())
       Point(-1);
     else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
       return BoardButton(event);

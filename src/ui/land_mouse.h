@@ -1,8 +1,8 @@
-// The mouse on the land of the map. A press or release on the bare land of a
-// country acts as one on its label, with the same button; a release follows
-// its press, as it does on a label. The country the mouse points at, by its
-// label or its land, is reported as it changes, and again after every click
-// or key, when the board may have changed under a still mouse.
+// The mouse on the land of the map. A press or release on the land of a
+// country, bare or under a status label's text, acts as one on its label,
+// with the same button; a release follows its press, as it does on a label. The country the mouse
+// points at, by its label or its land, is reported as it changes, and again after every click or
+// key, when the board may have changed under a still mouse.
 #pragma once
 
 #include <QObject>
@@ -29,8 +29,10 @@ protected:
 
 private:
   int LabelCountry(const QObject *watched) const;
+  bool LandShowsAt(const QPoint &point) const;
   int CountryAtBoardPoint(const QPoint &point) const;
   bool BoardButton(QEvent *event);
+  bool OverBoard() const;
   void Point(int country);
   void ReportAfterwards();
 

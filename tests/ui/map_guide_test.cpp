@@ -116,6 +116,29 @@ private slots:
     QCOMPARE(onLand.game.Players[0].Selected, kBritishColumbia);
   }
 
+  // The status labels are text without a ground: the land under the Remark
+  // answers as well.
+  void theLandUnderAStatusLabelAnswersToo() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    const MapBoard &board = *t.window->board();
+    const QRect remark = t.window->remark()->geometry();
+    QPoint point;
+    for (int y = remark.top(); y <= remark.bottom() && point.isNull(); ++y) {
+      for (int x = remark.left(); x <= remark.right() && point.isNull(); ++x) {
+        const int c = board.CountryAt({x, y});
+        if (c >= 0 && c % 2 == 0 && board.childAt(x, y) == t.window->remark())
+          point = {x, y};
+      }
+    }
+    QVERIFY(!point.isNull());
+    const int country = board.CountryAt(point);
+    QTest::mouseClick(t.window->remark(), Qt::LeftButton, Qt::NoModifier,
+                      t.window->remark()->mapFrom(&board, point));
+    QCOMPARE(t.game.Countries[static_cast<std::size_t>(country)].Armies, 4);
+    QCOMPARE(t.game.Players[0].Selected, country);
+  }
+
   void aRightPressOnTheLandShowsThePopupAndTheReleaseHidesIt() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
