@@ -12,18 +12,23 @@
 
 namespace kordanth {
 
-LandMouse::LandMouse(MainWindow &window) : QObject(&window), window_(window) {
-  for (int c = 0; c < kCountries; ++c)
+// The controls are kept rather than asked of the window: while the window is
+// being destroyed it is no MainWindow any more, and still sends events.
+LandMouse::LandMouse(MainWindow &window, QObject *parent)
+    : QObject(parent), board_(window.board()) {
+  for (int c = 0; c < kCountries; ++c) {
+    labels_[static_cast<std::size_t>(c)] = window.country(c);
     window.country(c)->installEventFilter(this);
-  window.board()->setMouseTracking(true);
-  window.board()->installEventFilter(this);
+  }
+  board_->setMouseTracking(true);
+  board_->installEventFilter(this);
   window.endButton()->installEventFilter(this);
   window.installEventFilter(this);
 }
 
 int LandMouse::LabelCountry(const QObject *watched) const {
   for (int c = 0; c < kCountries; ++c) {
-    if (window_.country(c) == watched)
+    if (labels_[static_cast<std::size_t>(c)] == watched)
       return c;
   }
   return -1;
@@ -32,24 +37,23 @@ int LandMouse::LabelCountry(const QObject *watched) const {
 // The status labels on the map are text without a ground: the land shows
 // through them, and so it answers through them.
 bool LandMouse::LandShowsAt(const QPoint &point) const {
-  const QWidget *child = window_.board()->childAt(point);
+  const QWidget *child = board_->childAt(point);
   return child == nullptr ||
          (qobject_cast<const OutlinedLabel *>(child) != nullptr && LabelCountry(child) < 0);
 }
 
 // A country label's country, else the land's country where it shows.
 int LandMouse::CountryAtBoardPoint(const QPoint &point) const {
-  const int label = LabelCountry(window_.board()->childAt(point));
+  const int label = LabelCountry(board_->childAt(point));
   if (label >= 0)
     return label;
-  return LandShowsAt(point) ? window_.board()->CountryAt(point) : -1;
+  return LandShowsAt(point) ? board_->CountryAt(point) : -1;
 }
 
 // A window opened over the board (the information popup) takes the mouse
 // from it without the mouse leaving the country it points at.
 bool LandMouse::OverBoard() const {
-  const MapBoard *board = window_.board();
-  return board->rect().contains(board->mapFromGlobal(QCursor::pos()));
+  return board_->rect().contains(board_->mapFromGlobal(QCursor::pos()));
 }
 
 void LandMouse::Point(int country) {
@@ -71,7 +75,7 @@ bool LandMouse::BoardButton(QEvent *event) {
   const QPoint point = mouse->position().toPoint();
   const bool press = event->type() == QEvent::MouseButtonPress;
   if (press) {
-    pressed_ = LandShowsAt(point) ? window_.board()->CountryAt(point) : -1;
+    pressed_ = LandShowsAt(point) ? board_->CountryAt(point) : -1;
     Point(CountryAtBoardPoint(point));
   }
   const int country = pressed_;
@@ -81,7 +85,7 @@ bool LandMouse::BoardButton(QEvent *event) {
   }
   if (country < 0)
     return false;
-  OutlinedLabel *label = window_.country(country);
+  OutlinedLabel *label = labels_[static_cast<std::size_t>(country)];
   const QPointF centre = QRectF(label->rect()).center();
   QMouseEvent onLabel(event->type(), centre, label->mapToGlobal(centre), mouse->button(),
                       mouse->buttons(), mouse->modifiers());
@@ -91,7 +95,11 @@ bool LandMouse::BoardButton(QEvent *event) {
 
 bool LandMouse::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
-  if (watched == window_.board()) {
+  if (type != QEvent::MouseMove && type != QEvent::Leave && type != QEvent::Enter &&
+      type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+      type != QEvent::KeyRelease)
+    return false;
+  if (watched == board_) {
     if (type == QEvent::MouseMove)
       Point(CountryAtBoardPoint(static_cast<QMouseEvent *>(event)->position().toPoint()));
     else if (type == QEvent::Leave && !OverBoard())

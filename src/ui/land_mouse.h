@@ -7,16 +7,22 @@
 
 #include <QObject>
 
+#include <array>
+
+#include "model/game_state.h"
+
 namespace kordanth {
 
 class MainWindow;
+class MapBoard;
+class OutlinedLabel;
 
 class LandMouse : public QObject {
   Q_OBJECT
 public:
   // Installed on the board after the map mouse, so that it sees the board's
   // presses and releases first.
-  explicit LandMouse(MainWindow &window);
+  LandMouse(MainWindow &window, QObject *parent);
 
   int pointed() const { return pointed_; }
 
@@ -36,7 +42,8 @@ private:
   void Point(int country);
   void ReportAfterwards();
 
-  MainWindow &window_;
+  MapBoard *board_;
+  std::array<OutlinedLabel *, kCountries> labels_{};
   int pointed_ = -1;
   int pressed_ = -1; // the country whose land a button went down on
 };

@@ -9,14 +9,14 @@
 namespace kordanth {
 
 MapGuide::MapGuide(MainWindow &window, const Game &game)
-    : QObject(&window), window_(window), game_(game), line_(new StatusLine(&window)),
-      mouse_(new LandMouse(window)) {
+    : QObject(&window), board_(window.board()), game_(game), line_(new StatusLine(&window)),
+      mouse_(new LandMouse(window, this)) {
   window.setStatusBar(line_);
   connect(mouse_, &LandMouse::pointedAt, this, &MapGuide::ShowPointed);
 }
 
 void MapGuide::ShowPointed(int country) {
-  window_.board()->SetHighlighted(country);
+  board_->SetHighlighted(country);
   line_->SetOdds(AimedAttackText(game_, country));
 }
 

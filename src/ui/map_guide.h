@@ -13,6 +13,7 @@ namespace kordanth {
 
 class LandMouse;
 class MainWindow;
+class MapBoard;
 class StatusLine;
 
 class MapGuide : public QObject {
@@ -26,7 +27,7 @@ public:
 private:
   void ShowPointed(int country);
 
-  MainWindow &window_;
+  MapBoard *board_;
   const Game &game_;
   StatusLine *line_ = nullptr;
   LandMouse *mouse_ = nullptr;
