@@ -1,8 +1,9 @@
 // The mouse on the land of the map. A press or release on the land of a
 // country, bare or under a status label's text, acts as one on its label,
-// with the same button; a release follows its press, as it does on a label. The country the mouse
-// points at, by its label or its land, is reported as it changes, and again after every click or
-// key, when the board may have changed under a still mouse.
+// with the same button; a release follows its press, as it does on a label.
+// The country the mouse points at, by its label or its land, is reported as
+// it changes, and again after every click or key, when the board may have
+// changed under a still mouse.
 #pragma once
 
 #include <QObject>
