@@ -48,6 +48,10 @@ public:
   // A game has just been set up or loaded, before its first turn: whatever the
   // game before left on screen (dice, statistics, cards) gives way to this one.
   virtual void ShowNewGame() {}
+  // One line telling the player what to do instead, when the rules refuse a
+  // click or key of a human turn; an empty text clears it. It only shows:
+  // no box, no question, no change to the game.
+  virtual void ShowHint(const std::string & /*text*/) {}
 
   // A modal message box; caption is the whole title bar text.
   virtual Answer Message(const std::string &text, const std::string &caption, Buttons buttons,

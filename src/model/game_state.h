@@ -130,6 +130,8 @@ struct Game {
   kordanth::AttackStyle CheckedAttack = kordanth::AttackStyle::Agressive;
   kordanth::DefenceStyle CheckedDefence = kordanth::DefenceStyle::Risky;
   bool CheckedTradeLate = false;
+  // Whether each country's land on the map takes its owner's colour.
+  bool ColourCountries = false;
 
   // History, indexed [round mod 100][seat]
   std::array<std::array<int, kSeats>, kHistoryRounds> ArmyHistory{};

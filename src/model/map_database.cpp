@@ -1,8 +1,6 @@
 #include "model/map_database.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <span>
 #include <sstream>
@@ -12,6 +10,7 @@
 #include "model/number_text.h"
 #include "model/sequential_input.h"
 #include "model/shown_text.h"
+#include "model/whole_file.h"
 #include "model/whole_number.h"
 
 namespace kordanth {
@@ -179,31 +178,11 @@ std::optional<std::string> MapReader::Read(ParsedMap &map) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string &path, std::string &text) {
-  std::error_code error;
-  std::ifstream file(path, std::ios::binary);
-  if (!std::filesystem::is_regular_file(path, error) || !file) {
-    return path + ": the map database cannot be opened";
-  }
-  const std::string tooLarge =
-      path + ": the file is larger than 1 MiB, far too large for a map database";
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kLargestFile)
-    return tooLarge;
-  // Read no more than the limit allows, in case the file grew since.
-  text.resize(kLargestFile + 1);
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  if (text.size() > kLargestFile)
-    return tooLarge;
-  return std::nullopt;
-}
-
 } // namespace
 
 std::optional<std::string> LoadMapDatabase(const std::string &path, Game &game, Generator &gen) {
   std::string text;
-  if (auto error = ReadWholeFile(path, text))
+  if (auto error = ReadWholeFile(path, kLargestFile, "1 MiB", "map database", text))
     return error;
   ParsedMap map;
   if (auto error = MapReader(path, text).Read(map))

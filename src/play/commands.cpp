@@ -67,6 +67,9 @@ bool RunOptionCommand(Context &ctx, Command command) {
   case Command::RandomSetup:
     ToggleRandomSetup(ctx);
     break;
+  case Command::ColourCountries:
+    ToggleColourCountries(ctx);
+    break;
   case Command::Communication:
     break; // a hidden item that does nothing
   default:

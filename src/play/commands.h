@@ -37,6 +37,7 @@ enum class Command {
   DefenceRisky,
   TradeSooner,
   TradeLater,
+  ColourCountries,
   About,
 };
 

@@ -4,6 +4,7 @@
 #include "model/current_seat.h"
 #include "model/number_text.h"
 #include "play/round_loop.h"
+#include "play/turn_hints.h"
 #include "rules/battle.h"
 
 namespace kordanth {
@@ -52,11 +53,14 @@ void Place(Context &ctx, int c) {
     }
     n = MinOf(game.TransportStep, game.Players[country.Owner].Pool);
   } else if (game.GamePhase != 0) {
-    if (country.Owner != kNobody)
+    if (country.Owner != kNobody) {
+      ctx.ui.ShowHint(kHintClaimAFreeCountry);
       return;
+    }
     SetOwner(game, c, game.CurrentPlayer);
     p.CountryCount += 1;
   } else if (country.Owner != game.CurrentPlayer) {
+    ctx.ui.ShowHint(kHintStartArmiesOnOwnLand);
     return;
   }
   Player &owner = game.Players[country.Owner];
@@ -88,6 +92,8 @@ void Move(Context &ctx, int source, int c) {
 void SelectIfItCanAct(Context &ctx, int c) {
   if (CountryAt(ctx.game, c).Armies > 1)
     SelectOwn(ctx, c);
+  else
+    ctx.ui.ShowHint(kHintOneArmyCannotAct);
 }
 
 // A click on one of the playing seat's own countries after set-up.
@@ -112,6 +118,7 @@ void OwnCountryClick(Context &ctx, int c) {
     SelectIfItCanAct(ctx, c);
   } else if (CountryAt(game, s).Armies <= 1) {
     SelectOwn(ctx, c);
+    ctx.ui.ShowHint(kHintOneArmyCannotMove);
   } else if (p.Target == c || p.FreeMove == c) {
     Move(ctx, s, c);
   } else if (p.FreeMove == -1) {
@@ -123,6 +130,8 @@ void OwnCountryClick(Context &ctx, int c) {
     } else {
       SelectOwn(ctx, c);
     }
+  } else {
+    ctx.ui.ShowHint(kHintOneFreeMove);
   }
 }
 
@@ -131,11 +140,16 @@ void OtherCountryClick(Context &ctx, int c) {
   Game &game = ctx.game;
   Player &p = game.Players[game.CurrentPlayer];
   const int s = p.Selected;
-  if (p.Pool != 0 || s < 0 || p.FreeMove != -1)
+  if (p.Pool != 0 || s < 0 || p.FreeMove != -1) {
+    ctx.ui.ShowHint(p.Pool != 0 ? kHintPlaceBeforeAttacking
+                    : s < 0     ? kHintSelectFirst
+                                : kHintNoAttackAfterFreeMove);
     return;
+  }
   p.Target = -1;
   if (!IsNeighbour(game, s, c) || CountryAt(game, s).Armies <= 1) {
     UnSelect(ctx);
+    ctx.ui.ShowHint(IsNeighbour(game, s, c) ? kHintOneArmyCannotAttack : kHintNotANeighbour);
     return;
   }
   Fight(ctx, s, c, game.FightTillDeath);
@@ -189,6 +203,7 @@ std::string PopupText(const Game &game, int c) {
 
 void CountryMouseUp(Context &ctx, int c, MouseButton button) {
   Game &game = ctx.game;
+  ctx.ui.ShowHint("");
   if (button != MouseButton::Left) {
     if (game.ScenarioMode) {
       RemoveArmies(ctx, c);
@@ -213,14 +228,20 @@ void CountryMouseUp(Context &ctx, int c, MouseButton button) {
 
 void EndTurnAction(Context &ctx) {
   Game &game = ctx.game;
-  if (CurrentSeat(game).Pool != 0 && !game.ScenarioMode)
+  if (CurrentSeat(game).Pool != 0 && !game.ScenarioMode) {
+    ctx.ui.ShowHint(kHintPlaceBeforeEnding);
     return;
+  }
+  ctx.ui.ShowHint("");
   if (game.CurrentPlayer >= 0)
     UnSelect(ctx);
   game.CurrentPlayer = -1;
 }
 
-void BackgroundClick(Context &ctx) { UnSelect(ctx); }
+void BackgroundClick(Context &ctx) {
+  ctx.ui.ShowHint("");
+  UnSelect(ctx);
+}
 
 bool HumanTurnEnded(const Game &game) {
   return game.Loop.Running && game.Loop.WaitingSeat != kNobody && game.CurrentPlayer < 0;

@@ -64,6 +64,10 @@ void TogglePreference(Context &ctx, bool Game::*preference) {
 
 void ToggleQuickEnding(Context &ctx) { TogglePreference(ctx, &Game::QuickEnding); }
 void ToggleDisplayLog(Context &ctx) { TogglePreference(ctx, &Game::DisplayLog); }
+void ToggleColourCountries(Context &ctx) {
+  TogglePreference(ctx, &Game::ColourCountries);
+  ctx.ui.UpdateAllDisplay();
+}
 void ToggleFortifyAtStart(Context &ctx) { TogglePreference(ctx, &Game::FortifyAtStart); }
 void ToggleRandomSetup(Context &ctx) { TogglePreference(ctx, &Game::RandomSetup); }
 

@@ -15,6 +15,8 @@ void SelectTradeLate(Context &ctx, bool tradeLate);
 void ToggleFightTillDeath(Context &ctx);
 void ToggleQuickEnding(Context &ctx);
 void ToggleDisplayLog(Context &ctx);
+// Redraws every country, whose land then takes or loses its owner's colour.
+void ToggleColourCountries(Context &ctx);
 // These two shape the next new game, which the caller then starts.
 void ToggleFortifyAtStart(Context &ctx);
 void ToggleRandomSetup(Context &ctx);

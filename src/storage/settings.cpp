@@ -26,7 +26,16 @@ constexpr std::array<FlagSetting, 4> kFlags{{
     {"QuickEnding", &Game::QuickEnding, true},
 }};
 
+// A preference added after the eleven values: stored only once it has been
+// turned on, so that settings which never had it stay as they were.
+constexpr FlagSetting kColourCountries{"ColourCountries", &Game::ColourCountries, false};
+
 std::string FlagText(bool on) { return SignedText(on ? -1 : 0); }
+
+bool FlagFrom(SettingsStore &store, const FlagSetting &setting) {
+  std::optional<std::string> text = store.Read(setting.name);
+  return text ? LeadingNumber(*text) != 0 : setting.byDefault;
+}
 
 } // namespace
 
@@ -54,10 +63,9 @@ double LeadingNumber(std::string_view text) {
 }
 
 void LoadSettings(Game &game, SettingsStore &store) {
-  for (const FlagSetting &setting : kFlags) {
-    std::optional<std::string> text = store.Read(setting.name);
-    game.*setting.flag = text ? LeadingNumber(*text) != 0 : setting.byDefault;
-  }
+  for (const FlagSetting &setting : kFlags)
+    game.*setting.flag = FlagFrom(store, setting);
+  game.ColourCountries = FlagFrom(store, kColourCountries);
   for (int seat = 0; seat < kSeats; ++seat) {
     PlayerType type = kDefaultSeatTypes[static_cast<std::size_t>(seat)];
     if (std::optional<std::string> text = store.Read(SeatTypeName(seat))) {
@@ -74,6 +82,8 @@ void LoadSettings(Game &game, SettingsStore &store) {
 void SaveSettings(const Game &game, SettingsStore &store) {
   for (const FlagSetting &setting : kFlags)
     store.Write(setting.name, FlagText(game.*setting.flag));
+  if (game.ColourCountries || store.Read(kColourCountries.name))
+    store.Write(kColourCountries.name, FlagText(game.ColourCountries));
   for (int seat = 0; seat < kSeats; ++seat) {
     store.Write(SeatTypeName(seat), SignedText(static_cast<int>(game.Players[seat].PType)));
   }

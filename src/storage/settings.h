@@ -1,5 +1,6 @@
 // The options and seat types kept between runs: four preferences and the
-// seven seat types, stored as signed-number texts under fixed names.
+// seven seat types, stored as signed-number texts under fixed names, and the
+// window's "ColourCountries", stored once it has been turned on.
 #pragma once
 
 #include <optional>
@@ -29,7 +30,8 @@ std::string SeatTypeName(int seat);
 // puts the menu check marks right.
 void LoadSettings(Game &game, SettingsStore &store);
 
-// Writes the eleven values: flags as "-1" or " 0", seat types as " 2".
+// Writes the eleven values: flags as "-1" or " 0", seat types as " 2"; then
+// "ColourCountries" when it is on or the store already holds it.
 void SaveSettings(const Game &game, SettingsStore &store);
 
 // The number a text starts with: blanks skipped, an optional sign, digits and

@@ -13,6 +13,7 @@
 #include "play/statistics.h"
 #include "ui/key_table_keys.h"
 #include "ui/main_window.h"
+#include "ui/map_guide.h"
 #include "ui/menus.h"
 
 namespace kordanth {
@@ -32,6 +33,7 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     EndTurnAction(ctx_);
     ResumeIfTurnEnded();
   });
+  guide_ = new MapGuide(window, game);
   window.installEventFilter(this);
 }
 

@@ -23,6 +23,7 @@ namespace kordanth {
 
 class GameMenus;
 class MainWindow;
+class MapGuide;
 
 class GameSession : public QObject {
   Q_OBJECT
@@ -37,6 +38,7 @@ public:
   GameMenus &menus() { return ui_.menus(); }
   MapMouse &mapMouse() { return mouse_; }
   RoundDriver &driver() { return driver_; }
+  MapGuide &guide() { return *guide_; }
 
   // The first game of the run: the one left unfinished last time, when the
   // player wants it back, else the New Game command.
@@ -62,6 +64,7 @@ private:
   RoundDriver driver_;
   MapMouse mouse_;
   TradeInClicks tradeInClicks_;
+  MapGuide *guide_ = nullptr;
 };
 
 } // namespace kordanth

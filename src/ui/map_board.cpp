@@ -1,10 +1,13 @@
 #include "ui/map_board.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "model/map_regions.h"
 
 namespace kordanth {
 
@@ -20,6 +23,27 @@ MapBoard::MapBoard(const QString &dataFolder, QWidget *parent) : QWidget(parent)
   if (QFileInfo::exists(svg))
     svgPath_ = svg;
   picture_.load(folder.filePath(QStringLiteral("map.png")));
+  RegionGrid grid;
+  const QString regions = folder.filePath(QStringLiteral("map_regions.txt"));
+  if (auto error = LoadRegionGrid(QFile::encodeName(regions).toStdString(), grid))
+    qWarning("%s", error->c_str());
+  else
+    land_ = LandLayer(std::move(grid));
+}
+
+void MapBoard::SetLandColour(int country, const QColor &colour) {
+  if (land_.SetTint(country, colour))
+    repaint(land_.Bounds(country));
+}
+
+void MapBoard::SetHighlighted(int country) {
+  if (country == highlighted_)
+    return;
+  // The outline's pen reaches a little beyond the land.
+  const QMargins pen(3, 3, 3, 3);
+  update(land_.Bounds(highlighted_) + pen);
+  highlighted_ = country;
+  update(land_.Bounds(highlighted_) + pen);
 }
 
 // The PNG is the map at one device pixel per logical pixel and loads in a few
@@ -54,6 +78,7 @@ void MapBoard::paintEvent(QPaintEvent *event) {
     return;
   painter.setClipRegion(event->region());
   painter.drawPixmap(QRectF(0, 0, kMapWidth, kMapHeight), map, QRectF(QPointF(0, 0), map.size()));
+  land_.Paint(painter, highlighted_);
 }
 
 } // namespace kordanth

@@ -1,10 +1,14 @@
 // The play surface: the world map drawn at 912 x 585 logical pixels from its
 // SVG (or, failing that, its PNG) on a pure blue ground. The labels of the
-// main window are its children.
+// main window are its children. Over the map it draws each country's land
+// tint and the outline of the country the mouse points at, from the region
+// grid map_regions.txt beside the picture.
 #pragma once
 
 #include <QPixmap>
 #include <QWidget>
+
+#include "ui/land_layer.h"
 
 namespace kordanth {
 
@@ -19,6 +23,18 @@ public:
   // dataFolder holds map.svg or map.png; with neither the board stays blue.
   explicit MapBoard(const QString &dataFolder, QWidget *parent = nullptr);
 
+  // The country whose land lies under a point of the board, or -1 (sea, or
+  // no region grid).
+  int CountryAt(const QPoint &point) const { return land_.CountryAt(point); }
+  QRect CountryBounds(int country) const { return land_.Bounds(country); }
+  // Tints the country's land, or clears its tint with an invalid colour; a
+  // change shows at once.
+  void SetLandColour(int country, const QColor &colour);
+  QColor landColour(int country) const { return land_.Tint(country); }
+  // The country drawn with its outline highlighted, or -1 for none.
+  void SetHighlighted(int country);
+  int highlighted() const { return highlighted_; }
+
 protected:
   void paintEvent(QPaintEvent *event) override;
 
@@ -27,6 +43,8 @@ private:
 
   QString svgPath_;
   QPixmap picture_; // the map as drawn at the last device pixel ratio
+  LandLayer land_;
+  int highlighted_ = -1;
 };
 
 } // namespace kordanth

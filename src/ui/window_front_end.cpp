@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "play/round_loop.h"
 #include "ui/display_conversions.h"
+#include "ui/land_colour.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
 #include "ui/menus.h"
@@ -15,6 +16,7 @@
 #include "ui/new_game_dialog.h"
 #include "ui/outlined_label.h"
 #include "ui/statistics_window.h"
+#include "ui/status_line.h"
 
 namespace kordanth {
 
@@ -42,6 +44,7 @@ void WindowFrontEnd::SetCountryLabel(int country) {
   label->setTextColor(
       ToQColor(game_.Players[game_.Countries[static_cast<std::size_t>(country)].Owner].Color));
   label->setText(ToDisplayText(CountryLabelText(game_, country)));
+  window_.board()->SetLandColour(country, LandColour(game_, country));
 }
 
 void WindowFrontEnd::UpdateCountry(int country) {
@@ -90,7 +93,9 @@ void WindowFrontEnd::SetAllocationText(const std::string &text) {
   ShowNow(window_.allocation(), text);
 }
 
-void WindowFrontEnd::ShowDiceThrow(const DiceThrow &dice) { SetFightResults(FightResultsText(dice)); }
+void WindowFrontEnd::ShowDiceThrow(const DiceThrow &dice) {
+  SetFightResults(FightResultsText(dice));
+}
 
 void WindowFrontEnd::SetFightResults(const std::string &text) {
   ShowNow(window_.fightResults(), text);
@@ -126,6 +131,12 @@ void WindowFrontEnd::ShowNewGame() {
   SetCardsLabel("");
   SetTradesLabel(PlainText(game_.TradeInCount));
   SetFightResults("");
+}
+
+// On the status line the session gave the window, if it has one.
+void WindowFrontEnd::ShowHint(const std::string &text) {
+  if (auto *line = window_.findChild<StatusLine *>())
+    line->SetHint(text);
 }
 
 Answer WindowFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,

@@ -45,6 +45,7 @@ public:
   // was loaded already won, the panels show the seat that plays first, or the
   // winner, and no dice or cards.
   void ShowNewGame() override;
+  void ShowHint(const std::string &text) override;
 
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;

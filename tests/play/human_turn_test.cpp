@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "play/turn_hints.h"
 #include "support/recording_front_end.h"
 
 namespace kordanth {
@@ -227,6 +230,55 @@ TEST_F(HumanTurn, EndTurnWaitsForThePoolOutsideScenarioEditing) {
   EndTurnAction(ctx);
   EXPECT_EQ(game.CurrentPlayer, -1);
   EXPECT_EQ(game.Players[0].Selected, -1);
+}
+
+// Each refusal leaves one hint, and the next accepted action clears it.
+TEST_F(HumanTurn, RefusalsTellWhatToDoInstead) {
+  const struct {
+    const char *what;
+    std::function<void()> refused;
+    const char *hint;
+  } cases[] = {
+      {"End Turn with armies to place",
+       [this] {
+         Human().Pool = 2;
+         EndTurnAction(ctx);
+       },
+       kHintPlaceBeforeEnding},
+      {"an attack with armies to place",
+       [this] {
+         Human().Pool = 2;
+         Left(2);
+       },
+       kHintPlaceBeforeAttacking},
+      {"an attack with nothing selected", [this] { Left(2); }, kHintSelectFirst},
+      {"an attack on no neighbour",
+       [this] {
+         Left(1);
+         Left(3);
+       },
+       kHintNotANeighbour},
+      {"a country with one army", [this] { Left(4); }, kHintOneArmyCannotAct},
+      {"an attack after the free move",
+       [this] {
+         Left(1);
+         Human().FreeMove = 0;
+         Left(2);
+       },
+       kHintNoAttackAfterFreeMove},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.refused();
+    ASSERT_FALSE(ui.hints.empty());
+    EXPECT_EQ(ui.hints.back(), c.hint);
+    EXPECT_TRUE(ui.messages.empty());
+    Human().Pool = 0;
+    Human().FreeMove = -1;
+    BackgroundClick(ctx);
+    EXPECT_EQ(ui.hints.back(), "");
+  }
 }
 
 TEST_F(HumanTurn, ClaimingTakesOnlyAnUnownedCountryAndEndsTheTurn) {

@@ -110,6 +110,35 @@ TEST(Settings, OnlyTheNameWithTheSpaceCounts) {
   EXPECT_EQ(SeatTypeName(6), "PType 6");
 }
 
+// A preference the eleven values lack: it reads as off until a store holds
+// it, and is written once it is on, so that it can be turned off again.
+TEST(Settings, ColourCountriesIsStoredOnceTurnedOn) {
+  const struct {
+    std::optional<std::string> storedBefore;
+    bool loaded;
+    bool setTo;
+    std::optional<std::string> storedAfter;
+  } cases[] = {
+      {std::nullopt, false, false, std::nullopt},
+      {std::nullopt, false, true, "-1"},
+      {"-1", true, false, " 0"},
+      {" 0", false, true, "-1"},
+      {"1", true, true, "-1"},
+  };
+  for (const auto &c : cases) {
+    MemoryStore store;
+    if (c.storedBefore)
+      store.values["ColourCountries"] = *c.storedBefore;
+    Game game;
+    LoadSettings(game, store);
+    EXPECT_EQ(game.ColourCountries, c.loaded) << c.storedBefore.value_or("(none)");
+    game.ColourCountries = c.setTo;
+    SaveSettings(game, store);
+    EXPECT_EQ(store.Read("ColourCountries"), c.storedAfter) << c.storedBefore.value_or("(none)");
+    EXPECT_EQ(store.values.size(), c.storedAfter ? 12u : 11u);
+  }
+}
+
 TEST(Settings, LeadingNumberReadsUpToTheFirstOtherCharacter) {
   EXPECT_EQ(LeadingNumber("   12.25kg"), 12.25);
   EXPECT_EQ(LeadingNumber("-3.5"), -3.5);

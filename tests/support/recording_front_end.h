@@ -32,6 +32,8 @@ public:
   std::deque<std::string> saveFiles;
   std::vector<std::string> dialogTitles;
   int statisticsShown = 0;
+  // Hints shown, in order; an empty one clears the last.
+  std::vector<std::string> hints;
   // Turn logs handed over by computer turns, in order.
   std::vector<std::string> turnLogs;
   // Plays the round loop's turns itself, as the window does.
@@ -62,6 +64,7 @@ public:
   void ShowStatistics() override;
   bool PacesRoundLoop() const override { return pacesLoop; }
   void TurnLogWritten(int seat, const std::string &log) override;
+  void ShowHint(const std::string &text) override { hints.push_back(text); }
   std::optional<std::string> ChooseOpenFile(const std::string &title) override;
   std::optional<std::string> ChooseSaveFile(const std::string &title) override;
 

@@ -68,6 +68,8 @@ private slots:
         "  -",
         "  Quic&k Ending F5",
         "  &Display Turn Log [x]",
+        "  -",
+        "  &Colour Countries F6",
         "&Options",
         "  &Step",
         "    1 [x]",
@@ -108,6 +110,7 @@ private slots:
     game.ScenarioMode = true;
     game.FortifyAtStart = true;
     game.RandomSetup = false;
+    game.ColourCountries = true;
     menus.Sync(game);
     const struct {
       Command command;
@@ -117,7 +120,7 @@ private slots:
                  {Command::DefenceSafe, true},    {Command::DefenceRisky, false},
                  {Command::TradeLater, true},     {Command::TradeSooner, false},
                  {Command::CreateScenario, true}, {Command::StartFortifying, true},
-                 {Command::RandomSetup, false}};
+                 {Command::RandomSetup, false},   {Command::ColourCountries, true}};
     for (const auto &mark : marks)
       QCOMPARE(menus.action(mark.command)->isChecked(), mark.checked);
   }

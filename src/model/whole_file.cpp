@@ -1,0 +1,30 @@
+#include "model/whole_file.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace kordanth {
+
+std::optional<std::string> ReadWholeFile(const std::string &path, std::uintmax_t largest,
+                                         const std::string &largestText, const std::string &what,
+                                         std::string &text) {
+  std::error_code error;
+  std::ifstream file(path, std::ios::binary);
+  if (!std::filesystem::is_regular_file(path, error) || !file) {
+    return path + ": the " + what + " cannot be opened";
+  }
+  const std::string tooLarge =
+      path + ": the file is larger than " + largestText + ", far too large for a " + what;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > largest)
+    return tooLarge;
+  // Read no more than the limit allows, in case the file grew since.
+  text.resize(static_cast<std::size_t>(largest) + 1);
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  if (text.size() > largest)
+    return tooLarge;
+  return std::nullopt;
+}
+
+} // namespace kordanth

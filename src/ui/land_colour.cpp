@@ -1,0 +1,14 @@
+#include "ui/land_colour.h"
+
+#include "ui/display_conversions.h"
+
+namespace kordanth {
+
+QColor LandColour(const Game &game, int country) {
+  const int owner = game.Countries[static_cast<std::size_t>(country)].Owner;
+  if (!game.ColourCountries || owner == kNobody)
+    return {};
+  return ToQColor(game.Players[owner].Color);
+}
+
+} // namespace kordanth

@@ -1,0 +1,23 @@
+#include "ui/map_guide.h"
+
+#include "play/aimed_attack.h"
+#include "ui/land_mouse.h"
+#include "ui/main_window.h"
+#include "ui/map_board.h"
+#include "ui/status_line.h"
+
+namespace kordanth {
+
+MapGuide::MapGuide(MainWindow &window, const Game &game)
+    : QObject(&window), board_(window.board()), game_(game), line_(new StatusLine(&window)),
+      mouse_(new LandMouse(window, this)) {
+  window.setStatusBar(line_);
+  connect(mouse_, &LandMouse::pointedAt, this, &MapGuide::ShowPointed);
+}
+
+void MapGuide::ShowPointed(int country) {
+  board_->SetHighlighted(country);
+  line_->SetOdds(AimedAttackText(game_, country));
+}
+
+} // namespace kordanth

@@ -1,0 +1,30 @@
+// The line under the board: on the left the hint of the last refused click,
+// on the right the odds of the attack the mouse points at. Each is one line
+// of plain text; an empty text clears it.
+#pragma once
+
+#include <QStatusBar>
+
+#include <string>
+
+class QLabel;
+
+namespace kordanth {
+
+class StatusLine : public QStatusBar {
+  Q_OBJECT
+public:
+  explicit StatusLine(QWidget *parent = nullptr);
+
+  QLabel *hint() const { return hint_; }
+  QLabel *odds() const { return odds_; }
+
+  void SetHint(const std::string &text);
+  void SetOdds(const std::string &text);
+
+private:
+  QLabel *hint_ = nullptr;
+  QLabel *odds_ = nullptr;
+};
+
+} // namespace kordanth
