@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kNoCard = -1;
 
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
 const Card &CardInSlot(const Game &game, int seat, int slot) {
   return game.Cards[At(game.Hands[At(seat)][At(slot)])];
 }
@@ -73,7 +71,6 @@ void CloseUp(std::array<int, kHandSlots> &hand) {
 } // namespace
 
 void InitCardTable(Game &game) {
-  game.CardTypeNames = {"Infantry", "Cavalry", "Artillery", "Wild"};
   for (int k = 0; k < kCards; ++k) {
     game.Cards[At(k)] = {static_cast<CardType>(k / 14), k};
   }
@@ -126,7 +123,7 @@ void Reshuffle(Context &ctx) {
 std::string CardText(const Game &game, const Card &card) {
   if (card.Type == CardType::Wild)
     return "Wild";
-  return game.CardTypeNames[At(static_cast<int>(card.Type))] + "/" +
+  return std::string(kCardTypeNames[At(static_cast<int>(card.Type))]) + "/" +
          game.Countries[At(card.Country)].Name;
 }
 

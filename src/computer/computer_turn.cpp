@@ -15,8 +15,6 @@ namespace {
 
 constexpr char kLineBreak = '\r';
 
-inline std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
 // A number the log shows as plain digits, written straight into it.
 struct Digits {
   int value;
@@ -155,7 +153,7 @@ bool Attack(Context &ctx, int seat, ContinentTable &continents) {
 void ComputerTurn(Context &ctx, int seat, bool show) {
   Game &game = ctx.game;
   Player &player = game.Players[seat];
-  if (game.GamePhase != 0) {
+  if (game.Phase != GamePhase::Main) {
     ClaimCountry(ctx, seat);
     return;
   }

@@ -8,12 +8,6 @@
 
 namespace kordanth {
 
-namespace {
-
-constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
-} // namespace
-
 void InitComputerTables(Game &game) {
   for (int i = 0; i < kCountries; ++i) {
     game.Ratings[At(TargetOrder[At(i)])].TargetRank = kCountries - i;

@@ -20,7 +20,9 @@ std::string FirstCharacters(const std::string &text, int n) {
 std::string StatsLine(const Game &game, int seat) {
   const Player &player = game.Players[seat];
   std::string line = PlainText(seat + 1) + player.Symbol + " ";
-  line += FirstCharacters(game.PlayerTypeNames[static_cast<std::size_t>(player.PType)], 2) + " ";
+  line +=
+      FirstCharacters(std::string(kPlayerTypeNames[static_cast<std::size_t>(player.PType)]), 2) +
+      " ";
   line += ZeroFilled(player.Armies, 3) + "/" + ZeroFilled(player.Pool, 2) + " ";
   line += ZeroFilled(player.CountryCount, 2);
   line += SignedText(game.HandSize[static_cast<std::size_t>(seat)]) + "  ";

@@ -1,7 +1,12 @@
 // The sizes of the game's tables.
 #pragma once
 
+#include <cstddef>
+
 namespace kordanth {
+
+// The slot of a country, card, continent or seat number in the game's tables.
+constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 inline constexpr int kSeats = 7;
 inline constexpr int kNobody = -1;

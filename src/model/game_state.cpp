@@ -29,8 +29,6 @@ void InitTables(Game &game) {
     game.Players[seat].Color = look.color;
     game.Players[seat].Symbol = look.symbol;
   }
-  game.StartArmies = kStartArmiesBySeats;
-  game.PlayerTypeNames = {"NONE", "Player", "Hard", "Medium", "Dummy"};
 }
 
 bool IsNeighbour(const Game &game, int a, int b) {

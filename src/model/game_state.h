@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/board_tally.h"
 #include "model/game_sizes.h"
@@ -22,6 +23,15 @@ enum class PlayerType : std::int8_t { None = 0, Human = 1, Hard = 2, Medium = 3,
 enum class AttackStyle : std::int8_t { Safe = 0, Medium = 1, Agressive = 2 };
 enum class DefenceStyle : std::int8_t { Safe = 0, Risky = 1 };
 enum class CardType : std::int8_t { Infantry = 0, Cavalry = 1, Artillery = 2, Wild = 3 };
+// The claim phase deals the countries out one by one; the main phase is the
+// rest of the game. Values match the truth values saved games hold.
+enum class GamePhase : std::int8_t { Claim = -1, Main = 0 };
+
+// Indexed by PlayerType and CardType.
+inline constexpr std::array<std::string_view, 5> kPlayerTypeNames{"NONE", "Player", "Hard",
+                                                                  "Medium", "Dummy"};
+inline constexpr std::array<std::string_view, 4> kCardTypeNames{"Infantry", "Cavalry", "Artillery",
+                                                                "Wild"};
 
 struct Continent {
   std::string Name;
@@ -95,58 +105,70 @@ struct RoundLoopState {
   int RoundShown = 0;        // Round as this round began, which the End Turn button shows
 };
 
-struct Game {
-  // Map
+// The parts of a game, each with its own lifetime. A new game or a load
+// writes them all; the preferences and window check marks outlive games.
+
+// The map as loaded and the board on it: who holds each country and with how
+// many armies, and the totals the board keeps of them.
+struct BoardPart {
   std::array<Continent, kContinents> Continents{};
   std::array<Country, kCountryEntries> Countries{};
-  SeatTable Players{};
-  // Totals of the countries' owners and armies, written with them by the
-  // board operations (model/board.h) and nowhere else.
+  // Written with the owners and armies by the board operations
+  // (model/board.h) and nowhere else.
   BoardTally Tally{};
+};
 
-  // Constant tables (InitTables)
-  std::array<std::string, 5> PlayerTypeNames{};
-  std::array<int, kSeats + 1> StartArmies{}; // index 1..7 used
+struct SeatsPart {
+  SeatTable Players{};
+};
 
-  // Turn state
+struct TurnPart {
   int CurrentPlayer = 0;
   int Round = 0;
   int TransportStep = 1;
   std::array<int, kSeats> TurnOrder{};
-  int GamePhase = 0; // -1 claim phase, 0 main phase
+  GamePhase Phase = GamePhase::Main;
   int ActiveCount = 0;
   bool ScenarioMode = false;
   bool HumanAlive = false;
+};
 
-  // Preferences
+struct PreferencesPart {
   bool DisplayLog = true;
   bool FortifyAtStart = false;
   bool RandomSetup = true;
   bool QuickEnding = true;
-  // Window settings, not saved with games: the "Fight till Death" check mark,
-  // and the check marks of the style and card menus, which follow the user's
-  // last choice rather than the seat that plays.
+};
+
+// Window settings, not saved with games: the "Fight till Death" check mark,
+// and the check marks of the style and card menus, which follow the user's
+// last choice rather than the seat that plays.
+struct WindowMarksPart {
   bool FightTillDeath = false;
   kordanth::AttackStyle CheckedAttack = kordanth::AttackStyle::Agressive;
   kordanth::DefenceStyle CheckedDefence = kordanth::DefenceStyle::Risky;
   bool CheckedTradeLate = false;
   // Whether each country's land on the map takes its owner's colour.
   bool ColourCountries = false;
+};
 
-  // History, indexed [round mod 100][seat]
+// Indexed [round mod 100][seat].
+struct HistoryPart {
   std::array<std::array<int, kSeats>, kHistoryRounds> ArmyHistory{};
   std::array<std::array<int, kSeats>, kHistoryRounds> CountryHistory{};
+};
 
-  // Cards
-  std::array<std::string, 4> CardTypeNames{};
+struct CardsPart {
   std::array<Card, kCards> Cards{};
   std::array<CardState, kCards> CardStates{};
   int DrawCount = 0;
   int TradeInCount = 0;
   std::array<std::array<int, kHandSlots>, kSeats> Hands{};
   std::array<int, kSeats> HandSize{};
+};
 
-  // Computer players
+// The computer players' working tables, made again as they play.
+struct ComputerPart {
   std::array<CountryRating, kCountries> Ratings{};
   // The rated seat's countries, and one bit for each country it has
   // somewhere to attack from: the only ratings with Own set or an AttackFrom.
@@ -154,13 +176,27 @@ struct Game {
   std::uint64_t Attackable = 0;
   std::array<int, kCountries> ClaimOrder{};
   std::string TurnLog;
+};
 
-  // Round loop
+// One value built of the parts; engine functions take it by reference.
+struct Game : BoardPart,
+              SeatsPart,
+              TurnPart,
+              PreferencesPart,
+              WindowMarksPart,
+              HistoryPart,
+              CardsPart,
+              ComputerPart {
   RoundLoopState Loop{};
 };
 
-// Fills the seats' colours and symbols, StartArmies and PlayerTypeNames.
+// Fills the seats' colours and symbols.
 void InitTables(Game &game);
+
+inline Country &CountryAt(Game &game, int country) { return game.Countries[At(country)]; }
+inline const Country &CountryAt(const Game &game, int country) {
+  return game.Countries[At(country)];
+}
 
 bool IsNeighbour(const Game &game, int a, int b);
 inline int MinOf(int a, int b) { return a <= b ? a : b; }

@@ -11,10 +11,6 @@ namespace kordanth {
 
 namespace {
 
-Country &CountryAt(Game &game, int country) {
-  return game.Countries[static_cast<std::size_t>(country)];
-}
-
 void SelectOwn(Context &ctx, int country) {
   UnSelect(ctx);
   SelectCountry(ctx, country);
@@ -52,7 +48,7 @@ void Place(Context &ctx, int c) {
       p.CountryCount += 1;
     }
     n = MinOf(game.TransportStep, game.Players[country.Owner].Pool);
-  } else if (game.GamePhase != 0) {
+  } else if (game.Phase != GamePhase::Main) {
     if (country.Owner != kNobody) {
       ctx.ui.ShowHint(kHintClaimAFreeCountry);
       return;
@@ -213,7 +209,7 @@ void CountryMouseUp(Context &ctx, int c, MouseButton button) {
     return;
   }
   ctx.ui.ShowDiceThrow({});
-  if (game.GamePhase != 0 || CurrentSeat(game).StartArmiesLeft > 0 || game.ScenarioMode) {
+  if (game.Phase != GamePhase::Main || CurrentSeat(game).StartArmiesLeft > 0 || game.ScenarioMode) {
     Place(ctx, c);
     return;
   }

@@ -15,10 +15,6 @@ namespace {
 
 using SeatTypes = std::array<PlayerType, kSeats>;
 
-Country &CountryAt(Game &game, int country) {
-  return game.Countries[static_cast<std::size_t>(country)];
-}
-
 void ResetSeats(Game &game) {
   game.ActiveCount = 0;
   for (int seat = 0; seat < kSeats; ++seat) {
@@ -77,9 +73,9 @@ void SetUpDealtMap(Context &ctx, bool resume) {
   if (!resume)
     DealCountries(ctx);
   Recount(game);
-  game.GamePhase = 0;
+  game.Phase = GamePhase::Main;
   if (game.FortifyAtStart) {
-    const int startArmies = game.StartArmies[static_cast<std::size_t>(game.ActiveCount)];
+    const int startArmies = kStartArmiesBySeats[static_cast<std::size_t>(game.ActiveCount)];
     for (int seat = 0; seat < kSeats; ++seat)
       game.Players[seat].StartArmiesLeft = startArmies;
   }
@@ -94,7 +90,7 @@ void SetUpEmptyMap(Game &game, bool resume) {
     }
   }
   if (!game.ScenarioMode)
-    game.GamePhase = -1;
+    game.Phase = GamePhase::Claim;
 }
 
 void DrawTurnOrder(Context &ctx) {

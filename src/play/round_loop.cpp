@@ -17,7 +17,7 @@ bool PassedOver(const Game &game, int seat) {
   const Player &player = game.Players[seat];
   if (player.PType == PlayerType::None)
     return true;
-  const bool mainPhase = game.GamePhase == 0 && !game.ScenarioMode;
+  const bool mainPhase = game.Phase == GamePhase::Main && !game.ScenarioMode;
   return mainPhase && player.Armies <= 0;
 }
 
@@ -74,7 +74,7 @@ void FinishTurn(Context &ctx) {
   RoundLoopState &loop = game.Loop;
   const int seat = game.TurnOrder[static_cast<std::size_t>(loop.Position)];
   ++loop.TurnsPlayed;
-  if (game.GamePhase != 0)
+  if (game.Phase != GamePhase::Main)
     CheckClaimsDone(game);
   RecordHistory(game, seat, game.Round);
   if (IsGameOver(game)) {
@@ -161,7 +161,7 @@ LoopStatus Standing(const Game &game) {
 }
 
 bool NoSeatCanAttack(const Game &game) {
-  if (game.GamePhase != 0 || game.ScenarioMode)
+  if (game.Phase != GamePhase::Main || game.ScenarioMode)
     return false;
   for (int seat = 0; seat < kSeats; ++seat) {
     const Player &player = game.Players[seat];
@@ -184,17 +184,17 @@ bool GameUnderWay(const Game &game) {
 }
 
 void CheckClaimsDone(Game &game) {
-  game.GamePhase = 0;
+  game.Phase = GamePhase::Main;
   for (int country = 0; country < kCountries; ++country) {
     if (game.Countries[static_cast<std::size_t>(country)].Owner == kNobody) {
-      game.GamePhase = -1;
+      game.Phase = GamePhase::Claim;
       return;
     }
   }
   if (game.FortifyAtStart) {
     for (int seat = 0; seat < kSeats; ++seat) {
       game.Players[seat].StartArmiesLeft =
-          game.StartArmies[static_cast<std::size_t>(game.ActiveCount)];
+          kStartArmiesBySeats[static_cast<std::size_t>(game.ActiveCount)];
     }
   }
   // The round in which the last country was claimed is followed by round 1.
@@ -203,7 +203,7 @@ void CheckClaimsDone(Game &game) {
 
 void RecordHistory(Game &game, int seat, int round) {
   const Player &player = game.Players[seat];
-  if (game.GamePhase != 0 || player.StartArmiesLeft != 0 || game.ScenarioMode)
+  if (game.Phase != GamePhase::Main || player.StartArmiesLeft != 0 || game.ScenarioMode)
     return;
   const auto column = static_cast<std::size_t>(round % kHistoryRounds);
   game.ArmyHistory[column][static_cast<std::size_t>(seat)] = player.Armies;

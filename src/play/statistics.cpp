@@ -12,7 +12,8 @@ std::size_t Slot(int round) { return static_cast<std::size_t>(round % kHistoryRo
 } // namespace
 
 bool RefreshCurrentRound(Game &game) {
-  if (game.GamePhase != 0 || CurrentSeat(game).StartArmiesLeft != 0 || game.ScenarioMode) {
+  if (game.Phase != GamePhase::Main || CurrentSeat(game).StartArmiesLeft != 0 ||
+      game.ScenarioMode) {
     return false;
   }
   int first = 0;

@@ -10,7 +10,7 @@ bool IsGameOver(const Game &game) {
       return false;
     }
   }
-  return game.GamePhase == 0 && !game.ScenarioMode;
+  return game.Phase == GamePhase::Main && !game.ScenarioMode;
 }
 
 } // namespace kordanth

@@ -41,7 +41,7 @@ void Recount(Game &game) {
 int ArmiesForTurn(Game &game, int seat) {
   if (game.ScenarioMode)
     return 999;
-  if (game.GamePhase != 0)
+  if (game.Phase != GamePhase::Main)
     return 1;
   const Player &player = game.Players[seat];
   if (player.StartArmiesLeft >= 1)

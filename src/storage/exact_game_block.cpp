@@ -260,7 +260,7 @@ public:
   void Number(int &value, saved_game::Range range, saved_game::Label) { Place(&value, range); }
   template <class E> void Type(E &, saved_game::Range, saved_game::Label) { Place(nullptr, {}); }
   void Flag(bool &, saved_game::Label) { Place(nullptr, {}); }
-  void Truth(int &, saved_game::Label) { Place(nullptr, {}); }
+  void Phase(GamePhase &, saved_game::Label) { Place(nullptr, {}); }
   void Step(int &, saved_game::Label) { Place(nullptr, {}); }
   void Card(int &, saved_game::Label) { Place(nullptr, {}); }
   void ScenarioFlag(bool &) { Place(nullptr, {}); }

@@ -34,7 +34,7 @@ std::int64_t ArmiesOnTheBoard(const Game &game) {
 // The main phase passes over seats without armies, and only a turn recounts
 // them: with none left, rounds would follow one another for ever.
 bool SomeSeatCanPlay(const Game &game) {
-  if (!game.Loop.Running || game.GamePhase != 0 || IsGameOver(game))
+  if (!game.Loop.Running || game.Phase != GamePhase::Main || IsGameOver(game))
     return true;
   for (int s = 0; s < kSeats; ++s) {
     if (IsActive(game.Players[s].PType) && game.Players[s].Armies > 0)

@@ -15,10 +15,6 @@ int CountryLine(int country) { return country + 1; }
 int StartArmiesLine(int seat) { return 43 + 10 * seat + 8; }
 std::string Shown(int number) { return std::to_string(number + 1); }
 
-const Country &CountryAt(const Game &game, int country) {
-  return game.Countries[static_cast<std::size_t>(country)];
-}
-
 std::optional<std::string> OwnerProblem(const Game &game) {
   for (int c = 0; c < kCountries; ++c) {
     const int owner = CountryAt(game, c).Owner;
@@ -82,7 +78,7 @@ bool AnyArmyOnTheBoard(const Game &game) {
 }
 
 std::optional<std::string> NoTurnProblem(const Game &game) {
-  if (game.GamePhase != 0 && !EveryCountryOwned(game))
+  if (game.Phase != GamePhase::Main && !EveryCountryOwned(game))
     return std::nullopt;
   const int first = FirstOwned(game);
   if (first < 0) {

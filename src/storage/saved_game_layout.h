@@ -53,7 +53,7 @@ inline std::string LabelText(const Label &label) {
 //   Number(int&, Range, Label)          a plain number
 //   Type(E&, Range, Label)              an enum stored by its number
 //   Flag(bool&, Label)                  a truth value
-//   Truth(int&, Label)                  a truth value held in an int
+//   Phase(GamePhase&, Label)            the game phase, a truth value
 //   Step(int&, Label)                   the transport step
 //   Card(int&, Label)                   a hand slot
 //   ScenarioFlag(bool&)                 the scenario flag
@@ -95,7 +95,7 @@ template <class G, class V> void VisitSavedGame(G &game, V &v) {
   v.Flag(game.DisplayLog, Label{"display log flag"});
   v.Flag(game.FortifyAtStart, Label{"fortify at start flag"});
   v.Flag(game.RandomSetup, Label{"random setup flag"});
-  v.Truth(game.GamePhase, Label{"game phase"});
+  v.Phase(game.Phase, Label{"game phase"});
   v.Number(game.ActiveCount, kAnyNumber, Label{"active seat count"});
   v.EndLine();
   v.Number(game.DrawCount, kAnyNumber, Label{"draw count"});

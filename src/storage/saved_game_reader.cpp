@@ -45,9 +45,9 @@ public:
     if (auto n = Next(label, saved_game::kAnyNumber))
       value = *n != 0;
   }
-  void Truth(int &value, Label label) {
+  void Phase(GamePhase &value, Label label) {
     if (auto n = Next(label, saved_game::kAnyNumber))
-      value = *n != 0 ? -1 : 0;
+      value = *n != 0 ? GamePhase::Claim : GamePhase::Main;
   }
   void Step(int &value, Label label) {
     std::optional<int> n = Next(label, saved_game::kAnyNumber);

@@ -22,7 +22,7 @@ public:
   void Number(int value, Range, Label) { Put(value); }
   template <class E> void Type(E value, Range, Label) { Put(static_cast<int>(value)); }
   void Flag(bool value, Label) { Put(value ? -1 : 0); }
-  void Truth(int value, Label) { Put(value); }
+  void Phase(GamePhase value, Label) { Put(static_cast<int>(value)); }
   void Step(int value, Label) { Put(value); }
   void Card(int value, Label) { Put(value); }
   void ScenarioFlag(bool value) { Put(value ? -1 : 0); }

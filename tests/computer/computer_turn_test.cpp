@@ -13,7 +13,7 @@ TEST(ClaimCountry, FromAnEmptyMapTheSeatsTake37Then2Then19) {
   ComputerBoard b;
   for (int c = 0; c < kCountries; ++c)
     b.Put(c, kNobody, 0);
-  b.game.GamePhase = -1;
+  b.game.Phase = GamePhase::Claim;
   b.game.TurnLog = "last turn";
   b.game.Players[0].Pool = 1;
   b.game.Players[0].PType = PlayerType::Hard;

@@ -17,10 +17,10 @@ TEST(GameState, InitTablesGivesEverySeatItsColourSymbolAndStartArmies) {
   EXPECT_EQ(game.Players[2].Color, 0x0000FFu);
   EXPECT_EQ(game.Players[6].Color, 0x000000u);
   EXPECT_EQ(game.Players[6].Symbol, "\u00B6");
-  EXPECT_EQ(game.StartArmies[1], 0);
-  EXPECT_EQ(game.StartArmies[4], 20);
-  EXPECT_EQ(game.StartArmies[7], 10);
-  EXPECT_EQ(game.PlayerTypeNames[1], "Player");
+  EXPECT_EQ(kStartArmiesBySeats[1], 0);
+  EXPECT_EQ(kStartArmiesBySeats[4], 20);
+  EXPECT_EQ(kStartArmiesBySeats[7], 10);
+  EXPECT_EQ(kPlayerTypeNames[1], "Player");
 }
 
 TEST(GameState, StartValuesAreThoseOfAFreshProgram) {
@@ -28,7 +28,7 @@ TEST(GameState, StartValuesAreThoseOfAFreshProgram) {
   EXPECT_EQ(game.CurrentPlayer, 0);
   EXPECT_EQ(game.Round, 0);
   EXPECT_EQ(game.TransportStep, 1);
-  EXPECT_EQ(game.GamePhase, 0);
+  EXPECT_EQ(game.Phase, GamePhase::Main);
   EXPECT_FALSE(game.ScenarioMode);
   EXPECT_EQ(game.Countries[42].Owner, kNobody);
   EXPECT_EQ(game.Countries[43].Owner, kNobody);

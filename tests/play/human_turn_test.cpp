@@ -282,7 +282,7 @@ TEST_F(HumanTurn, RefusalsTellWhatToDoInstead) {
 }
 
 TEST_F(HumanTurn, ClaimingTakesOnlyAnUnownedCountryAndEndsTheTurn) {
-  game.GamePhase = -1;
+  game.Phase = GamePhase::Claim;
   Human().Pool = 1;
   Left(2);
   Left(0);
@@ -349,14 +349,15 @@ TEST_F(HumanTurn, ScenarioClaimWithAnEmptyPoolLeavesTheCountryWithNoArmies) {
 TEST_F(HumanTurn, ClicksWhileNoHumanTurnWaitsChangeNothingButScenarioRemoval) {
   struct Phase {
     const char *name;
-    int gamePhase;
+    GamePhase gamePhase;
     bool scenario;
   };
   for (const Phase &phase :
-       {Phase{"claim", -1, false}, Phase{"main", 0, false}, Phase{"scenario", 0, true}}) {
+       {Phase{"claim", GamePhase::Claim, false}, Phase{"main", GamePhase::Main, false},
+        Phase{"scenario", GamePhase::Main, true}}) {
     SCOPED_TRACE(phase.name);
     SetUp();
-    game.GamePhase = phase.gamePhase;
+    game.Phase = phase.gamePhase;
     game.ScenarioMode = phase.scenario;
     game.Players[-1].Pool = 5;
     game.CurrentPlayer = -1;

@@ -66,7 +66,7 @@ TEST(StartGame, DealsEverySeatItsShareAndTheLeftoversToActiveSeats) {
       for (std::size_t i = 1; i < kSeats; ++i) {
         EXPECT_EQ(game.TurnOrder[i], (game.TurnOrder[i - 1] + 1) % kSeats) << name;
       }
-      EXPECT_EQ(game.GamePhase, 0);
+      EXPECT_EQ(game.Phase, GamePhase::Main);
       EXPECT_EQ(game.Round, 1);
     }
   }
@@ -196,7 +196,7 @@ TEST(StartGame, ClaimingAndScenariosStartFromAnEmptyMap) {
       EXPECT_EQ(game.Countries[static_cast<std::size_t>(country)].Owner, kNobody);
       EXPECT_EQ(game.Countries[static_cast<std::size_t>(country)].Armies, 0);
     }
-    EXPECT_EQ(game.GamePhase, scenario ? 0 : -1);
+    EXPECT_EQ(game.Phase, scenario ? GamePhase::Main : GamePhase::Claim);
     EXPECT_EQ(game.Players[2].StartArmiesLeft, 5) << "left as it was";
   }
 }

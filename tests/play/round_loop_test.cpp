@@ -44,18 +44,18 @@ void ClaimAndEndTurn(Game &game) {
 struct GameOverCase {
   const char *name;
   std::vector<int> counts; // CountryCount of seats 0.. (all seats Hard)
-  int gamePhase;
+  GamePhase gamePhase;
   bool scenario;
   bool expected;
 };
 
 TEST(IsGameOver, FollowsTheCountsThePhaseAndScenarioMode) {
   const GameOverCase cases[] = {
-      {"no game played yet", {0, 0}, 0, false, true},
-      {"one seat holds everything", {42, 0}, 0, false, true},
-      {"two seats share the map", {41, 1}, 0, false, false},
-      {"claim phase is never over", {42, 0}, -1, false, false},
-      {"scenario creation is never over", {42, 0}, 0, true, false},
+      {"no game played yet", {0, 0}, GamePhase::Main, false, true},
+      {"one seat holds everything", {42, 0}, GamePhase::Main, false, true},
+      {"two seats share the map", {41, 1}, GamePhase::Main, false, false},
+      {"claim phase is never over", {42, 0}, GamePhase::Claim, false, false},
+      {"scenario creation is never over", {42, 0}, GamePhase::Main, true, false},
   };
   for (const GameOverCase &c : cases) {
     Game game;
@@ -63,7 +63,7 @@ TEST(IsGameOver, FollowsTheCountsThePhaseAndScenarioMode) {
       game.Players[static_cast<int>(seat)].PType = kHard;
       game.Players[static_cast<int>(seat)].CountryCount = c.counts[seat];
     }
-    game.GamePhase = c.gamePhase;
+    game.Phase = c.gamePhase;
     game.ScenarioMode = c.scenario;
     EXPECT_EQ(IsGameOver(game), c.expected) << c.name;
   }
@@ -78,18 +78,18 @@ TEST(CheckClaimsDone, ClosesTheClaimPhaseOnlyWhenEveryCountryIsOwned) {
   game.ActiveCount = 3;
   game.FortifyAtStart = true;
   game.Round = 14;
-  game.GamePhase = -1;
+  game.Phase = GamePhase::Claim;
   for (int country = 0; country < kCountries; ++country)
     SetOwner(game, country, country % 3);
   SetOwner(game, 41, kNobody);
   CheckClaimsDone(game);
-  EXPECT_EQ(game.GamePhase, -1);
+  EXPECT_EQ(game.Phase, GamePhase::Claim);
   EXPECT_EQ(game.Round, 14);
   EXPECT_EQ(game.Players[0].StartArmiesLeft, 0);
 
   SetOwner(game, 41, 2);
   CheckClaimsDone(game);
-  EXPECT_EQ(game.GamePhase, 0);
+  EXPECT_EQ(game.Phase, GamePhase::Main);
   EXPECT_EQ(game.Round, 0);
   for (int seat = 0; seat < kSeats; ++seat)
     EXPECT_EQ(game.Players[seat].StartArmiesLeft, 22);
@@ -105,15 +105,16 @@ TEST(RecordHistory, WritesTheRoundsColumnOnlyInTheMainPhaseOfAGame) {
 
   struct Skip {
     const char *name;
-    int gamePhase;
+    GamePhase gamePhase;
     int startArmiesLeft;
     bool scenario;
   };
-  for (const Skip &skip : {Skip{"claim phase", -1, 0, false},
-                           Skip{"start armies left", 0, 1, false}, Skip{"scenario", 0, 0, true}}) {
+  for (const Skip &skip : {Skip{"claim phase", GamePhase::Claim, 0, false},
+                           Skip{"start armies left", GamePhase::Main, 1, false},
+                           Skip{"scenario", GamePhase::Main, 0, true}}) {
     Game other;
     other.Players[4].Armies = 33;
-    other.GamePhase = skip.gamePhase;
+    other.Phase = skip.gamePhase;
     other.Players[4].StartArmiesLeft = skip.startArmiesLeft;
     other.ScenarioMode = skip.scenario;
     RecordHistory(other, 4, 5);
@@ -214,7 +215,7 @@ TEST(PlayRounds, EverySeatClaimsInTurnAndRoundOneFollowsTheLastClaim) {
   table.game.RandomSetup = false;
   table.Start({kHuman, kNone, kHuman});
   Game &game = table.game;
-  EXPECT_EQ(game.GamePhase, -1);
+  EXPECT_EQ(game.Phase, GamePhase::Claim);
 
   std::vector<int> order;
   for (int claim = 0; claim < kCountries; ++claim) {
@@ -229,7 +230,7 @@ TEST(PlayRounds, EverySeatClaimsInTurnAndRoundOneFollowsTheLastClaim) {
   EXPECT_NE(order[0], order[1]);
 
   ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
-  EXPECT_EQ(game.GamePhase, 0);
+  EXPECT_EQ(game.Phase, GamePhase::Main);
   EXPECT_EQ(game.Round, 1);
   EXPECT_EQ(table.ui.endButton, "End Turn 1");
   EXPECT_GE(game.Players[game.CurrentPlayer].Pool, 7); // 21 countries
@@ -335,24 +336,24 @@ struct StalledCase {
   const char *name;
   std::vector<PlayerType> seats; // each holds countries when holds says so
   std::vector<bool> holds;
-  int gamePhase;
+  GamePhase gamePhase;
   bool scenario;
   bool expected;
 };
 
 TEST(NoSeatCanAttack, HoldsWhenOnlyDummiesHoldCountriesInTheMainPhase) {
   const StalledCase cases[] = {
-      {"two dummies", {kDummy, kDummy}, {true, true}, 0, false, true},
-      {"a hard seat still in play", {kDummy, kHard}, {true, true}, 0, false, false},
-      {"a human still in play", {kHuman, kDummy}, {true, true}, 0, false, false},
+      {"two dummies", {kDummy, kDummy}, {true, true}, GamePhase::Main, false, true},
+      {"a hard seat still in play", {kDummy, kHard}, {true, true}, GamePhase::Main, false, false},
+      {"a human still in play", {kHuman, kDummy}, {true, true}, GamePhase::Main, false, false},
       {"the human has lost everything",
        {kHuman, kDummy, kDummy},
        {false, true, true},
-       0,
+       GamePhase::Main,
        false,
        true},
-      {"claim phase", {kDummy, kDummy}, {true, true}, -1, false, false},
-      {"scenario building", {kDummy, kDummy}, {true, true}, 0, true, false},
+      {"claim phase", {kDummy, kDummy}, {true, true}, GamePhase::Claim, false, false},
+      {"scenario building", {kDummy, kDummy}, {true, true}, GamePhase::Main, true, false},
   };
   for (const StalledCase &c : cases) {
     Game game;
@@ -360,7 +361,7 @@ TEST(NoSeatCanAttack, HoldsWhenOnlyDummiesHoldCountriesInTheMainPhase) {
       game.Players[static_cast<int>(seat)].PType = c.seats[seat];
       game.Players[static_cast<int>(seat)].CountryCount = c.holds[seat] ? 21 : 0;
     }
-    game.GamePhase = c.gamePhase;
+    game.Phase = c.gamePhase;
     game.ScenarioMode = c.scenario;
     EXPECT_EQ(NoSeatCanAttack(game), c.expected) << c.name;
   }

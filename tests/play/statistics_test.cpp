@@ -119,17 +119,19 @@ TEST_F(StatsCommandTest, BetweenTurnsEverySeatIsRefreshedFromTheFirstPosition) {
 TEST_F(StatsCommandTest, RefusedSilentlyWhileClaimingPlacingStartArmiesOrBuilding) {
   struct Case {
     const char *what;
-    int gamePhase, startArmiesLeft;
+    GamePhase gamePhase;
+    int startArmiesLeft;
     bool scenario;
   };
-  for (const Case &c : {Case{"claim phase", -1, 0, false}, Case{"start armies", 0, 4, false},
-                        Case{"scenario", 0, 0, true}}) {
+  for (const Case &c : {Case{"claim phase", GamePhase::Claim, 0, false},
+                        Case{"start armies", GamePhase::Main, 4, false},
+                        Case{"scenario", GamePhase::Main, 0, true}}) {
     SCOPED_TRACE(c.what);
     game = GameWithHistory(1);
     ui = RecordingFrontEnd{};
     game.CurrentPlayer = 2;
     game.Players[2].Armies = 55;
-    game.GamePhase = c.gamePhase;
+    game.Phase = c.gamePhase;
     game.Players[2].StartArmiesLeft = c.startArmiesLeft;
     game.ScenarioMode = c.scenario;
     StatsCommand(ctx);

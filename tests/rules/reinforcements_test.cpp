@@ -100,17 +100,17 @@ TEST(ArmiesForTurn, PhasesBeforeTheMainPhaseGiveOneArmyAndScenariosGive999) {
   Recount(game);
   game.Players[0].Pool = 6;
 
-  game.GamePhase = -1;
+  game.Phase = GamePhase::Claim;
   EXPECT_EQ(ArmiesForTurn(game, 0), 1);
   EXPECT_EQ(ArmiesForTurn(game, 3), 1); // a seat with nothing
-  game.GamePhase = 0;
+  game.Phase = GamePhase::Main;
 
   game.Players[0].StartArmiesLeft = 1;
   EXPECT_EQ(ArmiesForTurn(game, 0), 1);
   game.Players[0].StartArmiesLeft = 0;
 
   game.ScenarioMode = true;
-  game.GamePhase = -1;
+  game.Phase = GamePhase::Claim;
   EXPECT_EQ(ArmiesForTurn(game, 0), 999);
   EXPECT_EQ(ArmiesForTurn(game, 3), 999);
 }

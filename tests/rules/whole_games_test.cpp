@@ -85,7 +85,7 @@ TEST(WholeGames, EveryComputerOnlyGameEndsWithOneRulerAndConsistentTotals) {
 
     LoopStatus status = LoopStatus::LimitReached;
     while (status == LoopStatus::LimitReached) {
-      const bool mainPhaseTurn = game.GamePhase == 0;
+      const bool mainPhaseTurn = game.Phase == GamePhase::Main;
       status = PlayRounds(table.ctx, {.maxRounds = kMaxRounds, .maxTurns = 1});
       if (!game.Loop.InRound && game.Loop.RoundsPlayed >= kMaxRounds)
         break;

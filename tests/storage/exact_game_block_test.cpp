@@ -75,7 +75,7 @@ TEST_F(StoppedGame, ReadsBackTheGameAndTheGeneratorExactly) {
   EXPECT_EQ(read.Loop.RoundShown, 7);
   // The card table is built, as every game start builds it.
   EXPECT_EQ(read.Cards[30].Type, CardType::Artillery);
-  EXPECT_EQ(read.CardTypeNames[3], "Wild");
+  EXPECT_EQ(kCardTypeNames[static_cast<int>(read.Cards[43].Type)], "Wild");
 }
 
 // The 950 lines hold what does not fit 16 bits capped, the block in full.

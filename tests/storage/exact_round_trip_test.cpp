@@ -92,7 +92,7 @@ enum class Phase { Claiming, Fortifying, Main, Over };
 Phase PhaseOf(const Game &game) {
   if (!game.Loop.Running)
     return Phase::Over;
-  if (game.GamePhase != 0)
+  if (game.Phase != GamePhase::Main)
     return Phase::Claiming;
   for (int s = 0; s < kSeats; ++s) {
     if (IsActive(game.Players[s].PType) && game.Players[s].StartArmiesLeft > 0)

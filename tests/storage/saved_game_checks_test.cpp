@@ -54,7 +54,7 @@ TEST(SavedGameChecks, RefuseGamesTheRoundLoopCouldNotGoOnFromAndNothingElse) {
        "line 1: country 1, owned by seat 1, holds no army, nor does any other country"},
       {"every owned country empty, the claims done",
        [](Game &g) {
-         g.GamePhase = -1;
+         g.Phase = GamePhase::Claim;
          for (int c = 0; c < kCountries; ++c)
            g.Countries[static_cast<std::size_t>(c)].Armies = 0;
        },
@@ -77,7 +77,7 @@ TEST(SavedGameChecks, RefuseGamesTheRoundLoopCouldNotGoOnFromAndNothingElse) {
        [](Game &g) { g.Countries[9].Armies = 0; }, ""},
       {"a claim phase whose claims hold no army yet",
        [](Game &g) {
-         g.GamePhase = -1;
+         g.Phase = GamePhase::Claim;
          for (int c = 0; c < kCountries; ++c)
            g.Countries[static_cast<std::size_t>(c)].Armies = 0;
          g.Countries[0].Owner = kNobody;
@@ -86,12 +86,12 @@ TEST(SavedGameChecks, RefuseGamesTheRoundLoopCouldNotGoOnFromAndNothingElse) {
       {"a claim phase with nothing claimed yet",
        [](Game &g) {
          EveryCountry(g, kNobody, 0);
-         g.GamePhase = -1;
+         g.Phase = GamePhase::Claim;
        },
        ""},
       {"a claim phase half way",
        [](Game &g) {
-         g.GamePhase = -1;
+         g.Phase = GamePhase::Claim;
          for (int c = 20; c < kCountries; ++c) {
            g.Countries[static_cast<std::size_t>(c)].Owner = kNobody;
            g.Countries[static_cast<std::size_t>(c)].Armies = 0;
@@ -164,12 +164,12 @@ TEST(SavedGameChecks, EveryTurnOfOurOwnGamesSavesToAFileThatIsRead) {
     for (int turn = 0; turn < 400; ++turn) {
       const LoopStatus status = PlayRounds(table.ctx, {.maxTurns = 1});
       ASSERT_EQ(Refusal(game), "") << "turn " << turn;
-      sawClaim |= game.GamePhase != 0;
-      sawMain |= game.GamePhase == 0;
+      sawClaim |= game.Phase != GamePhase::Main;
+      sawMain |= game.Phase == GamePhase::Main;
       for (int s = 0; s < kSeats; ++s) {
         const bool left = IsActive(game.Players[s].PType) && game.Players[s].StartArmiesLeft > 0;
-        sawStartArmies |= left && setup.fortify && game.GamePhase == 0;
-        sawLeftOver |= left && !setup.fortify && game.GamePhase == 0;
+        sawStartArmies |= left && setup.fortify && game.Phase == GamePhase::Main;
+        sawLeftOver |= left && !setup.fortify && game.Phase == GamePhase::Main;
       }
       if (status == LoopStatus::GameOver) {
         sawEnd = true;

@@ -66,7 +66,7 @@ TEST(SavedGameReader, AnyTruthValueOtherThan0ReadsAsTrue) {
   EXPECT_FALSE(game.DisplayLog);
   EXPECT_TRUE(game.FortifyAtStart);
   EXPECT_FALSE(game.RandomSetup);
-  EXPECT_EQ(game.GamePhase, -1);
+  EXPECT_EQ(game.Phase, GamePhase::Claim);
   EXPECT_EQ(testing::LineAt(SavedGameText(game), 114), " 1  0 -1  0 -1  3 ");
 }
 

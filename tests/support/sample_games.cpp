@@ -61,7 +61,7 @@ Game BusyGame() {
   game.DisplayLog = false;
   game.FortifyAtStart = true;
   game.RandomSetup = false;
-  game.GamePhase = -1;
+  game.Phase = GamePhase::Claim;
   game.ActiveCount = 6;
   game.ScenarioMode = true;
   game.DrawCount = 37;

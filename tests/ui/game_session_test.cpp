@@ -445,7 +445,7 @@ private slots:
   void statsIsRefusedDuringTheClaimPhase() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
-    t.game.GamePhase = -1;
+    t.game.Phase = GamePhase::Claim;
     ModalScript script;
     QTest::keyClick(t.window.get(), Qt::Key_F3);
     QCOMPARE(script.seen, QStringList());

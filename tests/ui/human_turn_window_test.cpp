@@ -70,11 +70,11 @@ private slots:
     t.WaitForTheLoop();
     QCOMPARE(script.seen, QStringList({"New Game", "New Game"}));
     QVERIFY(!g.RandomSetup && g.FortifyAtStart);
-    QCOMPARE(g.GamePhase, -1);
+    QCOMPARE(g.Phase, GamePhase::Claim);
     QCOMPARE(g.CurrentPlayer, 0);
 
     int claimed = 0;
-    while (g.GamePhase != 0) {
+    while (g.Phase != GamePhase::Main) {
       const int taken = FirstCountryOf(g, 1);
       if (taken >= 0) {
         t.Click(taken); // refused: the turn goes on

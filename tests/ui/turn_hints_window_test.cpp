@@ -124,7 +124,8 @@ std::vector<Refusal> Refusals() {
       {"start armies on an enemy country",
        [](PlayingTable &t) { t.game.Players[0].StartArmiesLeft = 3; },
        [](PlayingTable &t) { t.Click(kManitoba); }, kHintStartArmiesOnOwnLand},
-      {"a claim of a country already taken", [](PlayingTable &t) { t.game.GamePhase = -1; },
+      {"a claim of a country already taken",
+       [](PlayingTable &t) { t.game.Phase = GamePhase::Claim; },
        [](PlayingTable &t) { t.Click(kManitoba); }, kHintClaimAFreeCountry},
   };
 }
