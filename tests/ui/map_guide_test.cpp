@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "model/board.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
@@ -69,8 +70,8 @@ void PlaySevenSeats(PlayingTable &t) {
   for (int seat = 0; seat < kSeats; ++seat)
     g.Players[seat].PType = seat == 0 ? PlayerType::Human : PlayerType::Dummy;
   for (int c = 0; c < kCountries; ++c) {
-    g.Countries[static_cast<std::size_t>(c)].Owner = c % kSeats;
-    g.Countries[static_cast<std::size_t>(c)].Armies = 2 + c % 5;
+    SetOwner(g, c, c % kSeats);
+    SetArmies(g, c, 2 + c % 5);
   }
   g.RandomSetup = true;
   g.FortifyAtStart = false;
@@ -215,7 +216,7 @@ private slots:
     t.Key('5');
     t.Click(kCalifornia); // 10 armies, selected
     g.Players[1].DefenceStyle = static_cast<DefenceStyle>(defence);
-    g.Countries[kManitoba].Armies = targetArmies;
+    SetArmies(g, kManitoba, targetArmies);
     const std::string before = ExactSavedGameText(g, t.gen);
 
     PointAt(t, LandPoint(*t.window->board(), kManitoba));
@@ -257,7 +258,7 @@ private slots:
 
     t.Click(kCalifornia);
     PointAt(t, LandPoint(*t.window->board(), kAppalachia));
-    g.Countries[kAppalachia].Armies = 1;
+    SetArmies(g, kAppalachia, 1);
     t.Key('z'); // a key acted on: the odds are worked out again
     QTest::qWait(0);
     QVERIFY(Odds(t).contains(
@@ -300,11 +301,11 @@ private slots:
 
     // A country changing hands takes its new owner's colour with its label.
     const int owner = g.Countries[kManitoba].Owner;
-    g.Countries[kManitoba].Owner = owner == 3 ? 4 : 3;
+    SetOwner(g, kManitoba, owner == 3 ? 4 : 3);
     t.ctx().ui.UpdateCountry(kManitoba);
     QCOMPARE(board->landColour(kManitoba), ToQColor(g.Players[g.Countries[kManitoba].Owner].Color));
     QCOMPARE(t.window->country(kManitoba)->textColor(), board->landColour(kManitoba));
-    g.Countries[kManitoba].Owner = owner;
+    SetOwner(g, kManitoba, owner);
     t.ctx().ui.UpdateCountry(kManitoba);
 
     QTest::keyClick(t.window.get(), Qt::Key_F6);

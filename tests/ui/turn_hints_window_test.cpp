@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/board.h"
 #include "play/turn_hints.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
@@ -89,13 +90,13 @@ std::vector<Refusal> Refusals() {
       {"an attack from a country with one army",
        [](PlayingTable &t) {
          PlaceAllOnCalifornia(t);
-         CountryOf(t.game, kCalifornia).Armies = 1;
+         SetArmies(t.game, kCalifornia, 1);
        },
        [](PlayingTable &t) { t.Click(kManitoba); }, kHintOneArmyCannotAttack, -1},
       {"a move from a country with one army",
        [](PlayingTable &t) {
          PlaceAllOnCalifornia(t);
-         CountryOf(t.game, kCalifornia).Armies = 1;
+         SetArmies(t.game, kCalifornia, 1);
        },
        [](PlayingTable &t) { t.Click(kBritishColumbia); }, kHintOneArmyCannotMove,
        kBritishColumbia},
@@ -103,7 +104,7 @@ std::vector<Refusal> Refusals() {
        [](PlayingTable &t) {
          PlaceAllOnCalifornia(t);
          QTest::mouseClick(t.window->board(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 30));
-         CountryOf(t.game, kBritishColumbia).Armies = 1;
+         SetArmies(t.game, kBritishColumbia, 1);
        },
        [](PlayingTable &t) { t.Click(kBritishColumbia); }, kHintOneArmyCannotAct},
       {"an attack after the free move",
