@@ -65,6 +65,8 @@ void RateOwnCountry(Game &game, std::uint64_t own, int country) {
   for (int n : here.Borders) {
     if (n < 0)
       continue;
+    // Worked out without a branch: which neighbours are enemies is anybody's
+    // guess.
     const bool enemy = ((own >> n) & 1) == 0;
     frontier |= enemy;
     threat += enemy ? game.Countries[At(n)].Armies : 0;
@@ -110,35 +112,27 @@ void EvaluateMap(Game &game, int seat) {
     rating.AttackArmies = 0;
   }
   game.Attackable = 0;
-  // The seat's countries in ascending order, so that among equally strong
-  // neighbours the lowest-numbered one is where an attack comes from.
   const std::uint64_t own = OwnedCountries(game, seat);
   game.RatedOwn = own;
+  for (std::uint64_t left = own; left != 0; left &= left - 1)
+    RateOwnCountry(game, own, std::countr_zero(left));
+  // Each foreign neighbour is attacked from the seat's strongest country
+  // next to it; the seat's countries go in ascending order, and only a
+  // strictly larger force replaces the holder, so among equals the
+  // lowest-numbered one attacks.
   for (std::uint64_t left = own; left != 0; left &= left - 1) {
     const int country = std::countr_zero(left);
-    const Country &here = game.Countries[At(country)];
-    CountryRating &rating = game.Ratings[At(country)];
-    bool frontier = false;
-    int threat = 0;
-    for (int n : here.Borders) {
-      if (n < 0)
+    const int armies = game.Countries[At(country)].Armies;
+    for (int n : game.Countries[At(country)].Borders) {
+      if (n < 0 || ((own >> n) & 1) != 0)
         continue;
-      // Worked out without a branch: which neighbours are enemies is
-      // anybody's guess.
-      const bool enemy = ((own >> n) & 1) == 0;
-      frontier |= enemy;
-      threat += enemy ? game.Countries[At(n)].Armies : 0;
-      // Only a strictly larger force replaces the holder.
       CountryRating &target = game.Ratings[At(n)];
-      if (enemy && target.AttackArmies < here.Armies) {
-        target.AttackArmies = here.Armies;
+      if (target.AttackArmies < armies) {
+        target.AttackArmies = armies;
         target.AttackFrom = country;
         game.Attackable |= Bit(n);
       }
     }
-    rating.Own = true;
-    rating.Frontier = frontier;
-    rating.Threat = threat;
   }
   game.Tally.ChangedOwners = 0;
   game.Tally.ChangedArmies = 0;
