@@ -224,15 +224,24 @@ int AttackScore(const Game &game, int from, int position) {
   return AttackScore(game, from, position, ContinentScores(game, game.Countries[At(from)].Owner));
 }
 
+namespace {
+
+// Int(rank / 3 + 0.5) for a rank >= 0, in whole numbers: a third is never
+// within rounding of a half, so the sum lands on the same side of every
+// whole number.
+constexpr int ThirdRounded(int rank) { return (rank + 1) / 3; }
+
+} // namespace
+
 int MoveScore(const Game &game, int to) {
   const CountryRating &rating = game.Ratings[At(to)];
   const int frontier = rating.Frontier ? 40 : 0;
-  return CInt(Int(frontier + rating.TargetRank / 3.0 + 0.5));
+  return frontier + ThirdRounded(rating.TargetRank);
 }
 
 int DefenceScore(const Game &game, int country) {
   const CountryRating &rating = game.Ratings[At(country)];
-  return Int(game.Countries[At(country)].Armies - rating.Threat + rating.PlaceRank / 3.0 + 0.5);
+  return game.Countries[At(country)].Armies - rating.Threat + ThirdRounded(rating.PlaceRank);
 }
 
 namespace {

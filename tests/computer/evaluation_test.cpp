@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "computer/computer_board.h"
+#include "model/rounding.h"
 
 namespace kordanth::testing {
 namespace {
@@ -191,6 +192,30 @@ TEST(AttackScore, HardGainsAgainstHumansAndHoldsBackAgainstDummies) {
     b.game.Players[1].PType = test.defender;
     EXPECT_EQ(AttackScore(b.game, 38, 0), test.score)
         << static_cast<int>(test.attacker) << " on " << static_cast<int>(test.defender);
+  }
+}
+
+// The scores are worked out in whole numbers; they must equal the rule's
+// formulas in floating point for every rank, army count and threat.
+TEST(MoveScore, AndDefenceScoreEqualTheirFormulasInFloatingPoint) {
+  ComputerBoard b;
+  for (int rank = 0; rank <= 42; ++rank) {
+    CountryRating &rating = b.game.Ratings[7];
+    rating.TargetRank = rank;
+    rating.PlaceRank = rank;
+    for (bool frontier : {false, true}) {
+      rating.Frontier = frontier;
+      EXPECT_EQ(MoveScore(b.game, 7), CInt(Int((frontier ? 40 : 0) + rank / 3.0 + 0.5)))
+          << rank << " " << frontier;
+    }
+    for (int armies = 1; armies <= 30; ++armies) {
+      b.Put(7, 0, armies);
+      for (int threat = 0; threat <= 60; ++threat) {
+        rating.Threat = threat;
+        EXPECT_EQ(DefenceScore(b.game, 7), Int(armies - threat + rank / 3.0 + 0.5))
+            << rank << " " << armies << " " << threat;
+      }
+    }
   }
 }
 
