@@ -57,7 +57,10 @@ namespace {
 
 constexpr std::uint64_t kMapCountries = (std::uint64_t{1} << kCountries) - 1;
 
-void RateOwnCountry(Game &game, std::uint64_t own, int country) {
+// Frontier and Threat of one of the seat's countries; onEnemy sees each
+// foreign neighbour on the way.
+template <class OnEnemy>
+void RateOwnCountry(Game &game, std::uint64_t own, int country, OnEnemy onEnemy) {
   const Country &here = game.Countries[At(country)];
   CountryRating &rating = game.Ratings[At(country)];
   bool frontier = false;
@@ -70,6 +73,8 @@ void RateOwnCountry(Game &game, std::uint64_t own, int country) {
     const bool enemy = ((own >> n) & 1) == 0;
     frontier |= enemy;
     threat += enemy ? game.Countries[At(n)].Armies : 0;
+    if (enemy)
+      onEnemy(n);
   }
   rating.Own = true;
   rating.Frontier = frontier;
@@ -114,8 +119,6 @@ void EvaluateMap(Game &game, int seat) {
   game.Attackable = 0;
   const std::uint64_t own = OwnedCountries(game, seat);
   game.RatedOwn = own;
-  for (std::uint64_t left = own; left != 0; left &= left - 1)
-    RateOwnCountry(game, own, std::countr_zero(left));
   // Each foreign neighbour is attacked from the seat's strongest country
   // next to it; the seat's countries go in ascending order, and only a
   // strictly larger force replaces the holder, so among equals the
@@ -123,16 +126,14 @@ void EvaluateMap(Game &game, int seat) {
   for (std::uint64_t left = own; left != 0; left &= left - 1) {
     const int country = std::countr_zero(left);
     const int armies = game.Countries[At(country)].Armies;
-    for (int n : game.Countries[At(country)].Borders) {
-      if (n < 0 || ((own >> n) & 1) != 0)
-        continue;
+    RateOwnCountry(game, own, country, [&game, country, armies](int n) {
       CountryRating &target = game.Ratings[At(n)];
       if (target.AttackArmies < armies) {
         target.AttackArmies = armies;
         target.AttackFrom = country;
         game.Attackable |= Bit(n);
       }
-    }
+    });
   }
   game.Tally.ChangedOwners = 0;
   game.Tally.ChangedArmies = 0;
@@ -158,7 +159,7 @@ void RefreshRatings(Game &game, int seat) {
     }
   }
   for (std::uint64_t left = ownStale & own; left != 0; left &= left - 1)
-    RateOwnCountry(game, own, std::countr_zero(left));
+    RateOwnCountry(game, own, std::countr_zero(left), [](int) {});
   for (std::uint64_t left = foreignStale & ~own & kMapCountries; left != 0; left &= left - 1)
     RateForeignCountry(game, own, std::countr_zero(left));
   game.RatedOwn = own;
