@@ -15,7 +15,7 @@ constexpr double kWordsPoints = 8.25;
 
 BattlePanel::BattlePanel(QWidget *board) : QWidget(board) {
   setObjectName(QStringLiteral("BattlePanel"));
-  setGeometry(168, 404, 168, 44);
+  setGeometry(296, 540, 240, 44);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   show();
 }

@@ -13,14 +13,15 @@ inline constexpr ComputerSpeed kDefaultComputerSpeed = ComputerSpeed::Normal;
 struct SpeedChoice {
   ComputerSpeed speed;
   const char *caption; // the menu item, with its access key
+  const char *name;    // as the settings keep it
   int stepMilliseconds;
 };
 
 inline constexpr std::array<SpeedChoice, 4> kSpeedChoices{{
-    {ComputerSpeed::Instant, "&Instant", 0},
-    {ComputerSpeed::Fast, "&Fast", 100},
-    {ComputerSpeed::Normal, "&Normal", 400},
-    {ComputerSpeed::Slow, "&Slow", 1000},
+    {ComputerSpeed::Instant, "&Instant", "Instant", 0},
+    {ComputerSpeed::Fast, "&Fast", "Fast", 100},
+    {ComputerSpeed::Normal, "&Normal", "Normal", 400},
+    {ComputerSpeed::Slow, "&Slow", "Slow", 1000},
 }};
 
 // How long one step stays on screen.

@@ -9,10 +9,11 @@ namespace {
 constexpr const char *kSpeedName = "ComputerSpeed";
 constexpr const char *kGameLogName = "GameLogOpen";
 
-// Written as the game's settings write theirs: a signed-number text.
-void WriteIfNeeded(SettingsStore &store, const char *name, int value, int byDefault) {
-  if (value != byDefault || store.Read(name))
-    store.Write(name, SignedText(value));
+// Only once changed from its default, or when the store already holds it.
+void WriteIfNeeded(SettingsStore &store, const char *name, const std::string &text,
+                   bool isDefault) {
+  if (!isDefault || store.Read(name))
+    store.Write(name, text);
 }
 
 } // namespace
@@ -20,9 +21,8 @@ void WriteIfNeeded(SettingsStore &store, const char *name, int value, int byDefa
 WindowSettings LoadWindowSettings(SettingsStore &store) {
   WindowSettings settings;
   if (const auto text = store.Read(kSpeedName)) {
-    const double number = LeadingNumber(*text);
     for (const SpeedChoice &choice : kSpeedChoices) {
-      if (number == static_cast<int>(choice.speed))
+      if (*text == choice.name)
         settings.speed = choice.speed;
     }
   }
@@ -32,9 +32,10 @@ WindowSettings LoadWindowSettings(SettingsStore &store) {
 }
 
 void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
-  WriteIfNeeded(store, kSpeedName, static_cast<int>(settings.speed),
-                static_cast<int>(kDefaultComputerSpeed));
-  WriteIfNeeded(store, kGameLogName, settings.gameLogOpen ? -1 : 0, 0);
+  WriteIfNeeded(store, kSpeedName, kSpeedChoices[static_cast<std::size_t>(settings.speed)].name,
+                settings.speed == kDefaultComputerSpeed);
+  WriteIfNeeded(store, kGameLogName, SignedText(settings.gameLogOpen ? -1 : 0),
+                !settings.gameLogOpen);
 }
 
 } // namespace kordanth

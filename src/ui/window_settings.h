@@ -1,6 +1,7 @@
 // The window's own preferences, kept with the game's settings: how fast
 // computer turns are shown ("ComputerSpeed") and whether the game log is open
-// ("GameLogOpen"). Each is written only once it differs from its default or
+// ("GameLogOpen"): the speed by its name, the flag as the game's flags are
+// written. Each is written only once it differs from its default or
 // the store already holds it, so that settings which never had them stay as
 // they were.
 #pragma once

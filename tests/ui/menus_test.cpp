@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ui/menus.h"
+#include "ui/window_menus.h"
 
 namespace kordanth {
 
@@ -97,6 +98,43 @@ private slots:
     };
     QCOMPARE(lines, expected);
     QVERIFY(menus.action(Command::CreateScenario)->isCheckable());
+  }
+
+  void theWindowsOwnItemsFollowPrefsAndComeBeforeHelp() {
+    QMainWindow window;
+    GameMenus menus(window.menuBar());
+    WindowMenus own(window.menuBar());
+    QStringList lines;
+    for (QAction *top : window.menuBar()->actions()) {
+      lines << top->text();
+      if (top->text() == QStringLiteral("&Prefs") || top->text() == QStringLiteral("&View"))
+        Describe(top->menu(), QStringLiteral("  "), lines);
+    }
+    const QStringList expected{
+        "&Game",
+        "&Prefs",
+        "  S&tart Fortifying",
+        "  &Random Setup [x]",
+        "  -",
+        "  Quic&k Ending F5",
+        "  &Display Turn Log [x]",
+        "  -",
+        "  &Colour Countries F6",
+        "  -",
+        "  Computer &Speed",
+        "    &Instant",
+        "    &Fast",
+        "    &Normal [x]",
+        "    &Slow",
+        "&Options",
+        "&View",
+        "  Game &Log F7",
+        "&Help",
+    };
+    QCOMPARE(lines, expected);
+    own.ShowSpeed(ComputerSpeed::Slow);
+    QVERIFY(own.speedAction(ComputerSpeed::Slow)->isChecked());
+    QVERIFY(!own.speedAction(ComputerSpeed::Normal)->isChecked());
   }
 
   void syncFollowsTheGame() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "model/board.h"
 #include "model/display_texts.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
@@ -186,11 +187,12 @@ private slots:
     while (t.game.Players[0].Pool > 0)
       t.Click(4);
     t.game.FightTillDeath = true;
-    t.game.Countries[4].Armies = 30;
+    SetArmies(t.game, 4, 30);
     std::vector<TurnStep> shown;
     connect(&t.session->replay(), &TurnReplay::stepShown,
             [&](const TurnStep &step) { shown.push_back(step); });
-    QTest::mouseClick(t.window->country(4), Qt::LeftButton);
+    // The last placement left California selected.
+    QCOMPARE(t.game.Players[0].Selected, 4);
     QTest::mouseClick(t.window->country(7), Qt::LeftButton);
     QVERIFY(!shown.empty());
     while (clock.Due())
@@ -234,25 +236,25 @@ private slots:
     SaveWindowSettings(LoadWindowSettings(store), store);
     QVERIFY(store.values.empty());
     SaveWindowSettings({ComputerSpeed::Slow, true}, store);
-    QCOMPARE(QString::fromStdString(store.values["ComputerSpeed"]), QStringLiteral(" 3"));
+    QCOMPARE(QString::fromStdString(store.values["ComputerSpeed"]), QStringLiteral("Slow"));
     QCOMPARE(QString::fromStdString(store.values["GameLogOpen"]), QStringLiteral("-1"));
     const WindowSettings back = LoadWindowSettings(store);
     QCOMPARE(back.speed, ComputerSpeed::Slow);
     QVERIFY(back.gameLogOpen);
     // Back at the defaults, the stored values are written again.
     SaveWindowSettings({}, store);
-    QCOMPARE(QString::fromStdString(store.values["ComputerSpeed"]), QStringLiteral(" 2"));
+    QCOMPARE(QString::fromStdString(store.values["ComputerSpeed"]), QStringLiteral("Normal"));
     QCOMPARE(QString::fromStdString(store.values["GameLogOpen"]), QStringLiteral(" 0"));
   }
 
   void valuesThatNameNoSpeedLeaveNormal() {
-    for (const char *text : {"7", "-1", "x", "1.5", ""}) {
+    for (const char *text : {"Quick", "", "slow", "2", "Fast "}) {
       MemorySettingsStore store;
       store.values["ComputerSpeed"] = text;
       QCOMPARE(LoadWindowSettings(store).speed, ComputerSpeed::Normal);
     }
     MemorySettingsStore store;
-    store.values["ComputerSpeed"] = "0";
+    store.values["ComputerSpeed"] = "Instant";
     QCOMPARE(LoadWindowSettings(store).speed, ComputerSpeed::Instant);
   }
 
@@ -264,7 +266,7 @@ private slots:
     QCOMPARE(t.session->replay().speed(), ComputerSpeed::Fast);
     QVERIFY(!menus.speedAction(ComputerSpeed::Normal)->isChecked());
     t.window->close();
-    QCOMPARE(QString::fromStdString(t.settings.values["ComputerSpeed"]), QStringLiteral(" 1"));
+    QCOMPARE(QString::fromStdString(t.settings.values["ComputerSpeed"]), QStringLiteral("Fast"));
   }
 };
 
