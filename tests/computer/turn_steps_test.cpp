@@ -127,12 +127,28 @@ struct WordsRow {
   const char *words;
 };
 
+// Seat 0 attacks from 5, "Peru", the neighbour 6, "Brazil", of seat 1; the
+// step is seat 0's, and seat 1 keeps Brazil unless a test says otherwise.
+struct StepTextTable : TableGame {
+  StepTextTable() {
+    Start({PlayerType::Human, PlayerType::Hard});
+    game.Countries[5].Name = "Peru";
+    game.Countries[6].Name = "Brazil";
+  }
+  static TurnStep Step(StepKind kind, int from, int to) {
+    TurnStep step;
+    step.Kind = kind;
+    step.Seat = 0;
+    step.From = from;
+    step.To = to;
+    step.ToAfter.Owner = 1;
+    return step;
+  }
+};
+
 TEST(StepTexts, AnExchangeInWords) {
-  TableGame table;
-  table.Start({PlayerType::Human, PlayerType::Hard});
+  StepTextTable table;
   Game &game = table.game;
-  game.Countries[5].Name = "Peru";
-  game.Countries[6].Name = "Brazil";
   const WordsRow rows[] = {
       {"a human loses one each", PlayerType::Human, 1, 1, false, "You lose 1, Brazil loses 1"},
       {"a human loses two", PlayerType::Human, 2, 0, false, "You lose 2"},
@@ -142,11 +158,7 @@ TEST(StepTexts, AnExchangeInWords) {
   };
   for (const WordsRow &row : rows) {
     game.Players[0].PType = row.attacker;
-    TurnStep step;
-    step.Kind = StepKind::Exchange;
-    step.Seat = 0;
-    step.From = 5;
-    step.To = 6;
+    TurnStep step = StepTextTable::Step(StepKind::Exchange, 5, 6);
     step.AttackerLost = row.attackerLost;
     step.DefenderLost = row.defenderLost;
     step.ToAfter.Owner = row.conquered ? 0 : 1;
@@ -155,19 +167,11 @@ TEST(StepTexts, AnExchangeInWords) {
 }
 
 TEST(StepTexts, EveryKindOfStepHasItsLogLine) {
-  TableGame table;
-  table.Start({PlayerType::Human, PlayerType::Hard});
+  StepTextTable table;
   Game &game = table.game;
-  game.Countries[5].Name = "Peru";
-  game.Countries[6].Name = "Brazil";
   const auto line = [&game](StepKind kind, int from, int to, int armies) {
-    TurnStep step;
-    step.Kind = kind;
-    step.Seat = 0;
-    step.From = from;
-    step.To = to;
+    TurnStep step = StepTextTable::Step(kind, from, to);
     step.Armies = armies;
-    step.ToAfter.Owner = 1;
     step.DefenderLost = 1;
     step.Dice = {.Attack = {6, 3, 2},
                  .Defence = {5, 4, 0},

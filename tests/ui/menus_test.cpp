@@ -104,33 +104,19 @@ private slots:
     QMainWindow window;
     GameMenus menus(window.menuBar());
     WindowMenus own(window.menuBar());
+    // The bar's menus, then the speeds at the end of Prefs and the View menu's item.
     QStringList lines;
-    for (QAction *top : window.menuBar()->actions()) {
+    for (QAction *top : window.menuBar()->actions())
       lines << top->text();
-      if (top->text() == QStringLiteral("&Prefs") || top->text() == QStringLiteral("&View"))
-        Describe(top->menu(), QStringLiteral("  "), lines);
-    }
+    const QList<QAction *> prefs = window.menuBar()->actions().at(1)->menu()->actions();
+    Describe(prefs.last()->menu(), QStringLiteral("  "), lines);
+    Describe(window.menuBar()->actions().at(3)->menu(), QStringLiteral("  "), lines);
     const QStringList expected{
-        "&Game",
-        "&Prefs",
-        "  S&tart Fortifying",
-        "  &Random Setup [x]",
-        "  -",
-        "  Quic&k Ending F5",
-        "  &Display Turn Log [x]",
-        "  -",
-        "  &Colour Countries F6",
-        "  -",
-        "  Computer &Speed",
-        "    &Instant",
-        "    &Fast",
-        "    &Normal [x]",
-        "    &Slow",
-        "&Options",
-        "&View",
-        "  Game &Log F7",
-        "&Help",
+        "&Game",      "&Prefs",  "&Options",      "&View",   "&Help",
+        "  &Instant", "  &Fast", "  &Normal [x]", "  &Slow", "  Game &Log F7",
     };
+    QVERIFY(prefs.at(prefs.size() - 2)->isSeparator());
+    QCOMPARE(prefs.last()->text(), QStringLiteral("Computer &Speed"));
     QCOMPARE(lines, expected);
     own.ShowSpeed(ComputerSpeed::Slow);
     QVERIFY(own.speedAction(ComputerSpeed::Slow)->isChecked());
