@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "model/front_end.h"
@@ -30,7 +31,8 @@ void GameLog::AddStep(const TurnStep &step) {
   Append(StepLogLine(game_, step));
 }
 
-void GameLog::AddTurnLog(int /*seat*/, const std::string &log) { Append(log); }
+// A blank line after each turn log sets the turns apart.
+void GameLog::AddTurnLog(int /*seat*/, const std::string &log) { Append(log, true); }
 
 void GameLog::Clear() {
   text_->clear();
@@ -39,13 +41,20 @@ void GameLog::Clear() {
 
 QString GameLog::text() const { return text_->toPlainText(); }
 
-void GameLog::Append(const std::string &text) {
+void GameLog::Append(const std::string &text, bool blankAfter) {
+  QScrollBar *bar = text_->verticalScrollBar();
+  const bool following = !isVisible() || bar->value() == bar->maximum();
   if (game_.Round != roundShown_) {
     roundShown_ = game_.Round;
     text_->appendPlainText(QStringLiteral("\n=== Round %1 ===").arg(game_.Round));
   }
   // The turn log breaks its lines with lone carriage returns.
-  text_->appendPlainText(ToDisplayText(text).trimmed());
+  text_->appendPlainText(ToDisplayText(text).trimmed() + (blankAfter ? "\n" : ""));
+  // The newest line stays in sight unless the player has scrolled up to read.
+  if (following) {
+    text_->moveCursor(QTextCursor::End);
+    text_->ensureCursorVisible();
+  }
 }
 
 void GameLog::closeEvent(QCloseEvent *event) {

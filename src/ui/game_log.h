@@ -36,7 +36,7 @@ protected:
   void closeEvent(QCloseEvent *event) override;
 
 private:
-  void Append(const std::string &text);
+  void Append(const std::string &text, bool blankAfter = false);
 
   const Game &game_;
   QPlainTextEdit *text_;

@@ -45,7 +45,6 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     windowMenus_->ShowGameLogOpen(false);
   });
   ChooseSpeed(windowSettings_.speed);
-  ShowGameLog(windowSettings_.gameLogOpen);
   window.board()->installEventFilter(this);
   for (int country = 0; country < kCountries; ++country)
     window.country(country)->installEventFilter(this);
@@ -92,6 +91,8 @@ void GameSession::ShowGameLog(bool open) {
 }
 
 void GameSession::Begin() {
+  // Now that the window has its place, the game log opens beside it.
+  ShowGameLog(windowSettings_.gameLogOpen);
   const bool resume =
       autosave_.Exists() && ui_.Message("A game was left unfinished. Resume it?", kAppTitle,
                                         Buttons::YesNo, Icon::Question) == Answer::Yes;

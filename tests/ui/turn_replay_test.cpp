@@ -86,7 +86,7 @@ private slots:
     PlayingTable t;
     ManualClock clock;
     t.session->replay().SetClock(clock);
-    QCOMPARE(t.session->replay().speed(), ComputerSpeed::Normal);
+    t.session->windowMenus().speedAction(ComputerSpeed::Normal)->trigger();
     ReadyForTheComputer(t);
     const std::vector<TurnStep> expected = EngineSteps(t);
     QVERIFY(!expected.empty());
@@ -136,6 +136,7 @@ private slots:
     PlayingTable t;
     ManualClock clock;
     t.session->replay().SetClock(clock);
+    t.session->windowMenus().speedAction(ComputerSpeed::Normal)->trigger();
     ReadyForTheComputer(t);
     QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
     QTRY_VERIFY(clock.Due());
@@ -183,6 +184,7 @@ private slots:
     PlayingTable t;
     ManualClock clock;
     t.session->replay().SetClock(clock);
+    t.session->windowMenus().speedAction(ComputerSpeed::Slow)->trigger();
     t.PlayFrom([](int c) { return c % 2; }, 3);
     while (t.game.Players[0].Pool > 0)
       t.Click(4);
@@ -209,7 +211,6 @@ private slots:
 
   void theGameLogTellsEveryTurnInOrder() {
     PlayingTable t;
-    t.session->replay().SetSpeed(ComputerSpeed::Instant);
     ReadyForTheComputer(t);
     t.EndTurn();
     const QString text = t.session->gameLog().text();
@@ -233,6 +234,7 @@ class WindowSettingsTest : public QObject {
 private slots:
   void storedOnlyOnceChanged() {
     MemorySettingsStore store;
+    QCOMPARE(LoadWindowSettings(store).speed, ComputerSpeed::Normal);
     SaveWindowSettings(LoadWindowSettings(store), store);
     QVERIFY(store.values.empty());
     SaveWindowSettings({ComputerSpeed::Slow, true}, store);
