@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "model/front_end.h"
@@ -42,16 +41,14 @@ void GameLog::Clear() {
 QString GameLog::text() const { return text_->toPlainText(); }
 
 void GameLog::Append(const std::string &text, bool blankAfter) {
-  QScrollBar *bar = text_->verticalScrollBar();
-  const bool following = !isVisible() || bar->value() == bar->maximum();
   if (game_.Round != roundShown_) {
     roundShown_ = game_.Round;
     text_->appendPlainText(QStringLiteral("\n=== Round %1 ===").arg(game_.Round));
   }
   // The turn log breaks its lines with lone carriage returns.
   text_->appendPlainText(ToDisplayText(text).trimmed() + (blankAfter ? "\n" : ""));
-  // The newest line stays in sight unless the player has scrolled up to read.
-  if (following) {
+  // The newest line stays in sight, unless the player is selecting text.
+  if (!text_->textCursor().hasSelection()) {
     text_->moveCursor(QTextCursor::End);
     text_->ensureCursorVisible();
   }
