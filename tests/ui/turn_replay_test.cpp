@@ -77,16 +77,23 @@ void ExpectBoardIsTheGames(const PlayingTable &t) {
     QCOMPARE(LabelOf(t, c), ToDisplayText(CountryLabelText(t.game, c)));
 }
 
+// A playing window whose replay runs at speed on a clock the test moves.
+struct ReplayTable : PlayingTable {
+  explicit ReplayTable(ComputerSpeed speed) {
+    session->replay().SetClock(clock);
+    session->windowMenus().speedAction(speed)->trigger();
+  }
+  ManualClock clock;
+};
+
 } // namespace
 
 class TurnReplayTest : public QObject {
   Q_OBJECT
 private slots:
   void aComputerTurnIsShownStepByStepInTheEnginesOrder() {
-    PlayingTable t;
-    ManualClock clock;
-    t.session->replay().SetClock(clock);
-    t.session->windowMenus().speedAction(ComputerSpeed::Normal)->trigger();
+    ReplayTable t(ComputerSpeed::Normal);
+    ManualClock &clock = t.clock;
     ReadyForTheComputer(t);
     const std::vector<TurnStep> expected = EngineSteps(t);
     QVERIFY(!expected.empty());
@@ -133,10 +140,8 @@ private slots:
   }
 
   void aKeySkipsToTheEndOfTheTurn() {
-    PlayingTable t;
-    ManualClock clock;
-    t.session->replay().SetClock(clock);
-    t.session->windowMenus().speedAction(ComputerSpeed::Normal)->trigger();
+    ReplayTable t(ComputerSpeed::Normal);
+    ManualClock &clock = t.clock;
     ReadyForTheComputer(t);
     QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
     QTRY_VERIFY(clock.Due());
@@ -181,10 +186,8 @@ private slots:
   }
 
   void aHumansFightTillDeathShowsEachExchange() {
-    PlayingTable t;
-    ManualClock clock;
-    t.session->replay().SetClock(clock);
-    t.session->windowMenus().speedAction(ComputerSpeed::Slow)->trigger();
+    ReplayTable t(ComputerSpeed::Slow);
+    ManualClock &clock = t.clock;
     t.PlayFrom([](int c) { return c % 2; }, 3);
     while (t.game.Players[0].Pool > 0)
       t.Click(4);
