@@ -101,7 +101,16 @@ private slots:
     std::vector<TurnStep> shown;
     bool labelsFollowTheSteps = true;
     bool overlayFollows = true;
+    // While the first step shows, every other country still looks as it did
+    // before the turn, though the engine has played it all.
+    QStringList before, atFirstStep;
+    for (int c = 0; c < kCountries; ++c)
+      before << LabelOf(t, c);
     connect(&t.session->replay(), &TurnReplay::stepShown, [&](const TurnStep &step) {
+      if (shown.empty()) {
+        for (int c = 0; c < kCountries; ++c)
+          atFirstStep << (c == step.From || c == step.To ? before.at(c) : LabelOf(t, c));
+      }
       shown.push_back(step);
       if (step.To >= 0)
         labelsFollowTheSteps &=
@@ -131,6 +140,7 @@ private slots:
     QCOMPARE(shown.size(), expected.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
       QVERIFY2(SameStep(shown[i], expected[i]), qPrintable(QString::number(i)));
+    QCOMPARE(atFirstStep, before);
     QVERIFY(labelsFollowTheSteps);
     QVERIFY(overlayFollows);
     for (int delay : clock.delays)
