@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/number_text.h"
+#include "model/step_report.h"
 
 namespace kordanth {
 
@@ -161,6 +162,7 @@ int TradeIn(Context &ctx, int seat) {
   bool owns = OwnsAShownCountry(game, seat, *set);
   game.TradeInCount += 1;
   int armies = TradeInArmies(game.TradeInCount, owns);
+  ReportStep(ctx, StepKind::Trade, seat, -1, -1, armies);
   if (game.HumanAlive)
     ShowTradeIn(ctx, seat, *set, armies);
   DiscardCard(game, seat, set->a);

@@ -7,6 +7,7 @@
 #include "computer/evaluation.h"
 #include "model/board.h"
 #include "model/number_text.h"
+#include "model/step_report.h"
 #include "rules/battle.h"
 
 namespace kordanth {
@@ -59,11 +60,13 @@ int PlacePool(Context &ctx, int seat, const ContinentTable &continents,
   return last;
 }
 
-void AppendAllocation(Game &game, const std::array<int, kCountries> &placed) {
+void AppendAllocation(Context &ctx, int seat, const std::array<int, kCountries> &placed) {
+  Game &game = ctx.game;
   for (int c = 0; c < kCountries; ++c) {
     if (placed[At(c)] > 0) {
       Append(game.TurnLog, SignedText(placed[At(c)]), " to ", game.Countries[At(c)].Name,
              kLineBreak);
+      ReportStep(ctx, StepKind::Placement, seat, -1, c, placed[At(c)]);
     }
   }
   game.TurnLog += kLineBreak;
@@ -129,6 +132,7 @@ bool Attack(Context &ctx, int seat, ContinentTable &continents) {
       continents = ContinentScores(game, seat);
       RefreshRatings(game, seat);
       SplitArmies(ctx, from, target);
+      ReportStep(ctx, StepKind::Conquest, seat, from, target, victim.Armies);
       Append(game.TurnLog, "...And Win! (", Digits{source.Armies + victim.Armies}, "/0)");
       break;
     }
@@ -171,7 +175,7 @@ void ComputerTurn(Context &ctx, int seat, bool show) {
     player.StartArmiesLeft -= 1;
     return;
   }
-  AppendAllocation(game, placed);
+  AppendAllocation(ctx, seat, placed);
   ctx.ui.UpdateAllDisplay();
   ctx.ui.UpdateStats(seat);
   ctx.ui.UpdateAllocation(seat);
@@ -232,6 +236,7 @@ void FreeMoveStep(Context &ctx, int /*seat*/) {
   Append(game.TurnLog, "Free Move:", kLineBreak, SignedText(moved), " armies from ",
          game.Countries[At(from)].Name, " to ", game.Countries[At(to)].Name);
   MoveArmies(game, from, to, moved);
+  ReportStep(ctx, StepKind::Move, game.Countries[At(to)].Owner, from, to, moved);
   ctx.ui.UpdateCountry(to);
   ctx.ui.UpdateCountry(from);
 }

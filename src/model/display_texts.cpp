@@ -72,7 +72,11 @@ std::string EndButtonText(const Game &game) {
 
 std::string CountryLabelText(const Game &game, int country) {
   const Country &place = game.Countries[static_cast<std::size_t>(country)];
-  return game.Players[place.Owner].Symbol + SignedText(place.Armies);
+  return CountryLabelText(game, place.Owner, place.Armies);
+}
+
+std::string CountryLabelText(const Game &game, int owner, int armies) {
+  return game.Players[owner].Symbol + SignedText(armies);
 }
 
 std::string FightStyleText(const Game &game, int seat) {

@@ -27,6 +27,8 @@ std::string AllocationText(const Game &game, int seat);
 
 // The owner's symbol and the signed army count, e.g. "§ 12".
 std::string CountryLabelText(const Game &game, int country);
+// The same for a country held by owner with armies, as a step left it.
+std::string CountryLabelText(const Game &game, int owner, int armies);
 
 // The End Turn button's caption, which a fresh window shows as it stands.
 inline constexpr const char *kEndTurnCaption = "End Turn";

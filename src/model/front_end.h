@@ -10,6 +10,7 @@
 #include "model/dice_throw.h"
 #include "model/game_state.h"
 #include "model/random.h"
+#include "model/turn_step.h"
 
 namespace kordanth {
 
@@ -63,6 +64,10 @@ public:
   // A computer turn has written its whole turn log (called whether or not the
   // log box is then shown).
   virtual void TurnLogWritten(int /*seat*/, const std::string & /*log*/) {}
+  // One step of a turn has just been played: a computer turn's placements,
+  // exchanges, conquests and free move, and a human's placements, moves,
+  // exchanges and trades. The step is built on the stack; the default ignores it.
+  virtual void TurnStepTaken(const TurnStep & /*step*/) {}
   // File dialogs: the chosen path, or nothing when cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const std::string &title) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const std::string &title) = 0;

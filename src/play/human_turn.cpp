@@ -3,6 +3,7 @@
 #include "model/board.h"
 #include "model/current_seat.h"
 #include "model/number_text.h"
+#include "model/step_report.h"
 #include "play/round_loop.h"
 #include "play/turn_hints.h"
 #include "rules/battle.h"
@@ -65,6 +66,7 @@ void Place(Context &ctx, int c) {
   owner.Armies += n;
   if (p.StartArmiesLeft > 0)
     p.StartArmiesLeft -= 1;
+  ReportStep(ctx, StepKind::Placement, country.Owner, -1, c, n);
   ctx.ui.UpdateCountry(c);
   ctx.ui.UpdateStats(game.CurrentPlayer);
   if (!game.ScenarioMode)
@@ -78,6 +80,7 @@ void Move(Context &ctx, int source, int c) {
   const Country &from = CountryAt(game, source);
   const int n = MinOf(game.TransportStep, from.Armies - 1);
   MoveArmies(game, source, c, n);
+  ReportStep(ctx, StepKind::Move, from.Owner, source, c, n);
   if (from.Armies == 1)
     SelectOwn(ctx, c);
   ctx.ui.UpdateCountry(c);
@@ -102,6 +105,7 @@ void OwnCountryClick(Context &ctx, int c) {
     PlaceArmies(game, c, n);
     p.Pool -= n;
     p.Armies += n;
+    ReportStep(ctx, StepKind::Placement, game.CurrentPlayer, -1, c, n);
     SelectOwn(ctx, c);
     ctx.ui.UpdateCountry(c);
     ctx.ui.UpdateStats(game.CurrentPlayer);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/board.h"
+#include "model/step_report.h"
 #include "rules/dice_counts.h"
 #include "rules/reinforcements.h"
 
@@ -71,20 +72,31 @@ void Fight(Context &ctx, int from, int to, bool tillDeath) {
     dice.AttackDice = attackDice;
     dice.DefenceDice = defenceDice;
     dice.Thrown = true;
-    ctx.ui.ShowDiceThrow(dice);
 
+    TurnStep step;
+    step.Kind = StepKind::Exchange;
+    step.Seat = source.Owner;
+    step.From = from;
+    step.To = to;
     for (int i = 0; i < MinOf(defenceDice, attackDice); ++i) {
       auto at = static_cast<std::size_t>(i);
       if (attack[at] > defence[at]) {
         TakeArmies(game, to, 1);
         defender.Armies -= 1;
+        step.DefenderLost += 1;
       } else {
         TakeArmies(game, from, 1);
         attacker.Armies -= 1;
+        step.AttackerLost += 1;
       }
     }
     if (target.Armies == 0)
       Conquer(game, from, to, attackDice);
+    // The throw is shown once the exchange is decided, with nothing shown in
+    // between, so the front end sees the step before its dice.
+    step.Dice = dice;
+    ReportStep(ctx, step);
+    ctx.ui.ShowDiceThrow(dice);
 
     again = tillDeath && attacker.PType == PlayerType::Human && source.Armies > 1 &&
             target.Owner != source.Owner;

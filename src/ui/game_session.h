@@ -9,15 +9,23 @@
 
 #include <QObject>
 
+#include <optional>
+
 #include "model/front_end.h"
 #include "play/commands.h"
 #include "play/round_loop.h"
 #include "storage/settings.h"
 #include "ui/autosave.h"
+#include "ui/game_log.h"
 #include "ui/map_mouse.h"
+#include "ui/paced_front_end.h"
+#include "ui/replay_view.h"
 #include "ui/round_driver.h"
 #include "ui/trade_in_clicks.h"
+#include "ui/turn_replay.h"
 #include "ui/window_front_end.h"
+#include "ui/window_menus.h"
+#include "ui/window_settings.h"
 
 namespace kordanth {
 
@@ -39,6 +47,9 @@ public:
   MapMouse &mapMouse() { return mouse_; }
   RoundDriver &driver() { return driver_; }
   MapGuide &guide() { return *guide_; }
+  TurnReplay &replay() { return replay_; }
+  GameLog &gameLog() { return *log_; }
+  WindowMenus &windowMenus() { return *windowMenus_; }
 
   // The first game of the run: the one left unfinished last time, when the
   // player wants it back, else the New Game command.
@@ -54,10 +65,23 @@ protected:
 
 private:
   void RunGameCommand(Command command);
+  void AfterMapAction();
+  // Shows the steps a turn or a map action left, holding the round driver
+  // until they have been shown.
+  void ReplaySteps();
+  void ChooseSpeed(ComputerSpeed speed);
+  void ShowGameLog(bool open);
 
   MainWindow &window_;
   SettingsStore &settings_;
+  WindowSettings windowSettings_;
   WindowFrontEnd ui_;
+  TimerStepClock clock_;
+  TurnReplay replay_;
+  GameLog *log_;
+  WindowMenus *windowMenus_;
+  ReplayView replayView_;
+  PacedFrontEnd paced_;
   Context ctx_;
   Autosave autosave_;
   // These hold ctx_ and go before it.
@@ -65,6 +89,7 @@ private:
   MapMouse mouse_;
   TradeInClicks tradeInClicks_;
   MapGuide *guide_ = nullptr;
+  std::optional<RoundDriver::Hold> replayHold_;
 };
 
 } // namespace kordanth

@@ -5,7 +5,10 @@
 namespace kordanth {
 
 QColor LandColour(const Game &game, int country) {
-  const int owner = game.Countries[static_cast<std::size_t>(country)].Owner;
+  return OwnerLandColour(game, game.Countries[static_cast<std::size_t>(country)].Owner);
+}
+
+QColor OwnerLandColour(const Game &game, int owner) {
   if (!game.ColourCountries || owner == kNobody)
     return {};
   return ToQColor(game.Players[owner].Color);

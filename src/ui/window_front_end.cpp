@@ -6,7 +6,9 @@
 #include "model/display_texts.h"
 #include "model/map_database.h"
 #include "model/number_text.h"
+#include "model/step_texts.h"
 #include "play/round_loop.h"
+#include "ui/battle_panel.h"
 #include "ui/display_conversions.h"
 #include "ui/land_colour.h"
 #include "ui/main_window.h"
@@ -40,11 +42,22 @@ void WindowFrontEnd::ShowCountryToolTips() {
 }
 
 void WindowFrontEnd::SetCountryLabel(int country) {
+  const Country &place = game_.Countries[static_cast<std::size_t>(country)];
+  SetCountryLabelAs(country, place.Owner, place.Armies);
+}
+
+void WindowFrontEnd::SetCountryLabelAs(int country, int owner, int armies) {
   OutlinedLabel *label = window_.country(country);
-  label->setTextColor(
-      ToQColor(game_.Players[game_.Countries[static_cast<std::size_t>(country)].Owner].Color));
-  label->setText(ToDisplayText(CountryLabelText(game_, country)));
-  window_.board()->SetLandColour(country, LandColour(game_, country));
+  label->setTextColor(ToQColor(game_.Players[owner].Color));
+  label->setText(ToDisplayText(CountryLabelText(game_, owner, armies)));
+  window_.board()->SetLandColour(country, OwnerLandColour(game_, owner));
+}
+
+void WindowFrontEnd::ShowCountryAs(int country, int owner, int armies) {
+  if (country < 0 || country >= kCountries)
+    return;
+  SetCountryLabelAs(country, owner, armies);
+  window_.board()->repaint();
 }
 
 void WindowFrontEnd::UpdateCountry(int country) {
@@ -97,6 +110,14 @@ void WindowFrontEnd::ShowDiceThrow(const DiceThrow &dice) {
   SetFightResults(FightResultsText(dice));
 }
 
+// The dice and the words of an exchange; other steps change nothing here.
+void WindowFrontEnd::TurnStepTaken(const TurnStep &step) {
+  if (step.Kind != StepKind::Exchange)
+    return;
+  if (auto *panel = window_.findChild<BattlePanel *>())
+    panel->Show(step.Dice, BattleOutcomeText(game_, step));
+}
+
 void WindowFrontEnd::SetFightResults(const std::string &text) {
   ShowNow(window_.fightResults(), text);
 }
@@ -131,6 +152,8 @@ void WindowFrontEnd::ShowNewGame() {
   SetCardsLabel("");
   SetTradesLabel(PlainText(game_.TradeInCount));
   SetFightResults("");
+  if (auto *panel = window_.findChild<BattlePanel *>())
+    panel->Show({}, "");
 }
 
 // On the status line the session gave the window, if it has one.

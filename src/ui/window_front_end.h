@@ -35,6 +35,10 @@ public:
   void SetAllocationText(const std::string &text) override;
   void ShowDiceThrow(const DiceThrow &dice) override;
   void SetFightResults(const std::string &text);
+  // A country's label and land as a step left it (owner and armies), while a
+  // replay shows a turn the game has already gone past.
+  void ShowCountryAs(int country, int owner, int armies);
+  void TurnStepTaken(const TurnStep &step) override;
   void SetEndButton(const std::string &text) override;
   void SetCardsLabel(const std::string &text) override;
   void SetTradesLabel(const std::string &text) override;
@@ -58,6 +62,7 @@ public:
 
 private:
   void SetCountryLabel(int country);
+  void SetCountryLabelAs(int country, int owner, int armies);
 
   MainWindow &window_;
   const Game &game_;

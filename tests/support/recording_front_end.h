@@ -36,6 +36,8 @@ public:
   std::vector<std::string> hints;
   // Turn logs handed over by computer turns, in order.
   std::vector<std::string> turnLogs;
+  // The steps of turns, in order; they are not among the calls.
+  std::vector<TurnStep> steps;
   // Plays the round loop's turns itself, as the window does.
   bool pacesLoop = false;
 
@@ -65,6 +67,7 @@ public:
   bool PacesRoundLoop() const override { return pacesLoop; }
   void TurnLogWritten(int seat, const std::string &log) override;
   void ShowHint(const std::string &text) override { hints.push_back(text); }
+  void TurnStepTaken(const TurnStep &step) override { steps.push_back(step); }
   std::optional<std::string> ChooseOpenFile(const std::string &title) override;
   std::optional<std::string> ChooseSaveFile(const std::string &title) override;
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ui/menus.h"
+#include "ui/window_menus.h"
 
 namespace kordanth {
 
@@ -97,6 +98,29 @@ private slots:
     };
     QCOMPARE(lines, expected);
     QVERIFY(menus.action(Command::CreateScenario)->isCheckable());
+  }
+
+  void theWindowsOwnItemsFollowPrefsAndComeBeforeHelp() {
+    QMainWindow window;
+    GameMenus menus(window.menuBar());
+    WindowMenus own(window.menuBar());
+    // The bar's menus, then the speeds at the end of Prefs and the View menu's item.
+    QStringList lines;
+    for (QAction *top : window.menuBar()->actions())
+      lines << top->text();
+    const QList<QAction *> prefs = window.menuBar()->actions().at(1)->menu()->actions();
+    Describe(prefs.last()->menu(), QStringLiteral("  "), lines);
+    Describe(window.menuBar()->actions().at(3)->menu(), QStringLiteral("  "), lines);
+    const QStringList expected{
+        "&Game",      "&Prefs",  "&Options",      "&View",   "&Help",
+        "  &Instant", "  &Fast", "  &Normal [x]", "  &Slow", "  Game &Log F7",
+    };
+    QVERIFY(prefs.at(prefs.size() - 2)->isSeparator());
+    QCOMPARE(prefs.last()->text(), QStringLiteral("Computer &Speed"));
+    QCOMPARE(lines, expected);
+    own.ShowSpeed(ComputerSpeed::Slow);
+    QVERIFY(own.speedAction(ComputerSpeed::Slow)->isChecked());
+    QVERIFY(!own.speedAction(ComputerSpeed::Normal)->isChecked());
   }
 
   void syncFollowsTheGame() {

@@ -14,6 +14,9 @@ PlayingTable::PlayingTable(std::uint32_t seed) : gen(seed) {
   window = std::make_unique<MainWindow>(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
   session = std::make_unique<GameSession>(*window, game, gen, settings,
                                           data.filePath(QStringLiteral("autosave.sav")));
+  // Turns shown at once, as the window's tests of play expect, with the
+  // settings left as they are; the tests of the replay choose their speed.
+  session->replay().SetSpeed(ComputerSpeed::Instant);
   window->show();
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window.get()))

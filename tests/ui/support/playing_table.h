@@ -1,5 +1,6 @@
 // A playing main window for tests: the shipped map, a seeded generator,
-// settings in memory, and the session that wires them together.
+// settings in memory (computer turns shown at once), and the session that
+// wires them together.
 #pragma once
 
 #include <QTemporaryDir>

@@ -1,0 +1,54 @@
+#include "ui/paced_front_end.h"
+
+namespace kordanth {
+
+PacedFrontEnd::PacedFrontEnd(FrontEnd &inner, const Game &game, TurnReplay &replay, GameLog &log)
+    : inner_(inner), game_(game), replay_(replay), log_(log) {}
+
+void PacedFrontEnd::UpdateCountry(int country) {
+  if (!replay_.HasSteps())
+    inner_.UpdateCountry(country);
+}
+
+void PacedFrontEnd::UpdateAllDisplay() {
+  if (!replay_.HasSteps())
+    inner_.UpdateAllDisplay();
+}
+
+void PacedFrontEnd::ShowDiceThrow(const DiceThrow &dice) {
+  if (!replay_.HasSteps())
+    inner_.ShowDiceThrow(dice);
+}
+
+void PacedFrontEnd::ShowNewGame() {
+  replay_.SkipToEnd();
+  log_.Clear();
+  inner_.ShowNewGame();
+}
+
+Answer PacedFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,
+                              Icon icon) {
+  replay_.Play();
+  return inner_.Message(text, caption, buttons, icon);
+}
+
+void PacedFrontEnd::TurnLogWritten(int seat, const std::string &log) {
+  log_.AddTurnLog(seat, log);
+  inner_.TurnLogWritten(seat, log);
+}
+
+void PacedFrontEnd::TurnStepTaken(const TurnStep &step) {
+  log_.AddStep(step);
+  if (Replays(step))
+    replay_.Add(step);
+  else
+    inner_.TurnStepTaken(step);
+}
+
+bool PacedFrontEnd::Replays(const TurnStep &step) const {
+  if (!replay_.Paced() || step.Kind == StepKind::Trade)
+    return false;
+  return step.Kind == StepKind::Exchange || game_.Players[step.Seat].PType != PlayerType::Human;
+}
+
+} // namespace kordanth

@@ -1,0 +1,107 @@
+#include "ui/step_overlay.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "model/number_text.h"
+#include "ui/dice_painting.h"
+#include "ui/display_conversions.h"
+#include "ui/main_window.h"
+#include "ui/map_board.h"
+#include "ui/outlined_label.h"
+
+namespace kordanth {
+
+namespace {
+
+constexpr qreal kDieSide = 16;
+constexpr qreal kHeadLength = 14;
+
+} // namespace
+
+StepOverlay::StepOverlay(MainWindow &window, const Game &game)
+    : QWidget(window.board()), window_(window), game_(game) {
+  setObjectName(QStringLiteral("StepOverlay"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(window.board()->rect());
+  hide();
+}
+
+void StepOverlay::Show(const TurnStep &step) {
+  step_ = step;
+  raise();
+  show();
+  repaint();
+}
+
+void StepOverlay::Clear() {
+  step_.reset();
+  hide();
+}
+
+QPointF StepOverlay::CentreOf(int country) const {
+  return QRectF(window_.country(country)->geometry()).center();
+}
+
+void StepOverlay::paintEvent(QPaintEvent * /*event*/) {
+  if (!step_)
+    return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (step_->Kind == StepKind::Placement)
+    PaintPlacement(painter, *step_);
+  else if (step_->From >= 0 && step_->To >= 0)
+    PaintArrow(painter, *step_);
+}
+
+void StepOverlay::PaintArrow(QPainter &painter, const TurnStep &step) const {
+  const QPointF from = CentreOf(step.From);
+  const QPointF to = CentreOf(step.To);
+  const QColor colour = ToQColor(game_.Players[step.Seat].Color);
+  const QLineF line(from, to);
+  const qreal angle = std::atan2(-line.dy(), line.dx());
+  const auto wing = [&](qreal turn) {
+    return to -
+           QPointF(std::cos(angle + turn) * kHeadLength, -std::sin(angle + turn) * kHeadLength);
+  };
+  QPainterPath head;
+  head.moveTo(to);
+  head.lineTo(wing(0.45));
+  head.lineTo(wing(-0.45));
+  head.closeSubpath();
+  for (const auto &[pen, width] : {std::pair{QColor(Qt::black), 6.0}, {colour, 3.5}}) {
+    QPen stroke(pen, width, step.Kind == StepKind::Move ? Qt::DashLine : Qt::SolidLine,
+                Qt::RoundCap);
+    painter.setPen(stroke);
+    painter.setBrush(pen);
+    painter.drawLine(line);
+    painter.drawPath(head);
+  }
+  if (step.Kind == StepKind::Exchange) {
+    const qreal width = DiceThrowWidth(kDieSide, step.Dice);
+    const QPointF middle = line.center();
+    const QRectF back(middle.x() - width / 2 - 3, middle.y() - kDieSide / 2 - 3, width + 6,
+                      kDieSide + 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 150));
+    painter.drawRoundedRect(back, 4, 4);
+    PaintDiceThrow(painter, back.topLeft() + QPointF(3, 3), kDieSide, step.Dice);
+  }
+}
+
+void StepOverlay::PaintPlacement(QPainter &painter, const TurnStep &step) const {
+  const QRectF label = QRectF(window_.country(step.To)->geometry()).adjusted(-6, -6, 6, 6);
+  painter.setPen(QPen(QColor(255, 230, 60), 3));
+  painter.setBrush(QColor(255, 230, 60, 70));
+  painter.drawEllipse(label);
+  painter.setPen(QColor(255, 240, 120));
+  QFont font = painter.font();
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(QRectF(label.right() - 4, label.top() - 12, 40, 16), Qt::AlignLeft,
+                   QString::fromStdString("+" + PlainText(step.Armies)));
+}
+
+} // namespace kordanth
