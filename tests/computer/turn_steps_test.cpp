@@ -82,7 +82,7 @@ TEST(TurnSteps, FromTheBoardBeforeEveryComputerTurnTheStepsLeadToTheBoardAfterIt
     Game &game = table.game;
     int kinds[5] = {};
     for (int turn = 0; turn < 400 && game.Loop.Running; ++turn) {
-      const bool mainPhase = game.GamePhase == 0;
+      const bool mainPhase = game.Phase == GamePhase::Main;
       Board board = BoardOf(game);
       table.ui.steps.clear();
       PlayRounds(table.ctx, {.maxTurns = 1});
