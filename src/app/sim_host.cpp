@@ -45,10 +45,14 @@ private:
     if (done_)
       return;
     for (int seat = 0; seat < kSeats; ++seat) {
-      const bool away = IsRemote(seat) && !host_.Connected(seat);
-      if (away && begun_ && !announced_[static_cast<std::size_t>(seat)])
-        std::fprintf(stderr, "kordanth-sim: Waiting for Player %d to come back\n", seat + 1);
-      announced_[static_cast<std::size_t>(seat)] = away;
+      const bool connected = host_.Connected(seat);
+      if (connected != connected_[static_cast<std::size_t>(seat)]) {
+        std::fprintf(stderr,
+                     connected ? "kordanth-sim: Player %d joined\n"
+                               : "kordanth-sim: Waiting for Player %d to come back\n",
+                     seat + 1);
+      }
+      connected_[static_cast<std::size_t>(seat)] = connected;
     }
     if (!host_.AllSeatsTaken()) {
       if (!giveUp_.isActive())
@@ -129,7 +133,7 @@ private:
   int maxRounds_;
   QEventLoop events_;
   QTimer giveUp_;
-  std::array<bool, kSeats> announced_{};
+  std::array<bool, kSeats> connected_{};
   bool begun_ = false;
   bool shown_ = false;
   bool done_ = false;
