@@ -7,14 +7,13 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <vector>
 
+#include "bench_table.h"
 #include "net/game_client.h"
 #include "net/game_host.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
-#include "play/startup.h"
 
 namespace {
 
@@ -46,23 +45,17 @@ struct Remote {
 
 void ClickToEveryClient(benchmark::State &state) {
   Application();
-  Generator gen(20240601);
-  auto game = std::make_unique<Game>();
-  SilentFrontEnd ui;
-  Context ctx{*game, ui, gen};
-  NoStoredSettings settings;
-  if (auto error =
-          StartUpWithoutWindow(*game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings)) {
-    state.SkipWithError(error->c_str());
+  BenchTable table(20240601);
+  if (!table.Ready(state))
     return;
-  }
+  Game *game = table.game.get();
   const std::array<PlayerType, kSeats> seats{PlayerType::Human, PlayerType::Hard,
                                              PlayerType::Human};
   for (int seat = 0; seat < kSeats; ++seat)
     game->Players[seat].PType = seats[static_cast<std::size_t>(seat)];
-  StartGame(ctx, false);
-  PlayRounds(ctx);
-  GameHost host(ctx, kCode, {true, false, true});
+  StartGame(table.ctx, false);
+  PlayRounds(table.ctx);
+  GameHost host(table.ctx, kCode, {true, false, true});
   if (host.Listen(QHostAddress::LocalHost, 0)) {
     state.SkipWithError("cannot listen on the loopback");
     return;

@@ -18,11 +18,7 @@
 
 namespace {
 
-using kordanth::testing::ReadWholeFile;
-using kordanth::testing::RunSimulator;
-using kordanth::testing::StartSimulator;
-using kordanth::testing::TempDir;
-using kordanth::testing::WaitForExit;
+using namespace kordanth::testing;
 
 constexpr int kSecondsEach = 90;
 constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
