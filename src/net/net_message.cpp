@@ -221,6 +221,8 @@ Parsed<HostMessage> ParseHostLines(const Lines &lines) {
       return Refused{std::string(lines.rest)};
     return ActionDenied{std::string(lines.rest)};
   }
+  if (lines.kind != "state" && lines.kind != "over")
+    return "unknown message kind " + Shown(lines.kind);
   if (auto wrong = FieldCount(lines, 0))
     return *wrong;
   if (lines.kind == "state") {
@@ -228,12 +230,9 @@ Parsed<HostMessage> ParseHostLines(const Lines &lines) {
       return std::string("state needs the saved game");
     return GameSnapshot{std::string(*lines.body)};
   }
-  if (lines.kind == "over") {
-    if (lines.body->empty() || lines.body->find('\n') != std::string_view::npos)
-      return std::string("over needs one result line");
-    return GameEnded{std::string(*lines.body)};
-  }
-  return "unknown message kind " + Shown(lines.kind);
+  if (lines.body->empty() || lines.body->find('\n') != std::string_view::npos)
+    return std::string("over needs one result line");
+  return GameEnded{std::string(*lines.body)};
 }
 
 std::string Header(std::string_view kind) {

@@ -143,11 +143,16 @@ TEST(NetMessage, DamagedHostMessagesAreRefused) {
       "KORDANTH/1 over\nline\nline",
       "KORDANTH/1 join CODE",
       "KORDANTH/2 seat 1",
+      "KORDANTH/1 fly",
   };
   for (const std::string &bytes : cases) {
     const auto parsed = ParseHostMessage(bytes);
     EXPECT_TRUE(std::holds_alternative<std::string>(parsed)) << bytes;
   }
+  // An unknown kind is quoted short, whatever fields follow it.
+  const auto longKind = ParseHostMessage("KORDANTH/1 " + std::string(300, 'G') + " join code");
+  EXPECT_EQ(std::get<std::string>(longKind),
+            "unknown message kind '" + std::string(40, 'G') + "...'");
 }
 
 TEST(NetMessage, AnswersFitTheirButtons) {
