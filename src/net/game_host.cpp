@@ -1,6 +1,8 @@
 #include "net/game_host.h"
 
 #include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <QWebSocket>
 
 #include "net/join_code.h"
@@ -128,7 +130,14 @@ void GameHost::Received(QWebSocket *socket, const QByteArray &bytes) {
   } else if (seat < 0) {
     Refuse(socket, "join with the code first");
   } else if (const auto *action = std::get_if<PlayerAction>(&message)) {
-    Acted(socket, seat, *action);
+    // Applied once this socket's signal has returned: a question the click
+    // raises waits for its answer on this same socket, which delivers no
+    // message while it is still inside the signal of the last one.
+    QTimer::singleShot(0, this,
+                       [this, guard = QPointer<QWebSocket>(socket), seat, click = *action] {
+                         if (guard)
+                           Acted(guard, seat, click);
+                       });
   } else {
     Answered(socket, seat, std::get<QuestionAnswer>(message));
   }

@@ -24,8 +24,11 @@ bool RunEventsUntil(const std::function<bool()> &done, int milliseconds) {
 RawClient::RawClient() {
   EnsureCoreApplication();
   socket_.setMaxAllowedIncomingMessageSize(1 << 20);
-  QObject::connect(&socket_, &QWebSocket::textMessageReceived,
-                   [this](const QString &text) { received_.push_back(text.toStdString()); });
+  QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString &text) {
+    received_.push_back(text.toStdString());
+    if (onMessage)
+      onMessage(received_.back());
+  });
   QObject::connect(&socket_, &QWebSocket::disconnected, [this] { closed_ = true; });
 }
 

@@ -27,6 +27,11 @@ public:
   std::string Next();
   bool WaitClosed();
   bool Closed() const { return closed_; }
+  void Abort() { socket_.abort(); }
+
+  // Called with each message as it arrives, also inside an event loop the
+  // host runs while it waits for an answer.
+  std::function<void(const std::string &)> onMessage;
 
 private:
   QWebSocket socket_;
