@@ -42,7 +42,7 @@ public:
   void Begin();
   void SendState();
   void SendGameOver(const std::string &result);
-  // Closes every connection; true once all are closed.
+  // Starts closing every connection; AnyConnected tells when they are gone.
   void CloseAll();
   bool AnyConnected() const { return !connections_.empty(); }
 
