@@ -1,11 +1,9 @@
 // Whole computer-only games, from the deal to the winner.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "bench_table.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
-#include "play/startup.h"
 
 namespace {
 
@@ -16,23 +14,17 @@ constexpr auto kMedium = PlayerType::Medium;
 constexpr auto kNone = PlayerType::None;
 
 void PlayGames(benchmark::State &state, const std::array<PlayerType, kSeats> &seats) {
-  Generator gen(20240601);
-  auto game = std::make_unique<Game>();
-  SilentFrontEnd ui;
-  Context ctx{*game, ui, gen};
-  NoStoredSettings settings;
-  if (auto error =
-          StartUpWithoutWindow(*game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings)) {
-    state.SkipWithError(error->c_str());
+  BenchTable table(20240601);
+  if (!table.Ready(state))
     return;
-  }
+  Game *game = table.game.get();
   std::int64_t turns = 0;
   for (auto _ : state) {
     for (int seat = 0; seat < kSeats; ++seat) {
       game->Players[seat].PType = seats[static_cast<std::size_t>(seat)];
     }
-    StartGame(ctx, false);
-    benchmark::DoNotOptimize(PlayRounds(ctx, {.maxRounds = 1000}));
+    StartGame(table.ctx, false);
+    benchmark::DoNotOptimize(PlayRounds(table.ctx, {.maxRounds = 1000}));
     turns += game->Loop.TurnsPlayed;
   }
   state.counters["games/s"] =

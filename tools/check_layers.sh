@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every folder of src/ may include only its own layer and the layers below it.
-# Lowest first: model < rules, cards < computer < storage < play < ui, app.
+# Lowest first: model < rules, cards < computer < storage < play < net < ui, app.
 # Prints each file that includes a higher layer and fails if there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,8 @@ rank() {
     computer) echo 2 ;;
     storage) echo 3 ;;
     play) echo 4 ;;
-    ui | app) echo 5 ;;
+    net) echo 5 ;;
+    ui | app) echo 6 ;;
     *) echo -1 ;;
   esac
 }

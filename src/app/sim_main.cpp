@@ -1,6 +1,7 @@
 // kordanth-sim: computer-only games without any window. Standard output carries
 // only what the same arguments always reproduce (turn logs, results); the seed
 // drawn from the clock and the timing go to standard error.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <variant>
 
 #include "app/odds_option.h"
+#include "app/result_line.h"
+#include "app/sim_network.h"
 #include "model/front_end.h"
 #include "model/seed.h"
 #include "model/whole_number.h"
@@ -44,14 +47,18 @@ struct SimOptions {
   std::optional<std::string> save;
   bool seatsGiven = false;
   std::optional<std::string> load;
+  NetworkOptions network;
+  bool gameOptionGiven = false;    // any option but those of joining a host
+  bool networkOptionGiven = false; // --host, --join, --code or --wait
 };
 
 std::optional<PlayerType> ParseSeatType(std::string_view name) {
-  constexpr std::array<std::pair<std::string_view, PlayerType>, 4> kNames{{
+  constexpr std::array<std::pair<std::string_view, PlayerType>, 5> kNames{{
       {"none", PlayerType::None},
       {"hard", PlayerType::Hard},
       {"medium", PlayerType::Medium},
       {"dummy", PlayerType::Dummy},
+      {"remote", PlayerType::Human},
   }};
   for (const auto &[text, type] : kNames) {
     if (name == text)
@@ -72,7 +79,7 @@ std::optional<std::string> ParseSeats(std::string_view list,
     const auto type = ParseSeatType(name);
     if (!type) {
       return "--seats: unknown seat type '" + std::string(name) +
-             "' (use none, hard, medium or dummy)";
+             "' (use none, hard, medium, dummy or remote)";
     }
     seats[seat] = *type;
     if (comma == std::string_view::npos)
@@ -88,10 +95,45 @@ std::optional<std::string> ParseSeats(std::string_view list,
   return "--seats: at least one seat must play";
 }
 
+bool IsNetworkOption(std::string_view option) {
+  return option == "--host" || option == "--join" || option == "--code" || option == "--wait";
+}
+
+// The options that go with --host or --join, and remote seats only with --host.
+std::optional<std::string> NetworkProblem(const SimOptions &options) {
+  const NetworkOptions &network = options.network;
+  const bool remoteSeat =
+      std::ranges::find(options.seats, PlayerType::Human) != options.seats.end();
+  if (network.join) {
+    if (network.hostPort || options.gameOptionGiven)
+      return std::string("--join takes only --code, --database and --wait");
+    if (!network.code)
+      return std::string("--join needs --code");
+  } else if (network.hostPort) {
+    if (!remoteSeat)
+      return std::string("--host needs at least one remote seat in --seats");
+    if (options.load || options.save || options.games != 1 || options.log)
+      return std::string("--host plays one new game: no --load, --save, --games or --log");
+  } else if (remoteSeat) {
+    return std::string("--seats: remote seats need --host PORT");
+  } else if (options.networkOptionGiven) {
+    return std::string("--code and --wait go with --host or --join");
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
-    if (option == "--claim") {
+    if (!IsNetworkOption(option) && option != "--database")
+      options.gameOptionGiven = true;
+    if (IsNetworkOption(option)) {
+      options.networkOptionGiven = true;
+      if (i + 1 == argc)
+        return std::string(option) + " needs a value";
+      if (auto error = ParseNetworkOption(option, argv[++i], options.network))
+        return error;
+    } else if (option == "--claim") {
       options.claim = true;
     } else if (option == "--fortify") {
       options.fortify = true;
@@ -133,12 +175,13 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
     } else {
       return "unknown option '" + std::string(option) +
              "' (options: --seed N, --seats LIST, --database PATH, --claim, --fortify, "
-             "--max-rounds R, --games G, --log, --save FILE, --load FILE; or --odds A D)";
+             "--max-rounds R, --games G, --log, --save FILE, --load FILE, --host PORT, "
+             "--join HOST:PORT, --code CODE, --wait S; or --odds A D)";
     }
   }
   if (options.load && options.games != 1)
     return "--load plays the one game of its file: --games must be 1";
-  return std::nullopt;
+  return NetworkProblem(options);
 }
 
 std::string ProgramDirectory(const char *argv0) {
@@ -222,11 +265,6 @@ std::variant<LoadedGame, std::string> LoadForPlay(Context &ctx, const SimOptions
   return LoadedGame::Restarted;
 }
 
-// A loaded game that had already ended plays no turn and keeps its result.
-bool HasWinner(LoopStatus status, const Game &game) {
-  return status == LoopStatus::GameOver || (status == LoopStatus::NotRunning && IsGameOver(game));
-}
-
 // The odds of one fight instead of games.
 int PrintOdds(int argc, char **argv) {
   OddsRequest request;
@@ -251,7 +289,7 @@ int main(int argc, char **argv) {
   }
 
   const std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
-  if (!options.seed)
+  if (!options.seed && !options.network.join)
     std::fprintf(stderr, "kordanth-sim: seed %u\n", seed);
   const std::string database =
       options.database ? *options.database : FindMapDatabase(ProgramDirectory(argv[0]));
@@ -268,6 +306,10 @@ int main(int argc, char **argv) {
   game->RandomSetup = !options.claim;
   game->FortifyAtStart = options.fortify;
   game->CurrentPlayer = 0;
+  if (options.network.join)
+    return JoinNetworkGame(*game, options.network);
+  if (options.network.hostPort)
+    return HostNetworkGame(*game, gen, ui, options.seats, options.maxRounds, options.network);
   std::optional<LoadedGame> loaded;
   if (options.load) {
     auto loading = LoadForPlay(ctx, options);
@@ -288,12 +330,8 @@ int main(int argc, char **argv) {
       StartGame(ctx, false);
     }
     const LoopStatus status = PlayRounds(ctx, {.maxRounds = options.maxRounds});
-    const int rounds = game->Loop.RoundsPlayed;
     turns += game->Loop.TurnsPlayed;
-    Print("game " + std::to_string(number) + ": " +
-          (HasWinner(status, *game) ? "winner seat " + std::to_string(game->Countries[0].Owner + 1)
-                                    : std::string("no winner")) +
-          " after " + std::to_string(rounds) + " rounds\n");
+    Print(ResultLine(number, status, *game));
   }
   std::fflush(stdout);
   const double seconds =

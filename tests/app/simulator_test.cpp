@@ -72,6 +72,25 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--games 0",
       "--database '" + Path("missing.txt") + "'",
       "--database '" + Path("short.txt") + "'",
+      "--seats remote,hard,medium,dummy,none,none,none",
+      "--host 70000 --seats remote,hard,none,none,none,none,none",
+      "--host 0",
+      "--host 0 --seats remote,hard,none,none,none,none,none --games 2",
+      "--host 0 --seats remote,hard,none,none,none,none,none --code 7KQ2",
+      "--host 0 --seats remote,hard,none,none,none,none,none --wait 0",
+      "--code 7KQ2-MX4D-0PRT-V9HC",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC",
+  };
+  // Joining takes no game options, and a host's address and code of its own form.
+  const std::string joinCases[] = {
+      "--join 127.0.0.1",
+      "--join 127.0.0.1:5",
+      "--join :5 --code 7KQ2-MX4D-0PRT-V9HC",
+      "--join 127.0.0.1:0 --code 7KQ2-MX4D-0PRT-V9HC",
+      "--join 127.0.0.1:65536 --code 7KQ2-MX4D-0PRT-V9HC",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HU",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --games 2",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --host 6",
   };
   // The odds of a fight take no game options, before them or after.
   const std::string oddsCases[] = {
@@ -108,6 +127,8 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
   for (const std::string &arguments : cases)
     expectRefused("--seed 1 " + arguments);
   for (const std::string &arguments : oddsCases)
+    expectRefused(arguments);
+  for (const std::string &arguments : joinCases)
     expectRefused(arguments);
 }
 

@@ -1,5 +1,6 @@
 #include "support/simulator_run.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,13 +23,29 @@ SimRun RunSimulator(const std::string &arguments, const TempDir &scratch) {
 }
 
 int StartSimulator(const std::string &arguments) {
-  const std::string command = "exec " + kSimulator + arguments + " >/dev/null 2>&1";
+  return StartSimulator(arguments, "/dev/null", "/dev/null");
+}
+
+int StartSimulator(const std::string &arguments, const std::string &out, const std::string &err) {
+  const std::string command = "exec " + kSimulator + arguments + " >'" + out + "' 2>'" + err + "'";
   const pid_t child = ::fork();
   if (child == 0) {
     ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char *>(nullptr));
     ::_exit(127);
   }
   return child;
+}
+
+int WaitForExit(int pid, int seconds) {
+  int raw = 0;
+  for (int tenths = 0; tenths < seconds * 10; ++tenths) {
+    if (::waitpid(pid, &raw, WNOHANG) == pid)
+      return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    ::usleep(100'000);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, &raw, 0);
+  return -1;
 }
 
 } // namespace kordanth::testing

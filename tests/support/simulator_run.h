@@ -21,4 +21,12 @@ SimRun RunSimulator(const std::string &arguments, const TempDir &scratch);
 // output is thrown away.
 int StartSimulator(const std::string &arguments);
 
+// The same with standard output and standard error caught in the files out
+// and err.
+int StartSimulator(const std::string &arguments, const std::string &out, const std::string &err);
+
+// Waits for the process to exit, at most seconds; then kills it. Its exit
+// status, or -1 when it did not exit by itself.
+int WaitForExit(int pid, int seconds);
+
 } // namespace kordanth::testing

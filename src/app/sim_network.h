@@ -1,0 +1,38 @@
+// kordanth-sim's network games: --host plays one game whose remote seats are
+// played from other machines, --join plays the seat a host gives with a plain
+// computer player. Both end by printing the result line and "state HEX", the
+// same on every machine of the game.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/front_end.h"
+
+namespace kordanth {
+
+struct NetworkOptions {
+  std::optional<int> hostPort;
+  std::optional<std::string> join; // HOST:PORT
+  std::optional<std::string> code; // written form
+  int waitSeconds = 60;            // for players to join or come back, and for the host
+};
+
+// Reads the value of one network option (--host, --join, --code, --wait)
+// into options; returns why it is refused.
+std::optional<std::string> ParseNetworkOption(std::string_view option, std::string_view value,
+                                              NetworkOptions &options);
+
+// One game hosted on port: seats of type Human are the remote ones. Returns
+// the exit status.
+int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
+                    const std::array<PlayerType, kSeats> &seats, int maxRounds,
+                    const NetworkOptions &options);
+
+// Joins the host and plays the seat it gives. base is the game after the
+// start-up, with the map the host's game is read over.
+int JoinNetworkGame(const Game &base, const NetworkOptions &options);
+
+} // namespace kordanth

@@ -1,0 +1,39 @@
+#include "app/sim_network.h"
+
+#include "model/whole_number.h"
+#include "net/join_code.h"
+
+namespace kordanth {
+
+std::optional<std::string> ParseNetworkOption(std::string_view option, std::string_view value,
+                                              NetworkOptions &options) {
+  const std::string shown = "'" + std::string(value) + "'";
+  if (option == "--host") {
+    const auto port = ParseWholeNumber<int>(value);
+    if (!port || *port < 0 || *port > 65535)
+      return "--host needs a port from 0 to 65535, not " + shown;
+    options.hostPort = *port;
+  } else if (option == "--join") {
+    const std::size_t colon = value.rfind(':');
+    const auto port = colon == std::string_view::npos
+                          ? std::nullopt
+                          : ParseWholeNumber<int>(value.substr(colon + 1));
+    if (colon == 0 || !port || *port < 1 || *port > 65535)
+      return "--join needs HOST:PORT with a port from 1 to 65535, not " + shown;
+    options.join = std::string(value);
+  } else if (option == "--code") {
+    options.code = NormalJoinCode(value);
+    if (!options.code)
+      return "--code needs 16 letters and digits, in groups of four like 7KQ2-MX4D-0PRT-V9HC, "
+             "not " +
+             shown;
+  } else {
+    const auto seconds = ParseWholeNumber<int>(value);
+    if (!seconds || *seconds < 1)
+      return "--wait needs a whole number of seconds of at least 1, not " + shown;
+    options.waitSeconds = *seconds;
+  }
+  return std::nullopt;
+}
+
+} // namespace kordanth

@@ -1,0 +1,66 @@
+// The host's front end: everything goes to the front end of the host's own
+// program, except the questions the rules put while a remote seat's turn
+// waits, which are asked on that player's machine.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "model/front_end.h"
+#include "net/net_message.h"
+
+namespace kordanth {
+
+class HostFrontEnd : public FrontEnd {
+public:
+  // Asks seat's player; nothing when no answer will come (the host stops).
+  using Asker = std::function<std::optional<Answer>(int seat, const QuestionAsked &question)>;
+
+  HostFrontEnd(const Game &game, FrontEnd &local, std::array<bool, kSeats> remote, Asker ask)
+      : game_(game), local_(local), remote_(remote), ask_(std::move(ask)) {}
+
+  void UpdateCountry(int country) override { local_.UpdateCountry(country); }
+  void UpdateAllDisplay() override { local_.UpdateAllDisplay(); }
+  void UpdateStats(int seat) override { local_.UpdateStats(seat); }
+  void UpdateAllocation(int seat) override { local_.UpdateAllocation(seat); }
+  void UpdateCardsLabel(int seat) override { local_.UpdateCardsLabel(seat); }
+  void UpdateFightStyle(int seat) override { local_.UpdateFightStyle(seat); }
+  void SetCountryFrame(int country, bool framed) override {
+    local_.SetCountryFrame(country, framed);
+  }
+  void SetAllocationText(const std::string &text) override { local_.SetAllocationText(text); }
+  void ShowDiceThrow(const DiceThrow &dice) override { local_.ShowDiceThrow(dice); }
+  void SetEndButton(const std::string &text) override { local_.SetEndButton(text); }
+  void SetCardsLabel(const std::string &text) override { local_.SetCardsLabel(text); }
+  void SetTradesLabel(const std::string &text) override { local_.SetTradesLabel(text); }
+  void SetStepLabel(const std::string &text) override { local_.SetStepLabel(text); }
+  void SetFightType(const std::string &text) override { local_.SetFightType(text); }
+  void SyncMenus() override { local_.SyncMenus(); }
+  bool PacesRoundLoop() const override { return local_.PacesRoundLoop(); }
+  void ShowNewGame() override { local_.ShowNewGame(); }
+  void ShowHint(const std::string &text) override { local_.ShowHint(text); }
+  Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
+                 Icon icon) override;
+  bool ChooseSeats(std::array<PlayerType, kSeats> &types) override {
+    return local_.ChooseSeats(types);
+  }
+  void ShowStatistics() override { local_.ShowStatistics(); }
+  void TurnLogWritten(int seat, const std::string &log) override {
+    local_.TurnLogWritten(seat, log);
+  }
+  std::optional<std::string> ChooseOpenFile(const std::string &title) override {
+    return local_.ChooseOpenFile(title);
+  }
+  std::optional<std::string> ChooseSaveFile(const std::string &title) override {
+    return local_.ChooseSaveFile(title);
+  }
+
+private:
+  const Game &game_;
+  FrontEnd &local_;
+  std::array<bool, kSeats> remote_;
+  Asker ask_;
+};
+
+} // namespace kordanth

@@ -1,0 +1,152 @@
+// Network games of the built simulator on the loopback: one host and its
+// clients in processes of their own, each with a time limit, every one of
+// which must print the same result and final state.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+#include <string>
+
+#include "support/simulator_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace kordanth::testing;
+
+constexpr int kSecondsEach = 90;
+constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+
+// A port of the loopback that nothing listens on right now.
+int FreeLoopbackPort() {
+  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address);
+  ::getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length);
+  ::close(probe);
+  return ntohs(address.sin_port);
+}
+
+struct Player {
+  int pid = -1;
+  std::string out;
+  std::string err;
+};
+
+class NetworkGame : public ::testing::Test {
+protected:
+  // Starts the host of a game with two remote seats and waits until it listens.
+  void StartHost(int seed) {
+    port_ = FreeLoopbackPort();
+    host_ = Start("host", "--host " + std::to_string(port_) + " --code " + kCode +
+                              " --seats remote,hard,remote,hard,none,none,none --wait 30 --seed " +
+                              std::to_string(seed));
+    ASSERT_TRUE(HostSays("listening on port"));
+  }
+
+  Player Join(const std::string &name) {
+    return Start(name,
+                 "--join 127.0.0.1:" + std::to_string(port_) + " --code " + kCode + " --wait 30");
+  }
+
+  // Waits, within the time limit, for a line on the host's standard error.
+  bool HostSays(const std::string &text) {
+    for (int tenths = 0; tenths < kSecondsEach * 10; ++tenths) {
+      if (ReadWholeFile(host_.err).find(text) != std::string::npos)
+        return true;
+      ::usleep(100'000);
+    }
+    return false;
+  }
+
+  // The standard output of a player that ended well.
+  std::string Finished(const Player &player) {
+    EXPECT_EQ(WaitForExit(player.pid, kSecondsEach), 0) << ReadWholeFile(player.err);
+    return ReadWholeFile(player.out);
+  }
+
+  // Every player printed the same result and state, which the host printed too.
+  void ExpectAgreement(const std::string &host, std::initializer_list<std::string> clients) {
+    static const std::regex kEnd("game 1: (winner seat [1-7]|no winner) after [0-9]+ rounds\n"
+                                 "state [0-9a-f]{16}\n");
+    EXPECT_TRUE(std::regex_match(host, kEnd)) << host;
+    for (const std::string &client : clients)
+      EXPECT_EQ(client, host);
+  }
+
+  Player host_;
+  int port_ = 0;
+
+private:
+  Player Start(const std::string &name, const std::string &arguments) {
+    // Files of their own, so that nothing is read from an earlier process.
+    const std::string file = dir_.File(name + std::to_string(++started_));
+    Player player{-1, file + ".out", file + ".err"};
+    player.pid = StartSimulator(arguments, player.out, player.err);
+    return player;
+  }
+
+  TempDir dir_;
+  int started_ = 0;
+};
+
+TEST_F(NetworkGame, WholeGamesEndWithEveryPlayerPrintingTheSameResultAndState) {
+  for (int seed : {3, 5, 8}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    StartHost(seed);
+    const Player first = Join("first");
+    const Player second = Join("second");
+    const std::string host = Finished(host_);
+    ExpectAgreement(host, {Finished(first), Finished(second)});
+    EXPECT_NE(host.find("winner seat"), std::string::npos);
+  }
+}
+
+TEST_F(NetworkGame, AWrongCodeIsRefusedWithOneLineAndTheGameGoesOn) {
+  StartHost(11);
+  const Player first = Join("first");
+  const Player second = Join("second");
+  ASSERT_TRUE(HostSays("Player 1 joined"));
+  ASSERT_TRUE(HostSays("Player 3 joined"));
+  TempDir scratch;
+  const auto refused = RunSimulator(
+      "--join 127.0.0.1:" + std::to_string(port_) + " --code 7KQ2-MX4D-0PRT-V9HD", scratch);
+  EXPECT_NE(refused.status, 0);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "kordanth-sim: refused: wrong join code\n");
+  ExpectAgreement(Finished(host_), {Finished(first), Finished(second)});
+}
+
+TEST_F(NetworkGame, AKilledClientRejoinsAndEveryoneStillAgrees) {
+  StartHost(4);
+  const Player first = Join("first");
+  const Player second = Join("second");
+  ASSERT_TRUE(HostSays("Player 3 joined"));
+  ::usleep(200'000);
+  // Still playing when it is killed: the game is not over yet.
+  int raw = 0;
+  ASSERT_EQ(::waitpid(first.pid, &raw, WNOHANG), 0);
+  ::kill(first.pid, SIGKILL);
+  ::waitpid(first.pid, &raw, 0);
+  // Seats go in the order the clients joined, so either may be the first.
+  ASSERT_TRUE(HostSays("to come back"));
+  const std::string log = ReadWholeFile(host_.err);
+  const std::size_t waiting = log.find("Waiting for Player ");
+  const std::string seat = log.substr(waiting + 19, 1);
+  const Player again = Join("again");
+  const std::string host = Finished(host_);
+  EXPECT_NE(ReadWholeFile(host_.err).find("Player " + seat + " joined", waiting),
+            std::string::npos);
+  ExpectAgreement(host, {Finished(second), Finished(again)});
+}
+
+} // namespace

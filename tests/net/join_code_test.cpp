@@ -1,0 +1,80 @@
+// Join codes: their written form, how typed codes are read, and the pause
+// after a failed join.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "net/join_code.h"
+#include "net/join_throttle.h"
+
+namespace {
+
+using namespace kordanth;
+
+TEST(JoinCode, FreshCodesAreSixteenSymbolsInGroupsAndDiffer) {
+  const std::regex written("[0-9A-HJKMNP-TV-Z]{4}(-[0-9A-HJKMNP-TV-Z]{4}){3}");
+  std::set<std::string> seen;
+  for (int i = 0; i < 200; ++i) {
+    const auto code = MakeJoinCode();
+    ASSERT_TRUE(code);
+    EXPECT_TRUE(std::regex_match(*code, written)) << *code;
+    EXPECT_EQ(NormalJoinCode(*code), code);
+    seen.insert(*code);
+  }
+  // 80 random bits: two equal codes in 200 would mean the source is not random.
+  EXPECT_EQ(seen.size(), 200U);
+  // Every symbol of the alphabet turns up, so all 5 bits of each vary.
+  std::set<char> symbols;
+  for (const std::string &code : seen)
+    symbols.insert(code.begin(), code.end());
+  EXPECT_EQ(symbols.size(), 33U); // 32 symbols and the dash
+}
+
+TEST(JoinCode, TypedCodesAreReadLeniently) {
+  struct Case {
+    const char *typed;
+    const char *normal; // nullptr: refused
+  };
+  const Case cases[] = {
+      {"7KQ2-MX4D-0PRT-V9HC", "7KQ2-MX4D-0PRT-V9HC"},
+      {"7kq2mx4d0prtv9hc", "7KQ2-MX4D-0PRT-V9HC"},
+      {" 7KQ2 MX4D 0PRT V9HC ", "7KQ2-MX4D-0PRT-V9HC"},
+      {"7KQ2-MX4D-oPRT-V9HC", "7KQ2-MX4D-0PRT-V9HC"},
+      {"IKQ2-MX4D-0PRT-V9HL", "1KQ2-MX4D-0PRT-V9H1"},
+      {"7KQ2-MX4D-0PRT-V9H", nullptr},
+      {"7KQ2-MX4D-0PRT-V9HCX", nullptr},
+      {"7KQ2-MX4D-0PRT-V9HU", nullptr},
+      {"7KQ2_MX4D-0PRT-V9HC", nullptr},
+      {"", nullptr},
+  };
+  for (const Case &c : cases) {
+    const auto normal = NormalJoinCode(c.typed);
+    if (c.normal) {
+      EXPECT_EQ(normal, std::string(c.normal)) << c.typed;
+    } else {
+      EXPECT_FALSE(normal) << c.typed;
+    }
+  }
+  EXPECT_TRUE(JoinCodeMatches("7kq2 mx4d oprt v9hc", "7KQ2-MX4D-0PRT-V9HC"));
+  EXPECT_FALSE(JoinCodeMatches("7KQ2-MX4D-0PRT-V9HD", "7KQ2-MX4D-0PRT-V9HC"));
+  EXPECT_FALSE(JoinCodeMatches("7KQ2-MX4D-0PRT", "7KQ2-MX4D-0PRT-V9HC"));
+}
+
+TEST(JoinThrottle, AFailedTryHoldsOffThatAddressForThePause) {
+  using namespace std::chrono_literals;
+  JoinThrottle throttle(1s);
+  const auto start = JoinThrottle::Clock::now();
+  EXPECT_TRUE(throttle.MayTry("127.0.0.1", start));
+  throttle.Failed("127.0.0.1", start);
+  EXPECT_FALSE(throttle.MayTry("127.0.0.1", start));
+  EXPECT_FALSE(throttle.MayTry("127.0.0.1", start + 999ms));
+  EXPECT_TRUE(throttle.MayTry("::1", start));
+  EXPECT_TRUE(throttle.MayTry("127.0.0.1", start + 1s));
+  // Another failure starts the pause again.
+  throttle.Failed("127.0.0.1", start + 1s);
+  EXPECT_FALSE(throttle.MayTry("127.0.0.1", start + 1500ms));
+  EXPECT_TRUE(throttle.MayTry("127.0.0.1", start + 2s));
+}
+
+} // namespace

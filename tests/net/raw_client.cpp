@@ -1,0 +1,58 @@
+#include "raw_client.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QUrl>
+
+namespace kordanth::testing {
+
+void EnsureCoreApplication() {
+  static int argc = 1;
+  static char name[] = "kordanth_net_tests";
+  static char *argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+}
+
+bool RunEventsUntil(const std::function<bool()> &done, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < milliseconds)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  return done();
+}
+
+RawClient::RawClient() {
+  EnsureCoreApplication();
+  socket_.setMaxAllowedIncomingMessageSize(1 << 20);
+  QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString &text) {
+    received_.push_back(text.toStdString());
+    if (onMessage)
+      onMessage(received_.back());
+  });
+  QObject::connect(&socket_, &QWebSocket::disconnected, [this] { closed_ = true; });
+}
+
+bool RawClient::Open(quint16 port) {
+  socket_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+  return RunEventsUntil([this] { return socket_.state() == QAbstractSocket::ConnectedState; });
+}
+
+void RawClient::SendText(const std::string &bytes) {
+  socket_.sendTextMessage(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void RawClient::SendBinary(const std::string &bytes) {
+  socket_.sendBinaryMessage(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string RawClient::Next() {
+  if (!RunEventsUntil([this] { return received_.size() > read_; }))
+    return {};
+  return received_[read_++];
+}
+
+bool RawClient::WaitClosed() {
+  return RunEventsUntil([this] { return closed_; });
+}
+
+} // namespace kordanth::testing

@@ -1,0 +1,43 @@
+// A WebSocket client on the loopback that sends any bytes at all and keeps
+// every message it gets, for tests of what the host does with them. Every
+// wait runs Qt's event loop for a bounded time.
+#pragma once
+
+#include <QWebSocket>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kordanth::testing {
+
+// The one application object of the test program, made on first use.
+void EnsureCoreApplication();
+
+// Runs the event loop until done() holds or the time is up; returns done().
+bool RunEventsUntil(const std::function<bool()> &done, int milliseconds = 5000);
+
+class RawClient {
+public:
+  RawClient();
+  // Connects to the host on 127.0.0.1; false when that did not happen in time.
+  bool Open(quint16 port);
+  void SendText(const std::string &bytes);
+  void SendBinary(const std::string &bytes);
+  // Waits for the next message; empty when none came in time.
+  std::string Next();
+  bool WaitClosed();
+  bool Closed() const { return closed_; }
+  void Abort() { socket_.abort(); }
+
+  // Called with each message as it arrives, also inside an event loop the
+  // host runs while it waits for an answer.
+  std::function<void(const std::string &)> onMessage;
+
+private:
+  QWebSocket socket_;
+  std::vector<std::string> received_;
+  std::size_t read_ = 0;
+  bool closed_ = false;
+};
+
+} // namespace kordanth::testing

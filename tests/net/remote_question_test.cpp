@@ -1,0 +1,140 @@
+// A question the rules put during a remote seat's turn is asked on that
+// player's machine: the host waits for the answer, refuses anything else
+// from that player meanwhile, asks again after a drop and rejoin, and goes
+// on with the answer given.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/board.h"
+#include "net/game_host.h"
+#include "net/host_front_end.h"
+#include "play/round_loop.h"
+#include "raw_client.h"
+#include "support/table_game.h"
+
+namespace {
+
+using namespace kordanth;
+using namespace kordanth::testing::seat_types;
+using kordanth::testing::EnsureCoreApplication;
+using kordanth::testing::RawClient;
+using kordanth::testing::TableGame;
+
+constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+constexpr const char *kFreeMoveQuestion =
+    "KORDANTH/1 ask yesno question\nKordanth\nIs this The Free Move?";
+
+class RemoteQuestion : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureCoreApplication();
+    table_.Start({kHuman, kHard});
+    ASSERT_EQ(PlayRounds(ctx_), LoopStatus::HumanTurn);
+    ASSERT_TRUE(host_.Listen(QHostAddress::LocalHost, 0) == std::nullopt);
+    // As the host's owner does once no computer turn is due.
+    QObject::connect(&host_, &GameHost::ActionApplied, [this] { host_.SendState(); });
+    host_.Begin();
+  }
+
+  // Seat 0 in its main phase with nothing to place and `from` selected, five
+  // armies on it, next to `to`, its own too.
+  void ReadyFreeMove() {
+    Game &game = table_.game;
+    game.Phase = GamePhase::Main;
+    Player &player = game.Players[0];
+    player.StartArmiesLeft = 0;
+    player.Pool = 0;
+    while (game.Countries[static_cast<std::size_t>(from_)].Owner != 0)
+      ++from_;
+    to_ = game.Countries[static_cast<std::size_t>(from_)].Borders[0];
+    SetOwner(game, to_, 0);
+    SetArmies(game, to_, 1);
+    SetArmies(game, from_, 5);
+    player.Selected = from_;
+    player.Target = -1;
+    player.FreeMove = -1;
+  }
+
+  std::unique_ptr<RawClient> Joined() {
+    auto client = std::make_unique<RawClient>();
+    EXPECT_TRUE(client->Open(host_.Port()));
+    client->SendText(std::string("KORDANTH/1 join ") + kCode);
+    EXPECT_EQ(client->Next(), "KORDANTH/1 seat 1");
+    EXPECT_TRUE(client->Next().starts_with("KORDANTH/1 state\n"));
+    return client;
+  }
+
+  int Armies(int country) const {
+    return table_.game.Countries[static_cast<std::size_t>(country)].Armies;
+  }
+
+  TableGame table_{5};
+  GameHost *asking_ = nullptr;
+  HostFrontEnd front_{
+      table_.game, table_.ui, {true, false}, [this](int seat, const QuestionAsked &question) {
+        return asking_->Ask(seat, question);
+      }};
+  Context ctx_{table_.game, front_, table_.gen};
+  GameHost host_{ctx_, kCode, {true, false}};
+  int from_ = 0;
+  int to_ = 0;
+};
+
+// The host waits for the answer inside the click's handling, so the players
+// here answer from their message handlers, as another program would.
+TEST_F(RemoteQuestion, TheAnswerComesFromThePlayerThroughADropAndRejoin) {
+  asking_ = &host_;
+  ReadyFreeMove();
+  std::unique_ptr<RawClient> player = Joined();
+  std::unique_ptr<RawClient> back;
+  std::vector<std::string> heard;
+  player->onMessage = [&](const std::string &message) {
+    heard.push_back(message);
+    if (message == kFreeMoveQuestion) {
+      player->SendText("KORDANTH/1 end"); // nothing but a fitting answer now
+    } else if (message == "KORDANTH/1 denied answer the question first") {
+      player->SendText("KORDANTH/1 answer ok");
+    } else if (message.starts_with("KORDANTH/1 denied that answer")) {
+      EXPECT_EQ(Armies(from_), 5);
+      // The player drops and comes back: the same question again.
+      player->Abort();
+      back = std::make_unique<RawClient>();
+      back->onMessage = [&](const std::string &again) {
+        heard.push_back(again);
+        if (again == kFreeMoveQuestion)
+          back->SendText("KORDANTH/1 answer yes");
+      };
+      ASSERT_TRUE(back->Open(host_.Port()));
+      back->SendText(std::string("KORDANTH/1 join ") + kCode);
+    }
+  };
+  player->SendText("KORDANTH/1 release " + std::to_string(to_) + " left");
+  ASSERT_TRUE(kordanth::testing::RunEventsUntil(
+      [&] { return !heard.empty() && heard.back().starts_with("KORDANTH/1 state\n"); }));
+  ASSERT_EQ(heard.size(), 7U);
+  EXPECT_EQ(heard[0], kFreeMoveQuestion);
+  EXPECT_EQ(heard[1], "KORDANTH/1 denied answer the question first");
+  EXPECT_EQ(heard[2], "KORDANTH/1 denied that answer is not one of the question's buttons");
+  EXPECT_EQ(heard[3], "KORDANTH/1 seat 1");
+  EXPECT_TRUE(heard[4].starts_with("KORDANTH/1 state\n"));
+  EXPECT_EQ(heard[5], kFreeMoveQuestion);
+  // Yes: this is the free move, one army goes over.
+  EXPECT_EQ(Armies(from_), 4);
+  EXPECT_EQ(Armies(to_), 2);
+  EXPECT_EQ(table_.game.Players[0].FreeMove, to_);
+  // The host's own front end was never asked.
+  EXPECT_TRUE(table_.ui.messages.empty());
+}
+
+TEST_F(RemoteQuestion, AQuestionOutsideARemoteTurnStaysOnTheHost) {
+  asking_ = &host_;
+  table_.game.CurrentPlayer = -1; // no remote turn runs
+  EXPECT_EQ(front_.Message("Reshuffling...", "Kordanth", Buttons::Ok, Icon::Exclamation),
+            Answer::Ok);
+  EXPECT_EQ(table_.ui.messages.size(), 1U);
+}
+
+} // namespace
