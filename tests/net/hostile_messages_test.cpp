@@ -22,7 +22,7 @@ using kordanth::testing::EnsureCoreApplication;
 using kordanth::testing::RawClient;
 using kordanth::testing::TableGame;
 
-constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+using kordanth::testing::kCode;
 
 struct Hostile {
   std::string bytes;

@@ -10,6 +10,9 @@
 
 namespace kordanth::testing {
 
+// The join code of the hosts the tests start.
+inline constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+
 // The one application object of the test program, made on first use.
 void EnsureCoreApplication();
 

@@ -23,7 +23,7 @@ using kordanth::testing::EnsureCoreApplication;
 using kordanth::testing::RawClient;
 using kordanth::testing::TableGame;
 
-constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+using kordanth::testing::kCode;
 constexpr const char *kFreeMoveQuestion =
     "KORDANTH/1 ask yesno question\nKordanth\nIs this The Free Move?";
 
