@@ -10,13 +10,45 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "support/simulator_run.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+bool IsAllOf(std::string_view text, std::string_view symbols) {
+  return !text.empty() && text.find_first_not_of(symbols) == std::string_view::npos;
+}
+
+// "game 1: winner seat N after R rounds" or "game 1: no winner after R
+// rounds", then "state " and 16 hexadecimal digits, each on its own line.
+bool IsResultAndState(std::string_view output) {
+  const std::size_t lineEnd = output.find('\n');
+  if (lineEnd == std::string_view::npos)
+    return false;
+  std::string_view result = output.substr(0, lineEnd);
+  const std::string_view state = output.substr(lineEnd + 1);
+  constexpr std::string_view kWinner = "game 1: winner seat ";
+  constexpr std::string_view kNoWinner = "game 1: no winner";
+  if (result.starts_with(kWinner) && result.size() > kWinner.size() &&
+      IsAllOf(result.substr(kWinner.size(), 1), "1234567"))
+    result.remove_prefix(kWinner.size() + 1);
+  else if (result.starts_with(kNoWinner))
+    result.remove_prefix(kNoWinner.size());
+  else
+    return false;
+  constexpr std::string_view kAfter = " after ";
+  constexpr std::string_view kRounds = " rounds";
+  if (!result.starts_with(kAfter) || !result.ends_with(kRounds) ||
+      result.size() < kAfter.size() + kRounds.size())
+    return false;
+  const std::string_view rounds =
+      result.substr(kAfter.size(), result.size() - kAfter.size() - kRounds.size());
+  return IsAllOf(rounds, "0123456789") && state.size() == 23 && state.starts_with("state ") &&
+         state.ends_with('\n') && IsAllOf(state.substr(6, 16), "0123456789abcdef");
+}
 
 using namespace kordanth::testing;
 
@@ -76,9 +108,7 @@ protected:
 
   // Every player printed the same result and state, which the host printed too.
   void ExpectAgreement(const std::string &host, std::initializer_list<std::string> clients) {
-    static const std::regex kEnd("game 1: (winner seat [1-7]|no winner) after [0-9]+ rounds\n"
-                                 "state [0-9a-f]{16}\n");
-    EXPECT_TRUE(std::regex_match(host, kEnd)) << host;
+    EXPECT_TRUE(IsResultAndState(host)) << host;
     for (const std::string &client : clients)
       EXPECT_EQ(client, host);
   }

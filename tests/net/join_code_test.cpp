@@ -2,23 +2,35 @@
 // after a failed join.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
+#include <string_view>
 
 #include "net/join_code.h"
 #include "net/join_throttle.h"
 
 namespace {
 
+// Four groups of four symbols of the code alphabet, joined by dashes.
+bool IsWrittenCode(const std::string &code) {
+  constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+  if (code.size() != 19)
+    return false;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const bool dash = i % 5 == 4;
+    if (dash ? code[i] != '-' : kAlphabet.find(code[i]) == std::string_view::npos)
+      return false;
+  }
+  return true;
+}
+
 using namespace kordanth;
 
 TEST(JoinCode, FreshCodesAreSixteenSymbolsInGroupsAndDiffer) {
-  const std::regex written("[0-9A-HJKMNP-TV-Z]{4}(-[0-9A-HJKMNP-TV-Z]{4}){3}");
   std::set<std::string> seen;
   for (int i = 0; i < 200; ++i) {
     const auto code = MakeJoinCode();
     ASSERT_TRUE(code);
-    EXPECT_TRUE(std::regex_match(*code, written)) << *code;
+    EXPECT_TRUE(IsWrittenCode(*code)) << *code;
     EXPECT_EQ(NormalJoinCode(*code), code);
     seen.insert(*code);
   }
