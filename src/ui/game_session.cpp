@@ -152,17 +152,20 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
     return false;
   }
   // A click on the board shows the end of a replay at once and then acts;
-  // a key only ends the replay.
+  // a key only ends the replay, except Escape, which leaves the program at
+  // once as the Exit item does.
   const bool replaying = replay_.Playing();
   if (event->type() == QEvent::MouseButtonPress && replaying)
     replay_.SkipToEnd();
   if (event->type() != QEvent::KeyPress || watched != &window_)
     return false;
+  const auto &key = *static_cast<QKeyEvent *>(event);
   if (replaying) {
     replay_.SkipToEnd();
-    return true;
+    if (key.key() != Qt::Key_Escape)
+      return true;
   }
-  const std::optional<Command> command = KeyTableCommand(*static_cast<QKeyEvent *>(event));
+  const std::optional<Command> command = KeyTableCommand(key);
   if (!command)
     return false;
   Run(*command);
