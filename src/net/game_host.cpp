@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebSocket>
+#include <vector>
 
 #include "net/join_code.h"
 #include "net/remote_action.h"
@@ -69,8 +70,14 @@ void GameHost::SendGameOver(const std::string &result) {
 }
 
 void GameHost::CloseAll() {
+  // Closing may report the socket gone at once, which takes it off the map.
+  std::vector<QPointer<QWebSocket>> sockets;
   for (auto &[socket, seat] : connections_)
-    socket->close();
+    sockets.emplace_back(socket);
+  for (const QPointer<QWebSocket> &socket : sockets) {
+    if (socket)
+      socket->close();
+  }
 }
 
 std::optional<Answer> GameHost::Ask(int seat, const QuestionAsked &question) {
@@ -81,10 +88,10 @@ std::optional<Answer> GameHost::Ask(int seat, const QuestionAsked &question) {
     Send(socket, question);
   QEventLoop waiting;
   const auto wake = connect(this, &GameHost::SeatsChanged, &waiting, [&] {
-    if (stopped_ || pending_->answer)
+    if (stopped_ || pending_->answer || pending_->givenUp)
       waiting.quit();
   });
-  while (!stopped_ && !pending_->answer)
+  while (!stopped_ && !pending_->answer && !pending_->givenUp)
     waiting.exec();
   disconnect(wake);
   const std::optional<Answer> answer = pending_->answer;
@@ -94,6 +101,19 @@ std::optional<Answer> GameHost::Ask(int seat, const QuestionAsked &question) {
 
 void GameHost::Stop() {
   stopped_ = true;
+  server_.close();
+  emit SeatsChanged();
+}
+
+void GameHost::GiveUpSeat(int seat) {
+  remote_[static_cast<std::size_t>(seat)] = false;
+  if (pending_ && pending_->seat == seat)
+    pending_->givenUp = true;
+  if (QWebSocket *socket = players_[static_cast<std::size_t>(seat)]) {
+    players_[static_cast<std::size_t>(seat)] = nullptr;
+    connections_[socket] = -1;
+    Refuse(socket, "the host's computer plays Player " + std::to_string(seat + 1) + " now");
+  }
   emit SeatsChanged();
 }
 
@@ -172,11 +192,14 @@ void GameHost::Joined(QWebSocket *socket, const JoinRequest &join) {
 
 void GameHost::Acted(QWebSocket *socket, int seat, const PlayerAction &action) {
   std::optional<std::string> problem;
-  if (pending_)
+  if (pending_) {
     problem = pending_->seat == seat ? "answer the question first"
                                      : "it is not the turn of Player " + std::to_string(seat + 1);
-  else
+  } else {
+    applying_ = true;
     problem = ApplyRemoteAction(ctx_, seat, action);
+    applying_ = false;
+  }
   if (problem) {
     Send(socket, ActionDenied{*problem});
     return;

@@ -50,8 +50,17 @@ public:
   // answer, through the player's coming back if the player drops meanwhile.
   // Nothing once the host has been stopped.
   std::optional<Answer> Ask(int seat, const QuestionAsked &question);
-  // No answer will be waited for any more.
+  // No answer will be waited for any more, and no connection accepted.
   void Stop();
+  // The seat is no longer played from another machine: its player, if
+  // connected, is refused, and a question waiting for that player is left
+  // unanswered.
+  void GiveUpSeat(int seat);
+  // A question waits for a remote player's answer.
+  bool Asking() const { return pending_.has_value(); }
+  // A remote player's click is being applied: the questions the rules put
+  // now are that player's.
+  bool Applying() const { return applying_; }
 
 signals:
   void SeatsChanged();
@@ -62,6 +71,7 @@ private:
     int seat = -1;
     QuestionAsked question;
     std::optional<Answer> answer;
+    bool givenUp = false;
   };
 
   void Accept();
@@ -85,6 +95,7 @@ private:
   std::optional<Pending> pending_;
   bool begun_ = false;
   bool stopped_ = false;
+  bool applying_ = false;
 };
 
 } // namespace kordanth

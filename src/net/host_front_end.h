@@ -1,6 +1,7 @@
 // The host's front end: everything goes to the front end of the host's own
 // program, except the questions the rules put while a remote seat's turn
-// waits, which are asked on that player's machine.
+// waits, which are asked on that player's machine. The remote seats may
+// change as players come and go; with none it is the local front end alone.
 #pragma once
 
 #include <array>
@@ -19,6 +20,10 @@ public:
 
   HostFrontEnd(const Game &game, FrontEnd &local, std::array<bool, kSeats> remote, Asker ask)
       : game_(game), local_(local), remote_(remote), ask_(std::move(ask)) {}
+
+  // Which seats are played from another machine from now on.
+  void SetRemote(const std::array<bool, kSeats> &remote) { remote_ = remote; }
+  bool Remote(int seat) const { return remote_[static_cast<std::size_t>(seat)]; }
 
   void UpdateCountry(int country) override { local_.UpdateCountry(country); }
   void UpdateAllDisplay() override { local_.UpdateAllDisplay(); }
@@ -49,6 +54,7 @@ public:
   void TurnLogWritten(int seat, const std::string &log) override {
     local_.TurnLogWritten(seat, log);
   }
+  void TurnStepTaken(const TurnStep &step) override { local_.TurnStepTaken(step); }
   std::optional<std::string> ChooseOpenFile(const std::string &title) override {
     return local_.ChooseOpenFile(title);
   }

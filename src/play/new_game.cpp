@@ -100,15 +100,10 @@ void DrawTurnOrder(Context &ctx) {
     game.TurnOrder[i] = (game.TurnOrder[i - 1] + 1) % kSeats;
 }
 
-} // namespace
-
-bool StartGame(Context &ctx, bool resume) {
+// Sets up a game of these seats; false, with nothing changed, without a seat
+// that plays.
+bool SetUpGame(Context &ctx, const SeatTypes &types, bool resume) {
   Game &game = ctx.game;
-  SeatTypes types{};
-  for (int seat = 0; seat < kSeats; ++seat)
-    types[static_cast<std::size_t>(seat)] = game.Players[seat].PType;
-  if (!resume && !ctx.ui.ChooseSeats(types))
-    return false;
   // Without a seat that plays there is nothing to deal to and no first seat to draw.
   if (std::none_of(types.begin(), types.end(), IsActive))
     return false;
@@ -131,6 +126,26 @@ bool StartGame(Context &ctx, bool resume) {
   return true;
 }
 
+// Out of scenario building, at step 1: where every new game begins.
+void LeaveScenarioForNewGame(Context &ctx) {
+  if (ctx.game.ScenarioMode) {
+    ctx.game.ScenarioMode = false;
+    ctx.ui.SyncMenus();
+  }
+  SelectStep(ctx, 1);
+}
+
+} // namespace
+
+bool StartGame(Context &ctx, bool resume) {
+  SeatTypes types{};
+  for (int seat = 0; seat < kSeats; ++seat)
+    types[static_cast<std::size_t>(seat)] = ctx.game.Players[seat].PType;
+  if (!resume && !ctx.ui.ChooseSeats(types))
+    return false;
+  return SetUpGame(ctx, types, resume);
+}
+
 LoopStatus NewGameCommand(Context &ctx) {
   Game &game = ctx.game;
   const bool keepStanding = GameUnderWay(game) || game.ScenarioMode;
@@ -138,14 +153,18 @@ LoopStatus NewGameCommand(Context &ctx) {
                                      Icon::Question) != Answer::Yes) {
     return Standing(game);
   }
-  if (game.ScenarioMode) {
-    game.ScenarioMode = false;
-    ctx.ui.SyncMenus();
-  }
-  SelectStep(ctx, 1);
+  LeaveScenarioForNewGame(ctx);
   if (!StartGame(ctx, false)) {
     return Standing(game);
   }
+  return PlayStartedGame(ctx);
+}
+
+LoopStatus NewGameWithSeats(Context &ctx, const SeatTypes &types) {
+  if (std::none_of(types.begin(), types.end(), IsActive))
+    return LoopStatus::NotRunning;
+  LeaveScenarioForNewGame(ctx);
+  SetUpGame(ctx, types, false);
   return PlayStartedGame(ctx);
 }
 

@@ -19,4 +19,9 @@ bool StartGame(Context &ctx, bool resume);
 // returns the standing of the game that goes on (HumanTurn or NotRunning).
 LoopStatus NewGameCommand(Context &ctx);
 
+// A new game with these seat types, asking nothing: what the New Game command
+// does once the abandoning of the game before and the seats are settled.
+// NotRunning, with nothing changed, when no seat plays.
+LoopStatus NewGameWithSeats(Context &ctx, const std::array<PlayerType, kSeats> &types);
+
 } // namespace kordanth

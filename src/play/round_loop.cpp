@@ -142,6 +142,24 @@ LoopStatus PlayRounds(Context &ctx, const LoopLimits &limits) {
   }
 }
 
+bool HandWaitingTurnToComputer(Context &ctx) {
+  Game &game = ctx.game;
+  if (!HumanTurnRunning(game) || PlayedByHand(game, game.Loop.WaitingSeat))
+    return false;
+  const int seat = game.Loop.WaitingSeat;
+  Player &player = game.Players[seat];
+  // What the player had begun (a selection, an attack's target, the free
+  // move) is dropped; the computer starts from the board as it stands.
+  if (player.Selected >= 0)
+    ctx.ui.SetCountryFrame(player.Selected, false);
+  player.Selected = -1;
+  player.Target = -1;
+  player.FreeMove = -1;
+  game.CurrentPlayer = -1;
+  PlayComputerTurn(ctx, seat);
+  return true;
+}
+
 LoopStatus PlayStartedGame(Context &ctx) {
   const int turnsNow = ctx.ui.PacesRoundLoop() ? 0 : INT_MAX;
   return PlayRounds(ctx, {.maxTurns = turnsNow});

@@ -28,6 +28,13 @@ LoopStatus PlayStartedGame(Context &ctx);
 // place of any game played before is forgotten, so it plays no further turn.
 void StartRoundLoop(Game &game);
 
+// The seat whose human turn waits has become a computer player (its player
+// left and the computer took the seat over): the computer plays what is left
+// of the turn, the armies still to place, its attacks and its free move, and
+// the turn is over; the next PlayRounds finishes it as any other. Returns
+// whether it played; with no such turn waiting it does nothing.
+bool HandWaitingTurnToComputer(Context &ctx);
+
 // A human turn is waiting for its End Turn. CurrentPlayer alone does not tell:
 // it keeps naming the last human seat after that game was replaced or ended.
 bool HumanTurnRunning(const Game &game);

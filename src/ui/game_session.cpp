@@ -7,11 +7,14 @@
 #include <QPushButton>
 
 #include "model/about_text.h"
+#include "net/join_code.h"
 #include "play/game_commands.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/statistics.h"
+#include "storage/saved_game.h"
 #include "ui/battle_panel.h"
+#include "ui/host_dialog.h"
 #include "ui/key_table_keys.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
@@ -21,21 +24,45 @@
 
 namespace kordanth {
 
+namespace {
+
+// The commands that may put another game on the board.
+bool MayReplaceGame(Command command) {
+  switch (command) {
+  case Command::NewGame:
+  case Command::ResumeLastGame:
+  case Command::LoadGame:
+  case Command::LoadScenario:
+  case Command::CreateScenario:
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
 GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
                          const QString &autosavePath)
     : QObject(&window), window_(window), settings_(settings),
       windowSettings_(LoadWindowSettings(settings)), ui_(window, game), replay_(clock_),
       log_(new GameLog(game, &window)), windowMenus_(new WindowMenus(window.menuBar())),
-      replayView_(replay_, ui_, window, game),
-      paced_(ui_, game, replay_, *log_), ctx_{game, paced_, gen}, autosave_(autosavePath),
-      driver_(ctx_), mouse_(window, ctx_, [this] { AfterMapAction(); }),
-      tradeInClicks_(window, ctx_) {
+      networkMenus_(new NetworkMenus(window.menuBar())), replayView_(replay_, ui_, window, game),
+      paced_(ui_, game, replay_, *log_), hostUi_(game, paced_, {},
+                                                 [this](int seat, const QuestionAsked &question) {
+                                                   return hosting_->Ask(seat, question);
+                                                 }),
+      ctx_{game, hostUi_, gen}, autosave_(autosavePath), driver_(ctx_),
+      mouse_(
+          window, ctx_, [this] { AfterMapAction(); }, [this] { return LocalTurnWaits(); }),
+      tradeInClicks_(window, ctx_, [this] { return LocalTurnWaits(); }) {
   ui_.SyncMenus();
   new BattlePanel(window.board());
   connect(&menus(), &GameMenus::triggered, this, &GameSession::Run);
   connect(&driver_, &RoundDriver::turnPlayed, this, [this] {
     autosave_.Keep(ctx_.game, ctx_.gen);
     ReplaySteps();
+    hosting_->SendState();
   });
   connect(&replay_, &TurnReplay::finished, this, [this] { replayHold_.reset(); });
   connect(windowMenus_, &WindowMenus::speedChosen, this, &GameSession::ChooseSpeed);
@@ -49,13 +76,105 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
   for (int country = 0; country < kCountries; ++country)
     window.country(country)->installEventFilter(this);
   connect(window.endButton(), &QPushButton::clicked, this, [this] {
-    if (!HumanTurnRunning(ctx_.game))
+    if (!LocalTurnWaits())
       return;
     EndTurnAction(ctx_);
     ResumeIfTurnEnded();
+    hosting_->SendState();
   });
   guide_ = new MapGuide(window, game);
+  hosting_ = std::make_unique<NetworkHosting>(window, ctx_, hostUi_);
+  connect(hosting_.get(), &NetworkHosting::actionApplied, this, &GameSession::AfterRemoteAction);
+  connect(hosting_.get(), &NetworkHosting::takeOverChosen, this, &GameSession::TakeOver);
+  connect(networkMenus_->hostAction(), &QAction::triggered, this, &GameSession::ShowHostDialog);
   window.installEventFilter(this);
+}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::LocalTurnWaits() const {
+  const Game &game = ctx_.game;
+  return HumanTurnRunning(game) && !(hosting_ && hosting_->Remote(game.Loop.WaitingSeat));
+}
+
+std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
+  const RoundDriver::Hold noTurnsMeanwhile(driver_);
+  Game &game = ctx_.game;
+  if (std::none_of(choice.remote.begin(), choice.remote.end(), [](bool remote) { return remote; }))
+    return "choose Remote for at least one seat";
+  if (choice.keepBoard) {
+    if (!game.Loop.Running || !GameUnderWay(game) || game.ScenarioMode)
+      return "no game is under way on the board";
+    for (int seat = 0; seat < kSeats; ++seat) {
+      if (choice.remote[static_cast<std::size_t>(seat)] &&
+          game.Players[seat].PType != PlayerType::Human)
+        return "Player " + std::to_string(seat + 1) +
+               " is no human seat: only a human seat can be played from another machine";
+    }
+  }
+  std::string code = choice.code;
+  if (code.empty()) {
+    const std::optional<std::string> made = MakeJoinCode();
+    if (!made)
+      return "no secure random source for the join code";
+    code = *made;
+  }
+  // The port of a game hosted until now may be the one asked for.
+  StopHosting();
+  if (auto error = hosting_->Listen(choice.remote, choice.port, code))
+    return error;
+  if (!choice.keepBoard) {
+    std::array<PlayerType, kSeats> types = choice.types;
+    for (int seat = 0; seat < kSeats; ++seat) {
+      if (choice.remote[static_cast<std::size_t>(seat)])
+        types[static_cast<std::size_t>(seat)] = PlayerType::Human;
+    }
+    NewGameWithSeats(ctx_, types);
+  }
+  hosting_->Begin();
+  ui_.SyncMenus();
+  return std::nullopt;
+}
+
+std::optional<quint16> GameSession::hostingPort() const { return hosting_->Port(); }
+
+void GameSession::ShowHostDialog() {
+  const RoundDriver::Hold noTurnsMeanwhile(driver_);
+  const std::optional<std::string> code = MakeJoinCode();
+  if (!code) {
+    ui_.Message("No secure random source for the join code: the game cannot be hosted.", kAppTitle,
+                Buttons::Ok, Icon::Critical);
+    return;
+  }
+  const Game &game = ctx_.game;
+  HostDialog dialog(game, game.Loop.Running && GameUnderWay(game) && !game.ScenarioMode,
+                    windowSettings_.networkPort, *code, &window_);
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  const HostChoice choice = dialog.choice();
+  if (const auto error = HostGame(choice)) {
+    ui_.Message("The game cannot be hosted: " + *error, kAppTitle, Buttons::Ok, Icon::Critical);
+    return;
+  }
+  windowSettings_.networkPort = choice.port;
+}
+
+void GameSession::StopHosting() { hosting_->Stop("the host ended the game"); }
+
+void GameSession::TakeOver(int seat) {
+  ctx_.game.Players[seat].PType = PlayerType::Hard;
+  const bool asking = hosting_->Asking();
+  hosting_->GiveUpSeat(seat);
+  ctx_.ui.UpdateStats(seat);
+  // A question of the seat's turn was waiting: the click that asked it plays
+  // on once it returns, and the computer then plays the rest of the turn.
+  if (!asking)
+    AfterRemoteAction();
+}
+
+void GameSession::AfterRemoteAction() {
+  HandWaitingTurnToComputer(ctx_);
+  AfterMapAction();
 }
 
 void GameSession::ResumeIfTurnEnded() {
@@ -66,6 +185,7 @@ void GameSession::ResumeIfTurnEnded() {
 void GameSession::AfterMapAction() {
   ReplaySteps();
   ResumeIfTurnEnded();
+  hosting_->SendState();
 }
 
 void GameSession::ReplaySteps() {
@@ -101,11 +221,29 @@ void GameSession::Begin() {
 
 void GameSession::Run(Command command) {
   const RoundDriver::Hold noTurnsMeanwhile(driver_);
-  if (!RunOptionCommand(ctx_, command))
+  if (RunOptionCommand(ctx_, command)) {
+    if (command == Command::StartFortifying || command == Command::RandomSetup)
+      RunReplacing([this] { NewGameCommand(ctx_); });
+  } else if (MayReplaceGame(command)) {
+    RunReplacing([this, command] { RunGameCommand(command); });
+  } else {
     RunGameCommand(command);
-  else if (command == Command::StartFortifying || command == Command::RandomSetup)
-    NewGameCommand(ctx_);
+  }
   ui_.SyncMenus();
+  hosting_->SendState();
+}
+
+// A command that leaves the game as it was (a dialog cancelled, a file
+// refused) keeps it hosted.
+void GameSession::RunReplacing(const std::function<void()> &command) {
+  if (!hosting_->Active()) {
+    command();
+    return;
+  }
+  const std::string before = ExactSavedGameText(ctx_.game, ctx_.gen);
+  command();
+  if (ExactSavedGameText(ctx_.game, ctx_.gen) != before)
+    StopHosting();
 }
 
 void GameSession::RunGameCommand(Command command) {
@@ -144,6 +282,7 @@ void GameSession::RunGameCommand(Command command) {
 
 bool GameSession::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &window_ && event->type() == QEvent::Close) {
+    StopHosting();
     driver_.Stop();
     autosave_.Keep(ctx_.game, ctx_.gen);
     SaveSettings(ctx_.game, settings_);

@@ -5,19 +5,33 @@
 // that ends a turn, and every command, hands the game back to it. Whatever
 // acts on the game through the session's context is owned by the session, so
 // that none of it outlives the context.
+//
+// The context's front end always passes the host's front end, which asks a
+// remote seat's questions on its player's machine; with no game hosted it
+// has no remote seat and hands everything on. While a game is hosted the
+// window's mouse, End Turn button and trade-in clicks act only for the
+// seats played here, every change of the game is sent to the players, and a
+// command that puts another game on the board, or closing the window, ends
+// the hosting.
 #pragma once
 
 #include <QObject>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "model/front_end.h"
+#include "net/host_front_end.h"
 #include "play/commands.h"
 #include "play/round_loop.h"
 #include "storage/settings.h"
 #include "ui/autosave.h"
 #include "ui/game_log.h"
 #include "ui/map_mouse.h"
+#include "ui/network_hosting.h"
+#include "ui/network_menus.h"
 #include "ui/paced_front_end.h"
 #include "ui/replay_view.h"
 #include "ui/round_driver.h"
@@ -40,6 +54,7 @@ public:
   // in progress is kept at autosavePath.
   GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
               const QString &autosavePath);
+  ~GameSession() override;
 
   Context &context() { return ctx_; }
   WindowFrontEnd &frontEnd() { return ui_; }
@@ -50,6 +65,18 @@ public:
   TurnReplay &replay() { return replay_; }
   GameLog &gameLog() { return *log_; }
   WindowMenus &windowMenus() { return *windowMenus_; }
+  NetworkMenus &networkMenus() { return *networkMenus_; }
+  NetworkHosting &hosting() { return *hosting_; }
+  const WindowSettings &windowSettings() const { return windowSettings_; }
+
+  // Hosts a network game as chosen, without a dialog: listens, then starts a
+  // new game of those seats at once or goes on with the board's game. The
+  // reason when it cannot, with nothing changed. A game hosted before ends.
+  std::optional<std::string> HostGame(const HostChoice &choice);
+  // The port the hosted game listens on, while one is hosted.
+  std::optional<quint16> hostingPort() const;
+  // The Host Network Game item: the dialog, then HostGame.
+  void ShowHostDialog();
 
   // The first game of the run: the one left unfinished last time, when the
   // player wants it back, else the New Game command.
@@ -65,6 +92,15 @@ protected:
 
 private:
   void RunGameCommand(Command command);
+  // Runs a command that may put another game on the board; when it did, the
+  // hosted game ends.
+  void RunReplacing(const std::function<void()> &command);
+  void StopHosting();
+  // A turn of a seat played in this window waits.
+  bool LocalTurnWaits() const;
+  // The computer plays the seat from now on, its waiting turn included.
+  void TakeOver(int seat);
+  void AfterRemoteAction();
   void AfterMapAction();
   // Shows the steps a turn or a map action left, holding the round driver
   // until they have been shown.
@@ -80,8 +116,10 @@ private:
   TurnReplay replay_;
   GameLog *log_;
   WindowMenus *windowMenus_;
+  NetworkMenus *networkMenus_;
   ReplayView replayView_;
   PacedFrontEnd paced_;
+  HostFrontEnd hostUi_;
   Context ctx_;
   Autosave autosave_;
   // These hold ctx_ and go before it.
@@ -89,6 +127,7 @@ private:
   MapMouse mouse_;
   TradeInClicks tradeInClicks_;
   MapGuide *guide_ = nullptr;
+  std::unique_ptr<NetworkHosting> hosting_;
   std::optional<RoundDriver::Hold> replayHold_;
 };
 

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 
 #include "play/human_turn.h"
-#include "play/round_loop.h"
 #include "ui/info_popup.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
@@ -26,9 +25,10 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
 
 } // namespace
 
-MapMouse::MapMouse(MainWindow &window, Context &ctx, std::function<void()> afterAction)
+MapMouse::MapMouse(MainWindow &window, Context &ctx, std::function<void()> afterAction,
+                   std::function<bool()> turnWaits)
     : window_(window), ctx_(ctx), afterAction_(std::move(afterAction)),
-      popup_(new InfoPopup(&window)) {
+      turnWaits_(std::move(turnWaits)), popup_(new InfoPopup(&window)) {
   for (int c = 0; c < kCountries; ++c)
     window.country(c)->installEventFilter(this);
   window.board()->installEventFilter(this);
@@ -52,7 +52,7 @@ bool MapMouse::eventFilter(QObject *watched, QEvent *event) {
   // The map acts only while a human turn waits: CurrentPlayer alone does not
   // tell, it keeps naming a seat before the first game and after a game of
   // computer seats, whose countries must not be played then.
-  const bool turnWaits = HumanTurnRunning(ctx_.game);
+  const bool turnWaits = turnWaits_();
   if (watched == window_.board()) {
     // A release that a label passed on is not one on the bare map.
     if (release && turnWaits && window_.board()->childAt(mouse->position().toPoint()) == nullptr) {

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <iterator>
+
 #include "ui/display_conversions.h"
 #include "ui/outlined_label.h"
 #include "ui/ui_fonts.h"
@@ -15,10 +17,40 @@ namespace {
 
 // In PlayerType order: the list index is the type's value.
 const char *const kTypeEntries[] = {"None", "Human", "Hard", "Medium", "Dummy"};
+static_assert(std::size(kTypeEntries) == kRemoteEntry);
 
 constexpr double kDialogPoints = 9.75;
 
 } // namespace
+
+std::array<QComboBox *, kSeats> AddSeatRows(QWidget *owner, QGridLayout *grid, const Game &game,
+                                            const std::array<PlayerType, kSeats> &types,
+                                            bool remote) {
+  std::array<QComboBox *, kSeats> lists{};
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const Player &player = game.Players[seat];
+    auto *label = new OutlinedLabel(owner);
+    label->setObjectName(QStringLiteral("Label1_%1").arg(seat));
+    label->setFont(SansFont(kDialogPoints, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setText(
+        QStringLiteral("Player #%1%2 :").arg(seat + 1).arg(QString::fromStdString(player.Symbol)));
+    label->setTextColor(ToQColor(player.Color));
+
+    auto *list = new QComboBox(owner);
+    list->setObjectName(QStringLiteral("ComboPlay_%1").arg(seat));
+    for (const char *entry : kTypeEntries)
+      list->addItem(QString::fromLatin1(entry));
+    if (remote)
+      list->addItem(QStringLiteral("Remote"));
+    list->setCurrentIndex(static_cast<int>(types[static_cast<std::size_t>(seat)]));
+    lists[static_cast<std::size_t>(seat)] = list;
+
+    grid->addWidget(label, seat, 0);
+    grid->addWidget(list, seat, 1);
+  }
+  return lists;
+}
 
 NewGameDialog::NewGameDialog(const Game &game, const std::array<PlayerType, kSeats> &types,
                              QWidget *parent)
@@ -27,26 +59,7 @@ NewGameDialog::NewGameDialog(const Game &game, const std::array<PlayerType, kSea
   setWindowTitle(QStringLiteral("New Game"));
   setFont(SansFont(kDialogPoints));
   auto *grid = new QGridLayout(this);
-  for (int seat = 0; seat < kSeats; ++seat) {
-    const Player &player = game.Players[seat];
-    auto *label = new OutlinedLabel(this);
-    label->setObjectName(QStringLiteral("Label1_%1").arg(seat));
-    label->setFont(SansFont(kDialogPoints, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setText(
-        QStringLiteral("Player #%1%2 :").arg(seat + 1).arg(QString::fromStdString(player.Symbol)));
-    label->setTextColor(ToQColor(player.Color));
-
-    auto *list = new QComboBox(this);
-    list->setObjectName(QStringLiteral("ComboPlay_%1").arg(seat));
-    for (const char *entry : kTypeEntries)
-      list->addItem(QString::fromLatin1(entry));
-    list->setCurrentIndex(static_cast<int>(types[static_cast<std::size_t>(seat)]));
-    lists_[static_cast<std::size_t>(seat)] = list;
-
-    grid->addWidget(label, seat, 0);
-    grid->addWidget(list, seat, 1);
-  }
+  lists_ = AddSeatRows(this, grid, game, types, false);
   okButton_ = new QPushButton(QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("OKButton"));
   okButton_->setDefault(true);

@@ -9,9 +9,19 @@
 #include "model/game_state.h"
 
 class QComboBox;
+class QGridLayout;
 class QPushButton;
 
 namespace kordanth {
+
+// The seat rows of the New Game dialog, added to grid from row 0: one
+// coloured "Player #" label and one type list per seat, each list at the type
+// given (its index is the type's value). With remote every list ends with
+// "Remote", at kRemoteEntry: a human seat played from another machine.
+constexpr int kRemoteEntry = 5;
+std::array<QComboBox *, kSeats> AddSeatRows(QWidget *owner, QGridLayout *grid, const Game &game,
+                                            const std::array<PlayerType, kSeats> &types,
+                                            bool remote);
 
 class NewGameDialog : public QDialog {
   Q_OBJECT

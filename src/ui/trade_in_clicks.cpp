@@ -6,9 +6,12 @@
 
 namespace kordanth {
 
-TradeInClicks::TradeInClicks(MainWindow &window, Context &ctx) {
+TradeInClicks::TradeInClicks(MainWindow &window, Context &ctx, std::function<bool()> turnWaits) {
   for (OutlinedLabel *label : {window.cardsTitle(), window.cardsLabel(), window.tradesLabel()})
-    connect(label, &OutlinedLabel::clicked, this, [&ctx] { TradeInNow(ctx); });
+    connect(label, &OutlinedLabel::clicked, this, [&ctx, turnWaits] {
+      if (turnWaits())
+        TradeInNow(ctx);
+    });
 }
 
 } // namespace kordanth

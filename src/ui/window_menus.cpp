@@ -7,9 +7,6 @@
 
 namespace kordanth {
 
-namespace {
-
-// The bar's menu with this caption.
 QMenu *MenuCalled(QMenuBar *bar, const QString &caption) {
   for (QAction *action : bar->actions()) {
     if (action->menu() && action->text() == caption)
@@ -17,8 +14,6 @@ QMenu *MenuCalled(QMenuBar *bar, const QString &caption) {
   }
   return nullptr;
 }
-
-} // namespace
 
 WindowMenus::WindowMenus(QMenuBar *bar) : QObject(bar) {
   QMenu *prefs = MenuCalled(bar, QStringLiteral("&Prefs"));

@@ -10,9 +10,14 @@
 #include "ui/computer_speed.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
+class QString;
 
 namespace kordanth {
+
+// The bar's menu with this caption, or nothing.
+QMenu *MenuCalled(QMenuBar *bar, const QString &caption);
 
 class WindowMenus : public QObject {
   Q_OBJECT

@@ -8,6 +8,8 @@ namespace {
 
 constexpr const char *kSpeedName = "ComputerSpeed";
 constexpr const char *kGameLogName = "GameLogOpen";
+constexpr const char *kPortName = "NetworkPort";
+constexpr int kHighestPort = 65535;
 
 // Only once changed from its default, or when the store already holds it.
 void WriteIfNeeded(SettingsStore &store, const char *name, const std::string &text,
@@ -28,6 +30,11 @@ WindowSettings LoadWindowSettings(SettingsStore &store) {
   }
   if (const auto text = store.Read(kGameLogName))
     settings.gameLogOpen = LeadingNumber(*text) != 0;
+  if (const auto text = store.Read(kPortName)) {
+    const double port = LeadingNumber(*text);
+    if (port >= 1 && port <= kHighestPort)
+      settings.networkPort = static_cast<int>(port);
+  }
   return settings;
 }
 
@@ -36,6 +43,8 @@ void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
                 settings.speed == kDefaultComputerSpeed);
   WriteIfNeeded(store, kGameLogName, SignedText(settings.gameLogOpen ? -1 : 0),
                 !settings.gameLogOpen);
+  WriteIfNeeded(store, kPortName, PlainText(settings.networkPort),
+                settings.networkPort == kDefaultNetworkPort);
 }
 
 } // namespace kordanth

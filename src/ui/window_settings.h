@@ -1,7 +1,8 @@
 // The window's own preferences, kept with the game's settings: how fast
-// computer turns are shown ("ComputerSpeed") and whether the game log is open
-// ("GameLogOpen"): the speed by its name, the flag as the game's flags are
-// written. Each is written only once it differs from its default or
+// computer turns are shown ("ComputerSpeed"), whether the game log is open
+// ("GameLogOpen") and the port a network game is hosted on ("NetworkPort"):
+// the speed by its name, the flag as the game's flags are written, the port
+// as a number. Each is written only once it differs from its default or
 // the store already holds it, so that settings which never had them stay as
 // they were.
 #pragma once
@@ -11,12 +12,17 @@
 
 namespace kordanth {
 
+// The port offered for hosting until another has been chosen.
+constexpr int kDefaultNetworkPort = 47142;
+
 struct WindowSettings {
   ComputerSpeed speed = kDefaultComputerSpeed;
   bool gameLogOpen = false;
+  int networkPort = kDefaultNetworkPort;
 };
 
-// A stored value that names no speed, or no flag, leaves the default.
+// A stored value that names no speed, no flag, or no port from 1 to 65535
+// leaves the default.
 WindowSettings LoadWindowSettings(SettingsStore &store);
 void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store);
 

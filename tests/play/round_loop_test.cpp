@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "model/board.h"
+#include "play/human_turn.h"
 #include "play/round_loop.h"
 #include "rules/reinforcements.h"
 #include "support/table_game.h"
@@ -160,6 +162,74 @@ TEST(PlayRounds, WaitsForAHumanSeatAndGoesOnOnceItsTurnHasEnded) {
   EXPECT_EQ(game.Round, 2);
   EXPECT_EQ(table.ui.endButton, "End Turn 2");
   EXPECT_EQ(game.Loop.TurnsPlayed, 2);
+}
+
+// A human seat whose player has left becomes a computer player in the
+// middle of its turn: the computer plays what is left of it, and the loop
+// finishes that turn and goes on as after any other.
+struct HandOverCase {
+  const char *name;
+  bool randomSetup; // false: the turn waits in the claim phase
+  int placedByHand; // armies of the pool the player placed before leaving
+};
+
+TEST(HandWaitingTurnToComputer, TheComputerPlaysWhatIsLeftOfTheTurn) {
+  const HandOverCase cases[] = {
+      {"a main-phase turn, untouched", true, 0},
+      {"a main-phase turn, partly placed", true, 2},
+      {"a claim", false, 0},
+  };
+  for (const HandOverCase &row : cases) {
+    SCOPED_TRACE(row.name);
+    TableGame table(5);
+    table.game.RandomSetup = row.randomSetup;
+    table.Start({kHuman, kHard});
+    Game &game = table.game;
+    ASSERT_EQ(PlayRounds(table.ctx), LoopStatus::HumanTurn);
+    const int seat = game.CurrentPlayer;
+    ASSERT_EQ(seat, 0);
+    // Still a human seat: nothing to hand over.
+    EXPECT_FALSE(HandWaitingTurnToComputer(table.ctx));
+    EXPECT_TRUE(HumanTurnRunning(game));
+
+    Player &player = game.Players[seat];
+    const int own = row.randomSetup ? [&] {
+      for (int c = 0; c < kCountries; ++c) {
+        if (game.Countries[static_cast<std::size_t>(c)].Owner == seat)
+          return c;
+      }
+      return -1;
+    }()
+                                    : -1;
+    if (row.placedByHand > 0) {
+      PlaceArmies(game, own, row.placedByHand);
+      player.Pool -= row.placedByHand;
+      player.Armies += row.placedByHand;
+      player.Selected = own;
+    }
+    const int poolLeft = player.Pool;
+    ASSERT_GT(poolLeft, 0);
+
+    player.PType = kHard;
+    EXPECT_TRUE(HandWaitingTurnToComputer(table.ctx));
+    EXPECT_FALSE(HumanTurnRunning(game));
+    EXPECT_TRUE(HumanTurnEnded(game)) << "the loop finishes the turn on its next call";
+    EXPECT_EQ(player.Selected, -1);
+    if (row.randomSetup) {
+      EXPECT_EQ(player.Pool, 0) << "the computer placed the rest of the pool";
+      EXPECT_NE(game.TurnLog.find("Allocation (" + std::to_string(poolLeft) + "):"),
+                std::string::npos)
+          << game.TurnLog;
+    } else {
+      EXPECT_EQ(CountOwned(game, seat).countries, 1) << "the claim was made";
+    }
+    // Only computer seats are left: the loop plays on without waiting again.
+    const int turnsBefore = game.Loop.TurnsPlayed;
+    const LoopStatus status = PlayRounds(table.ctx, {.maxRounds = 3});
+    EXPECT_NE(status, LoopStatus::HumanTurn);
+    EXPECT_GT(game.Loop.TurnsPlayed, turnsBefore);
+    EXPECT_EQ(game.Loop.WaitingSeat, kNobody);
+  }
 }
 
 TEST(PlayRounds, ATurnThatEndsTheGameDrawsNoCardAndAnnouncesTheWinner) {

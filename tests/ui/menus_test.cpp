@@ -2,9 +2,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "ui/menus.h"
+#include "ui/network_menus.h"
 #include "ui/window_menus.h"
 
 namespace kordanth {
@@ -98,6 +100,40 @@ private slots:
     };
     QCOMPARE(lines, expected);
     QVERIFY(menus.action(Command::CreateScenario)->isCheckable());
+  }
+
+  void theNetworkItemsComeBeforeExit() {
+    QMainWindow window;
+    GameMenus menus(window.menuBar());
+    NetworkMenus network(window.menuBar());
+    QStringList lines;
+    Describe(window.menuBar()->actions().at(0)->menu(), QStringLiteral("  "), lines);
+    const QStringList expected{
+        "  &New Game F2",
+        "  &Resume Last Game",
+        "  -",
+        "  L&oad Game Ctrl+O",
+        "  Save &Game Ctrl+G",
+        "  -",
+        "  L&oad Scenario",
+        "  &Create Scenario",
+        "  -",
+        "  &Stats F3",
+        "  - (hidden)",
+        "  Co&mmunication (hidden)",
+        "  -",
+        "  &Host Network Game...",
+        "  &Join Network Game...",
+        "  -",
+        "  E&xit F12",
+    };
+    QCOMPARE(lines, expected);
+    QCOMPARE(network.hostAction()->text(), QStringLiteral("&Host Network Game..."));
+    QCOMPARE(network.joinAction()->text(), QStringLiteral("&Join Network Game..."));
+    // Exit still reports its command.
+    QSignalSpy chosen(&menus, &GameMenus::triggered);
+    menus.action(Command::Exit)->trigger();
+    QCOMPARE(chosen.count(), 1);
   }
 
   void theWindowsOwnItemsFollowPrefsAndComeBeforeHelp() {

@@ -1,0 +1,425 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTcpServer>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/display_texts.h"
+#include "net/game_client.h"
+#include "net/join_code.h"
+#include "play/round_loop.h"
+#include "support/memory_settings_store.h"
+#include "support/modal_script.h"
+#include "support/playing_table.h"
+#include "ui/display_conversions.h"
+#include "ui/host_dialog.h"
+#include "ui/network_hosting.h"
+#include "ui/network_menus.h"
+#include "ui/new_game_dialog.h"
+#include "ui/window_settings.h"
+
+namespace kordanth {
+
+using testing::MemorySettingsStore;
+using testing::ModalScript;
+using testing::PlayingTable;
+
+namespace {
+
+constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+constexpr int kWait = 5000;
+
+// Seat 0 holds the even countries, seat 1 the odd ones. California (4, seat
+// 0) borders Manitoba (7, seat 1).
+constexpr int kCalifornia = 4, kManitoba = 7;
+int ByParity(int country) { return country % 2; }
+
+// A player on another machine, here in the same process: joins the window's
+// game on the loopback with the code, keeps what the host sends and answers
+// every question with its first button.
+class RemotePlayer {
+public:
+  explicit RemotePlayer(quint16 port) {
+    client_.onMessage = [this](const HostMessage &message) { Heard(message); };
+    client_.onClosed = [this](const std::string &) { closed = true; };
+    client_.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)), kCode);
+  }
+
+  void Release(int country) {
+    client_.Send(PlayerAction{ActionKind::Release, country, MouseButton::Left});
+  }
+  void EndTurn() { client_.Send(PlayerAction{ActionKind::EndTurn}); }
+  void Leave() { client_.Close(); }
+
+  int seat = -1;
+  int states = 0;
+  std::optional<std::string> ended;
+  bool closed = false;
+
+private:
+  void Heard(const HostMessage &message) {
+    if (const auto *given = std::get_if<SeatGiven>(&message))
+      seat = given->seat;
+    else if (std::holds_alternative<GameSnapshot>(message))
+      ++states;
+    else if (const auto *over = std::get_if<GameEnded>(&message))
+      ended = over->result;
+    else if (const auto *question = std::get_if<QuestionAsked>(&message))
+      client_.Send(QuestionAnswer{question->buttons == Buttons::YesNo ||
+                                          question->buttons == Buttons::YesNoCancel
+                                      ? Answer::Yes
+                                      : Answer::Ok});
+  }
+
+  GameClient client_;
+};
+
+int Armies(const Game &game, int country) {
+  return game.Countries[static_cast<std::size_t>(country)].Armies;
+}
+
+// The window's label of a country shows the host's game.
+bool LabelShowsTheGame(const PlayingTable &t, int country) {
+  const Country &place = t.game.Countries[static_cast<std::size_t>(country)];
+  return t.window->country(country)->text() ==
+         ToDisplayText(CountryLabelText(t.game, place.Owner, place.Armies));
+}
+
+HostChoice RemoteSeatZero(bool keepBoard) {
+  HostChoice choice;
+  choice.types = {PlayerType::Human, PlayerType::Dummy, PlayerType::None, PlayerType::None,
+                  PlayerType::None,  PlayerType::None,  PlayerType::None};
+  choice.remote[0] = true;
+  choice.port = 0;
+  choice.code = kCode;
+  choice.keepBoard = keepBoard;
+  return choice;
+}
+
+// The board's game (seat 0 against a Dummy, 3 armies everywhere, seat 0's
+// turn waiting) hosted with seat 0 played from another machine.
+void HostBoardGame(PlayingTable &t) {
+  t.PlayFrom(ByParity, 3);
+  const std::optional<std::string> error = t.session->HostGame(RemoteSeatZero(true));
+  QVERIFY2(!error, error ? error->c_str() : "");
+  QVERIFY(t.session->hostingPort().value_or(0) != 0);
+}
+
+QString AwayText(const PlayingTable &t) { return t.session->hosting().awayText()->text(); }
+bool AwayShown(const PlayingTable &t) { return t.session->hosting().awayBar()->isVisible(); }
+
+} // namespace
+
+class HostWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void theRemotePlayersClicksChangeTheHostsGameAndWindow() {
+    PlayingTable t;
+    HostBoardGame(t);
+    if (QTest::currentTestFailed())
+      return;
+    Game &game = t.game;
+    QTRY_VERIFY_WITH_TIMEOUT(AwayShown(t), kWait);
+    QCOMPARE(AwayText(t), QStringLiteral("Waiting for Player 1 to join"));
+
+    RemotePlayer player(*t.session->hostingPort());
+    QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!AwayShown(t), kWait);
+
+    // The whole pool, one army per click, on its own California.
+    const int pool = game.Players[0].Pool;
+    QVERIFY(pool > 0);
+    for (int placed = 1; placed <= pool; ++placed) {
+      player.Release(kCalifornia);
+      QTRY_COMPARE_WITH_TIMEOUT(Armies(game, kCalifornia), 3 + placed, kWait);
+      QVERIFY(LabelShowsTheGame(t, kCalifornia));
+    }
+    QCOMPARE(game.Players[0].Pool, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(player.states, 1 + pool, kWait);
+
+    // California, where the armies went, stays selected: an attack on the
+    // enemy Manitoba, one exchange.
+    QCOMPARE(game.Players[0].Selected, kCalifornia);
+    player.Release(kManitoba);
+    QTRY_VERIFY_WITH_TIMEOUT(Armies(game, kCalifornia) + Armies(game, kManitoba) < 3 + pool + 3 ||
+                                 game.Countries[kManitoba].Owner == 0,
+                             kWait);
+    QVERIFY(LabelShowsTheGame(t, kCalifornia));
+    QVERIFY(LabelShowsTheGame(t, kManitoba));
+    QTRY_VERIFY_WITH_TIMEOUT(player.states >= 2 + pool, kWait);
+
+    // End Turn: the Dummy plays and the remote seat's next turn waits.
+    const int statesBeforeEnd = player.states;
+    const int turns = game.Loop.TurnsPlayed;
+    player.EndTurn();
+    QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed >= turns + 2 && HumanTurnRunning(game), kWait);
+    QCOMPARE(game.Loop.WaitingSeat, 0);
+    QCOMPARE(game.Round, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(player.states > statesBeforeEnd, kWait);
+  }
+
+  void theWindowDoesNotActForARemoteSeat() {
+    PlayingTable t;
+    HostBoardGame(t);
+    if (QTest::currentTestFailed())
+      return;
+    const Game &game = t.game;
+    const int pool = game.Players[0].Pool;
+    const int turns = game.Loop.TurnsPlayed;
+    t.Click(kCalifornia);
+    t.EndTurn();
+    QTest::mouseClick(t.window->cardsLabel(), Qt::LeftButton);
+    QCOMPARE(Armies(game, kCalifornia), 3);
+    QCOMPARE(game.Players[0].Pool, pool);
+    QCOMPARE(game.Loop.TurnsPlayed, turns);
+    QVERIFY(HumanTurnRunning(game));
+    QVERIFY(LabelShowsTheGame(t, kCalifornia));
+  }
+
+  void aPlayerWhoLeavesCanComeBackOrBeTakenOverByTheComputer() {
+    PlayingTable t;
+    HostBoardGame(t);
+    if (QTest::currentTestFailed())
+      return;
+    Game &game = t.game;
+    const quint16 port = *t.session->hostingPort();
+    auto player = std::make_unique<RemotePlayer>(port);
+    QTRY_VERIFY_WITH_TIMEOUT(player->seat == 0 && player->states == 1, kWait);
+    player->Release(kCalifornia);
+    QTRY_COMPARE_WITH_TIMEOUT(Armies(game, kCalifornia), 4, kWait);
+
+    player->Leave();
+    QTRY_VERIFY_WITH_TIMEOUT(AwayShown(t), kWait);
+    QCOMPARE(AwayText(t), QStringLiteral("Waiting for Player 1 to come back"));
+
+    // Back with the code: the same seat, and the game as it stands.
+    player = std::make_unique<RemotePlayer>(port);
+    QTRY_VERIFY_WITH_TIMEOUT(player->seat == 0 && player->states == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!AwayShown(t), kWait);
+    QCOMPARE(Armies(game, kCalifornia), 4);
+
+    player->Leave();
+    QTRY_VERIFY_WITH_TIMEOUT(AwayShown(t), kWait);
+    QCOMPARE(AwayText(t), QStringLiteral("Waiting for Player 1 to come back"));
+    QVERIFY(HumanTurnRunning(game));
+
+    // The computer takes the seat over in the middle of its turn: it places
+    // what is left, the turn ends and the game goes on.
+    const int turns = game.Loop.TurnsPlayed;
+    QTest::mouseClick(t.session->hosting().takeOverButton(), Qt::LeftButton);
+    QCOMPARE(game.Players[0].PType, PlayerType::Hard);
+    QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed >= turns + 2, kWait);
+    QCOMPARE(game.Players[0].Pool == 0 || game.Loop.WaitingSeat == kNobody, true);
+    QVERIFY(!AwayShown(t));
+    // Nobody is left to take the seat back.
+    RemotePlayer late(port);
+    QTRY_VERIFY_WITH_TIMEOUT(late.closed, kWait);
+    QCOMPARE(late.seat, -1);
+  }
+
+  void aNewHostedGameStartsAtOnceAndClosingTheWindowEndsIt() {
+    PlayingTable t;
+    HostChoice choice = RemoteSeatZero(false);
+    choice.types[1] = PlayerType::Hard;
+    const std::optional<std::string> error = t.session->HostGame(choice);
+    QVERIFY2(!error, error ? error->c_str() : "");
+    const Game &game = t.game;
+    QVERIFY(game.Loop.Running);
+    QCOMPARE(game.Players[0].PType, PlayerType::Human);
+    QCOMPARE(game.Players[1].PType, PlayerType::Hard);
+    QCOMPARE(game.Players[2].PType, PlayerType::None);
+    // The computer's turns before the remote seat's are played; then it waits.
+    QTRY_VERIFY_WITH_TIMEOUT(HumanTurnRunning(game), kWait);
+    QCOMPARE(game.Loop.WaitingSeat, 0);
+
+    RemotePlayer player(*t.session->hostingPort());
+    QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states >= 1, kWait);
+    t.window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(player.ended.has_value(), kWait);
+    QCOMPARE(*player.ended, std::string("the host ended the game"));
+    QTRY_VERIFY_WITH_TIMEOUT(player.closed, kWait);
+    QVERIFY(!t.session->hostingPort());
+  }
+
+  void aChoiceThatCannotBeHostedChangesNothing() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+
+    struct Row {
+      const char *name;
+      std::function<void(HostChoice &)> change;
+    };
+    const Row rows[] = {
+        {"no remote seat", [](HostChoice &c) { c.remote[0] = false; }},
+        {"a Dummy seat of the board's game",
+         [](HostChoice &c) {
+           c.remote = {false, true};
+         }},
+        {"a port in use", [&taken](HostChoice &c) { c.port = taken.serverPort(); }},
+    };
+    for (const Row &row : rows) {
+      HostChoice choice = RemoteSeatZero(true);
+      row.change(choice);
+      const std::optional<std::string> error = t.session->HostGame(choice);
+      QVERIFY2(error.has_value(), row.name);
+      QVERIFY2(!t.session->hostingPort(), row.name);
+      QVERIFY2(HumanTurnRunning(t.game) && t.game.Loop.WaitingSeat == 0, row.name);
+      QVERIFY2(Armies(t.game, kCalifornia) == 3, row.name);
+      QVERIFY2(!t.session->hosting().Remote(0), row.name);
+    }
+  }
+
+  void loadingAnotherGameEndsTheHosting() {
+    PlayingTable t;
+    HostBoardGame(t);
+    if (QTest::currentTestFailed())
+      return;
+    RemotePlayer player(*t.session->hostingPort());
+    QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0, kWait);
+    // New Game: "Abort Current Game?", then the seats as they are.
+    ModalScript script;
+    script.Press(QMessageBox::Yes).Then([](QWidget *modal) {
+      modal->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    });
+    t.session->Run(Command::NewGame);
+    QVERIFY(script.finished());
+    QTRY_VERIFY_WITH_TIMEOUT(player.ended.has_value(), kWait);
+    QVERIFY(!t.session->hostingPort());
+    // Seat 0 is a human seat of this window now.
+    QVERIFY(!t.session->hosting().Remote(0));
+  }
+
+  void theDialogOffersRemoteSeatsThePortAndTheCode() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    HostDialog dialog(t.game, true, 50123, kCode);
+    for (int seat = 0; seat < kSeats; ++seat) {
+      QCOMPARE(dialog.typeList(seat)->count(), kRemoteEntry + 1);
+      QCOMPARE(dialog.typeList(seat)->itemText(kRemoteEntry), QStringLiteral("Remote"));
+    }
+    QCOMPARE(dialog.typeList(0)->currentText(), QStringLiteral("Human"));
+    QCOMPARE(dialog.portBox()->value(), 50123);
+    QVERIFY(dialog.codeField()->isReadOnly());
+    QCOMPARE(dialog.codeField()->text(), QString::fromLatin1(kCode));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(dialog.copyButton(), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(kCode));
+
+    // Without a Remote seat OK is refused.
+    dialog.show();
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.problem()->text().isEmpty());
+
+    // Going on with the board's game: only its Human seat may become Remote.
+    QVERIFY(dialog.keepBoardBox() != nullptr);
+    dialog.typeList(1)->setCurrentIndex(static_cast<int>(PlayerType::Hard));
+    dialog.keepBoardBox()->setChecked(true);
+    QCOMPARE(dialog.typeList(1)->currentIndex(), static_cast<int>(PlayerType::Dummy));
+    QVERIFY(!dialog.typeList(1)->isEnabled());
+    QVERIFY(dialog.typeList(0)->isEnabled());
+    const auto *entries = qobject_cast<QStandardItemModel *>(dialog.typeList(0)->model());
+    for (int entry = 0; entry <= kRemoteEntry; ++entry) {
+      const bool allowed = entry == static_cast<int>(PlayerType::Human) || entry == kRemoteEntry;
+      QCOMPARE(entries->item(entry)->isEnabled(), allowed);
+    }
+    dialog.typeList(0)->setCurrentIndex(kRemoteEntry);
+    dialog.portBox()->setValue(50124);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const HostChoice choice = dialog.choice();
+    QVERIFY(choice.remote[0] && !choice.remote[1]);
+    QCOMPARE(choice.types[0], PlayerType::Human);
+    QCOMPARE(choice.types[1], PlayerType::Dummy);
+    QCOMPARE(choice.port, quint16(50124));
+    QCOMPARE(choice.code, std::string(kCode));
+    QVERIFY(choice.keepBoard);
+
+    dialog.keepBoardBox()->setChecked(false);
+    QVERIFY(dialog.typeList(1)->isEnabled());
+    QVERIFY(entries->item(static_cast<int>(PlayerType::Hard))->isEnabled());
+  }
+
+  void theMenuItemHostsWithAFreshCodeAndTheWindowKeepsItsPort() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    QCOMPARE(t.session->windowSettings().networkPort, kDefaultNetworkPort);
+    // A port that was free a moment ago.
+    quint16 port = 0;
+    {
+      QTcpServer probe;
+      QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+      port = probe.serverPort();
+    }
+    QString shownCode;
+    ModalScript script;
+    script.Then([&](QWidget *modal) {
+      auto *dialog = qobject_cast<HostDialog *>(modal);
+      if (dialog == nullptr || dialog->keepBoardBox() == nullptr) {
+        static_cast<QDialog *>(modal)->reject();
+        return;
+      }
+      shownCode = dialog->codeField()->text();
+      dialog->keepBoardBox()->setChecked(true);
+      dialog->typeList(0)->setCurrentIndex(kRemoteEntry);
+      dialog->portBox()->setValue(port);
+      dialog->okButton()->click();
+      if (dialog->isVisible())
+        dialog->reject();
+    });
+    t.session->networkMenus().hostAction()->trigger();
+    QVERIFY(script.finished());
+    QCOMPARE(script.unexpected, 0);
+    // A code made afresh, in the written form.
+    const std::optional<std::string> normal = NormalJoinCode(shownCode.toStdString());
+    QVERIFY(normal.has_value());
+    QCOMPARE(QString::fromStdString(*normal), shownCode);
+    QCOMPARE(shownCode.size(), 19);
+    QVERIFY(shownCode != QString::fromLatin1(kCode));
+    QCOMPARE(t.session->hostingPort().value_or(0), port);
+    QCOMPARE(t.session->windowSettings().networkPort, int(port));
+    t.window->close();
+    QCOMPARE(QString::fromStdString(t.settings.values["NetworkPort"]), QString::number(port));
+  }
+
+  void thePortIsKeptOnlyOnceItDiffersFromTheDefault() {
+    MemorySettingsStore store;
+    SaveWindowSettings({}, store);
+    QVERIFY(!store.values.contains("NetworkPort"));
+    WindowSettings chosen;
+    chosen.networkPort = 50123;
+    SaveWindowSettings(chosen, store);
+    QCOMPARE(QString::fromStdString(store.values["NetworkPort"]), QStringLiteral("50123"));
+    QCOMPARE(LoadWindowSettings(store).networkPort, 50123);
+    // Back at the default, the stored value is written again.
+    SaveWindowSettings({}, store);
+    QCOMPARE(QString::fromStdString(store.values["NetworkPort"]), QStringLiteral("47142"));
+    // Values that name no port leave the default.
+    for (const char *text : {"0", "65536", "-5", "port", ""}) {
+      MemorySettingsStore stored;
+      stored.values["NetworkPort"] = text;
+      QVERIFY2(LoadWindowSettings(stored).networkPort == kDefaultNetworkPort, text);
+    }
+  }
+};
+
+} // namespace kordanth
+
+QTEST_MAIN(kordanth::HostWindowTest)
+#include "host_window_test.moc"
