@@ -103,30 +103,20 @@ private slots:
   }
 
   void theNetworkItemsComeBeforeExit() {
+    QMainWindow plain;
+    GameMenus plainMenus(plain.menuBar());
+    QStringList expected;
+    Describe(plain.menuBar()->actions().at(0)->menu(), QStringLiteral("  "), expected);
+    QCOMPARE(expected.last(), QStringLiteral("  E&xit F12"));
+    expected.insert(expected.size() - 1, QStringLiteral("  &Host Network Game..."));
+    expected.insert(expected.size() - 1, QStringLiteral("  &Join Network Game..."));
+    expected.insert(expected.size() - 1, QStringLiteral("  -"));
+
     QMainWindow window;
     GameMenus menus(window.menuBar());
     NetworkMenus network(window.menuBar());
     QStringList lines;
     Describe(window.menuBar()->actions().at(0)->menu(), QStringLiteral("  "), lines);
-    const QStringList expected{
-        "  &New Game F2",
-        "  &Resume Last Game",
-        "  -",
-        "  L&oad Game Ctrl+O",
-        "  Save &Game Ctrl+G",
-        "  -",
-        "  L&oad Scenario",
-        "  &Create Scenario",
-        "  -",
-        "  &Stats F3",
-        "  - (hidden)",
-        "  Co&mmunication (hidden)",
-        "  -",
-        "  &Host Network Game...",
-        "  &Join Network Game...",
-        "  -",
-        "  E&xit F12",
-    };
     QCOMPARE(lines, expected);
     QCOMPARE(network.hostAction()->text(), QStringLiteral("&Host Network Game..."));
     QCOMPARE(network.joinAction()->text(), QStringLiteral("&Join Network Game..."));
