@@ -71,7 +71,8 @@ public:
 
   // Hosts a network game as chosen, without a dialog: listens, then starts a
   // new game of those seats at once or goes on with the board's game. The
-  // reason when it cannot, with nothing changed. A game hosted before ends.
+  // reason when it cannot, with nothing else changed: a game hosted before
+  // has ended first, since its port may be the one asked for.
   std::optional<std::string> HostGame(const HostChoice &choice);
   // The port the hosted game listens on, while one is hosted.
   std::optional<quint16> hostingPort() const;
