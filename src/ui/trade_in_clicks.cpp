@@ -6,9 +6,12 @@
 
 namespace kordanth {
 
-TradeInClicks::TradeInClicks(MainWindow &window, Context &ctx) {
+TradeInClicks::TradeInClicks(MainWindow &window, Context &ctx)
+    : TradeInClicks(window, [&ctx] { TradeInNow(ctx); }) {}
+
+TradeInClicks::TradeInClicks(MainWindow &window, std::function<void()> clicked) {
   for (OutlinedLabel *label : {window.cardsTitle(), window.cardsLabel(), window.tradesLabel()})
-    connect(label, &OutlinedLabel::clicked, this, [&ctx] { TradeInNow(ctx); });
+    connect(label, &OutlinedLabel::clicked, this, clicked);
 }
 
 } // namespace kordanth

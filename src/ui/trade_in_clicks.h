@@ -4,16 +4,20 @@
 
 #include <QObject>
 
+#include <functional>
+
 #include "model/front_end.h"
 
 namespace kordanth {
 
 class MainWindow;
 
-// The clicks reach ctx for as long as this lives, and no longer.
 class TradeInClicks : public QObject {
 public:
+  // The clicks reach ctx for as long as this lives, and no longer.
   TradeInClicks(MainWindow &window, Context &ctx);
+  // Each click calls clicked instead.
+  TradeInClicks(MainWindow &window, std::function<void()> clicked);
 };
 
 } // namespace kordanth

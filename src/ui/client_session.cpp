@@ -1,0 +1,305 @@
+#include "ui/client_session.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUrl>
+
+#include "cards/cards.h"
+#include "model/number_text.h"
+#include "net/join_code.h"
+#include "play/game_display.h"
+#include "play/human_turn.h"
+#include "play/round_loop.h"
+#include "storage/atomic_file.h"
+#include "storage/file_lookup.h"
+#include "storage/saved_game.h"
+#include "ui/battle_panel.h"
+#include "ui/info_popup.h"
+#include "ui/join_dialog.h"
+#include "ui/main_window.h"
+#include "ui/map_board.h"
+#include "ui/map_guide.h"
+#include "ui/menus.h"
+
+namespace kordanth {
+
+namespace {
+
+constexpr const char *kLostPrefix = "connection to the host lost";
+constexpr const char *kRefusedPrefix = "refused: ";
+
+std::string SeatName(int seat) { return "Player " + std::to_string(seat + 1); }
+
+} // namespace
+
+void SeatFrontEnd::UpdateCardsLabel(int /*seat*/) {
+  if (seat_ >= 0) {
+    WindowFrontEnd::UpdateCardsLabel(seat_);
+    return;
+  }
+  SetCardsLabel("");
+}
+
+ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore &settings)
+    : QObject(&window), window_(window), base_(base), settings_(settings), game_(base),
+      ui_(window, game_, seat_), ctx_{game_, ui_, gen_},
+      mouse_(window, game_,
+             {[this](int country, MouseButton button) {
+                Act({ActionKind::Release, country, button});
+              },
+              [this] { Act({ActionKind::MapRelease}); }}),
+      tradeInClicks_(window, [this] { Act({ActionKind::TradeIn}); }) {
+  new BattlePanel(window.board());
+  guide_ = new MapGuide(window, game_);
+  ui_.ShowCountryToolTips();
+  ui_.ShowNewGame();
+  LimitMenus();
+  connect(window.endButton(), &QPushButton::clicked, this, [this] { Act({ActionKind::EndTurn}); });
+  connect(&ui_.menus(), &GameMenus::triggered, this, [this](Command command) {
+    switch (command) {
+    case Command::SaveGame:
+      SaveLastState();
+      break;
+    case Command::Stats:
+      ui_.ShowStatistics();
+      break;
+    case Command::Exit:
+      window_.close();
+      break;
+    default:
+      break;
+    }
+  });
+  client_.onMessage = [this](const HostMessage &message) {
+    std::visit([this](const auto &each) { On(each); }, message);
+  };
+  client_.onClosed = [this](const std::string &why) { Lost(why); };
+  window.installEventFilter(this);
+}
+
+ClientSession::~ClientSession() {
+  // Going with the window: the connection ends without telling anyone.
+  leaving_ = true;
+  client_.onMessage = nullptr;
+  client_.onClosed = nullptr;
+  client_.Close();
+}
+
+// A window of a game played elsewhere: no new game, loading, scenarios or
+// options, which are the host's. Saving the last state, the statistics,
+// leaving and About stay.
+void ClientSession::LimitMenus() {
+  GameMenus &menus = ui_.menus();
+  const std::array<QAction *, 3> kept = {menus.action(Command::SaveGame),
+                                         menus.action(Command::Stats), menus.action(Command::Exit)};
+  QMenu *gameMenu = nullptr;
+  for (QAction *item : window_.menuBar()->actions()) {
+    QMenu *menu = item->menu();
+    if (menu == nullptr)
+      continue;
+    if (menu->actions().contains(kept[0]))
+      gameMenu = menu;
+    else if (!menu->actions().contains(menus.action(Command::About)))
+      item->setVisible(false);
+  }
+  if (gameMenu == nullptr)
+    return;
+  bool keptBefore = false;
+  for (QAction *action : gameMenu->actions()) {
+    const bool keep = std::find(kept.begin(), kept.end(), action) != kept.end();
+    // One separator before Exit.
+    const bool separator = action->isSeparator() && keptBefore;
+    action->setVisible(
+        keep ||
+        (separator && action == gameMenu->actions().at(
+                                    gameMenu->actions().indexOf(menus.action(Command::Exit)) - 1)));
+    action->setEnabled(action->isVisible());
+    keptBefore = keptBefore || keep;
+  }
+}
+
+void ClientSession::Join(const QString &address, quint16 port, const std::string &code) {
+  QUrl url;
+  url.setScheme(QStringLiteral("ws"));
+  url.setHost(address);
+  url.setPort(port);
+  // The wire takes the code in its written form: a code typed with blanks
+  // would not even be one field.
+  const std::optional<std::string> written = NormalJoinCode(code);
+  client_.Join(url, written ? *written
+                            : QString::fromStdString(code).simplified().remove(' ').toStdString());
+}
+
+bool ClientSession::OwnTurnWaits() const {
+  return !finished_ && seat_ >= 0 && !lastState_.empty() && HumanTurnRunning(game_) &&
+         game_.Loop.WaitingSeat == seat_ && game_.CurrentPlayer == seat_;
+}
+
+void ClientSession::Act(const PlayerAction &action) {
+  if (OwnTurnWaits()) {
+    ui_.ShowHint("");
+    client_.Send(action);
+    return;
+  }
+  if (finished_ || lastState_.empty()) {
+    ui_.ShowHint(finished_ ? "The game is over." : "The game has not begun yet.");
+  } else if (HumanTurnRunning(game_) && game_.Loop.WaitingSeat != seat_) {
+    ui_.ShowHint(SeatName(game_.Loop.WaitingSeat) + " is playing: wait for your turn.");
+  } else {
+    ui_.ShowHint("Wait for your turn.");
+  }
+}
+
+void ClientSession::On(const SeatGiven &given) {
+  seat_ = given.seat;
+  window_.setWindowTitle(
+      QString::fromStdString(std::string(kAppTitle) + " - " + SeatName(seat_) + " (joined)"));
+  ui_.UpdateCardsLabel(seat_);
+  if (!window_.isVisible()) {
+    window_.show();
+    window_.CentreOnScreen();
+  }
+  ui_.ShowHint("You play " + SeatName(seat_) + ". Waiting for the host's game.");
+}
+
+void ClientSession::On(const GameSnapshot &snapshot) {
+  SavedGameReading reading = ParseSavedGame(snapshot.savedGame, base_);
+  if (const auto *refusal = std::get_if<std::string>(&reading)) {
+    client_.Close();
+    Lost("the host sent a game that cannot be read: " + *refusal);
+    return;
+  }
+  auto &content = std::get<SavedGameContent>(reading);
+  game_ = std::move(content.game);
+  if (content.generator)
+    gen_ = *content.generator;
+  lastState_ = snapshot.savedGame;
+  ShowState();
+  emit stateReceived();
+}
+
+void ClientSession::ShowState() {
+  mouse_.popup()->hide();
+  ui_.ShowNewGame();
+  ShowGameAsItStands(ctx_);
+  ui_.UpdateCardsLabel(seat_);
+  if (OwnTurnWaits())
+    ui_.ShowHint("Your turn.");
+  else if (HumanTurnRunning(game_))
+    ui_.ShowHint(SeatName(game_.Loop.WaitingSeat) + " is playing.");
+  else
+    ui_.ShowHint("");
+}
+
+void ClientSession::On(const QuestionAsked &question) {
+  const Answer answer =
+      ui_.Message(question.text, question.caption, question.buttons, question.icon);
+  if (!finished_)
+    client_.Send(QuestionAnswer{answer});
+}
+
+void ClientSession::On(const ActionDenied &denied) { ui_.ShowHint(denied.reason); }
+
+void ClientSession::On(const SeatAway &away) {
+  ui_.ShowHint("Waiting for " + SeatName(away.seat) + " to come back");
+}
+
+// The client hands a refusal on as the end of the connection.
+void ClientSession::On(const Refused &refused) { Lost(kRefusedPrefix + refused.reason); }
+
+void ClientSession::On(const GameEnded &ended) {
+  if (finished_)
+    return;
+  client_.Close();
+  Finish(ended.result, ended.result);
+}
+
+void ClientSession::Lost(const std::string &why) {
+  if (finished_ || leaving_)
+    return;
+  if (seat_ < 0 && lastState_.empty()) {
+    // Never joined: the host's reason, and nothing else happens.
+    finished_ = true;
+    const std::string reason =
+        why.starts_with(kRefusedPrefix) ? why.substr(std::string(kRefusedPrefix).size()) : why;
+    ui_.Message("Could not join the game: " + reason + ".", kAppTitle, Buttons::Ok,
+                Icon::Exclamation);
+    emit closed(QString::fromStdString(reason));
+    leaving_ = true;
+    window_.close();
+    return;
+  }
+  Finish(why.starts_with(kLostPrefix) ? "The host has left the game."
+                                      : "The game has ended: " + why + ".",
+         why);
+}
+
+void ClientSession::Finish(const std::string &text, const std::string &why) {
+  finished_ = true;
+  if (lastState_.empty()) {
+    ui_.Message(text, kAppTitle, Buttons::Ok, Icon::Information);
+  } else if (ui_.Message(text + "\r\rSave the game as it stands?", kAppTitle, Buttons::YesNo,
+                         Icon::Information) == Answer::Yes) {
+    SaveLastState();
+  }
+  ui_.ShowHint(text);
+  emit closed(QString::fromStdString(why));
+}
+
+std::optional<std::string> ClientSession::SaveLastStateAs(const std::string &path) const {
+  if (lastState_.empty())
+    return "No game has come from the host yet.";
+  return ReplaceFileContent(path, lastState_);
+}
+
+void ClientSession::SaveLastState() {
+  if (lastState_.empty()) {
+    ui_.Message("No game has come from the host yet.", kAppTitle, Buttons::Ok, Icon::Information);
+    return;
+  }
+  for (;;) {
+    const std::optional<std::string> path =
+        ui_.ChooseSaveFile(std::string(kAppTitle) + " - Save Game as ...");
+    if (!path)
+      return;
+    if (LookUpFile(*path).size() > 2 &&
+        ui_.Message("Overwrite File ?", kAppTitle, Buttons::YesNo, Icon::Question) == Answer::No)
+      continue;
+    if (const auto failure = SaveLastStateAs(*path))
+      ui_.Message(*failure, kAppTitle, Buttons::Ok, Icon::Critical);
+    return;
+  }
+}
+
+bool ClientSession::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == &window_ && event->type() == QEvent::Close) {
+    leaving_ = true;
+    client_.Close();
+  }
+  return false;
+}
+
+ClientSession *JoinNetworkGameFromWindow(QWidget *parent, const QString &dataFolder,
+                                         const Game &base, SettingsStore &settings) {
+  JoinDialog dialog(LoadJoinTarget(settings), parent);
+  if (dialog.exec() != QDialog::Accepted)
+    return nullptr;
+  const JoinTarget target = dialog.target();
+  SaveJoinTarget(target, settings);
+  auto *window = new MainWindow(dataFolder);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  auto *session = new ClientSession(*window, base, settings);
+  // A refused join leaves no window behind, shown or not.
+  QObject::connect(session, &ClientSession::closed, window, [window] {
+    if (!window->isVisible())
+      window->deleteLater();
+  });
+  session->Join(target.address, target.port, dialog.code());
+  return session;
+}
+
+} // namespace kordanth
