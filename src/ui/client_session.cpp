@@ -32,6 +32,16 @@ namespace {
 constexpr const char *kLostPrefix = "connection to the host lost";
 constexpr const char *kRefusedPrefix = "refused: ";
 
+// A menu out of sight, with no shortcut of its items left working.
+void HideMenu(QAction *item) {
+  item->setVisible(false);
+  item->setEnabled(false);
+  if (item->menu() != nullptr) {
+    for (QAction *action : item->menu()->actions())
+      HideMenu(action);
+  }
+}
+
 std::string SeatName(int seat) { return "Player " + std::to_string(seat + 1); }
 
 } // namespace
@@ -104,21 +114,18 @@ void ClientSession::LimitMenus() {
     if (menu->actions().contains(kept[0]))
       gameMenu = menu;
     else if (!menu->actions().contains(menus.action(Command::About)))
-      item->setVisible(false);
+      HideMenu(item);
   }
   if (gameMenu == nullptr)
     return;
-  bool keptBefore = false;
-  for (QAction *action : gameMenu->actions()) {
-    const bool keep = std::find(kept.begin(), kept.end(), action) != kept.end();
-    // One separator before Exit.
-    const bool separator = action->isSeparator() && keptBefore;
-    action->setVisible(
-        keep ||
-        (separator && action == gameMenu->actions().at(
-                                    gameMenu->actions().indexOf(menus.action(Command::Exit)) - 1)));
-    action->setEnabled(action->isVisible());
-    keptBefore = keptBefore || keep;
+  // One separator, before Exit.
+  const QList<QAction *> items = gameMenu->actions();
+  const qsizetype exitAt = items.indexOf(menus.action(Command::Exit));
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const bool keep = std::find(kept.begin(), kept.end(), items[i]) != kept.end() ||
+                      (i == exitAt - 1 && items[i]->isSeparator());
+    items[i]->setVisible(keep);
+    items[i]->setEnabled(keep);
   }
 }
 

@@ -3,6 +3,7 @@
 // window play the host's game, clicks out of turn send nothing, the window
 // shows the player's own cards only, the last state is saved as an exact
 // saved game, and a refused join leaves nothing behind.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -186,6 +187,17 @@ private slots:
     QVERIFY(c.window->isVisible());
     QVERIFY(c.session->OwnTurnWaits());
     CheckLabelsShowHost(c);
+    // The host's game is not this window's to start, load or change.
+    const GameMenus &menus = c.session->frontEnd().menus();
+    for (Command command : {Command::SaveGame, Command::Stats, Command::Exit, Command::About})
+      QVERIFY(menus.action(command)->isVisible());
+    for (Command command : {Command::NewGame, Command::LoadGame, Command::LoadScenario,
+                            Command::FightTillDeath, Command::QuickEnding})
+      QVERIFY(!menus.action(command)->isVisible() && !menus.action(command)->isEnabled());
+    for (QAction *menu : c.window->menuBar()->actions()) {
+      if (menu->text() == QStringLiteral("&Options"))
+        QVERIFY(!menu->isVisible());
+    }
 
     // Placing, one army a click.
     const int pool = h.game.Players[0].Pool;
@@ -300,6 +312,41 @@ private slots:
     QCOMPARE(h.game.Loop.WaitingSeat, 0);
     QCOMPARE(h.game.TradeInCount, 0);
     QCOMPARE(c.window->cardsLabel()->text(), ToDisplayText(HandText(h.game, 0)));
+  }
+
+  // A question of the rules during our turn comes as the window's own
+  // message box; the button pressed is the answer the host goes on with.
+  void aQuestionIsAskedInTheClientsWindow() {
+    HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
+    // Seat 0 in its main phase with nothing to place and California
+    // selected, next to its own British Columbia (6).
+    constexpr int kBritishColumbia = 6;
+    Player &player = h.game.Players[0];
+    h.game.Phase = GamePhase::Main;
+    player.StartArmiesLeft = 0;
+    player.Pool = 0;
+    SetArmies(h.game, kCalifornia, 5);
+    SetArmies(h.game, kBritishColumbia, 1);
+    player.Selected = kCalifornia;
+    player.Target = -1;
+    player.FreeMove = -1;
+    h.host->Begin();
+    ClientTable c(h);
+    c.Join();
+    ModalScript script;
+    script.Then([](QWidget *modal) {
+      QCOMPARE(modal->windowTitle(), QStringLiteral("Kordanth"));
+      QCOMPARE(static_cast<QMessageBox *>(modal)->icon(), QMessageBox::Question);
+      static_cast<QMessageBox *>(modal)->button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(c.window->country(kBritishColumbia), Qt::LeftButton);
+    QVERIFY(c.WaitSynced());
+    QVERIFY(script.finished());
+    QCOMPARE(script.seen, QStringList{QStringLiteral("Is this The Free Move?")});
+    QCOMPARE(Armies(h.game, kCalifornia), 4);
+    QCOMPARE(Armies(h.game, kBritishColumbia), 2);
+    QCOMPARE(h.game.Players[0].FreeMove, kBritishColumbia);
+    CheckLabelsShowHost(c);
   }
 
   // The host leaves: one box tells so and offers to save; the file holds
