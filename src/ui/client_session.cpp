@@ -24,6 +24,8 @@
 #include "ui/map_board.h"
 #include "ui/map_guide.h"
 #include "ui/menus.h"
+#include "ui/outlined_label.h"
+#include "ui/window_settings.h"
 
 namespace kordanth {
 
@@ -56,7 +58,9 @@ void SeatFrontEnd::UpdateCardsLabel(int /*seat*/) {
 
 ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore &settings)
     : QObject(&window), window_(window), base_(base), settings_(settings), game_(base),
-      ui_(window, game_, seat_), ctx_{game_, ui_, gen_},
+      ui_(window, game_, seat_), ctx_{game_, ui_, gen_}, replay_(clock_),
+      log_(new GameLog(game_, &window)), windowMenus_(new WindowMenus(window.menuBar())),
+      replayView_(replay_, ui_, window, game_), paced_(ui_, game_, replay_, *log_),
       mouse_(window, game_,
              {[this](int country, MouseButton button) {
                 Act({ActionKind::Release, country, button});
@@ -68,6 +72,15 @@ ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore
   ui_.ShowCountryToolTips();
   ui_.ShowNewGame();
   LimitMenus();
+  connect(&replay_, &TurnReplay::finished, this, &ClientSession::ShowState);
+  connect(windowMenus_, &WindowMenus::speedChosen, this, &ClientSession::ChooseSpeed);
+  connect(windowMenus_, &WindowMenus::gameLogToggled, this, &ClientSession::ShowGameLog);
+  connect(log_, &GameLog::closedByUser, this, [this] { windowMenus_->ShowGameLogOpen(false); });
+  // The speed the player chose for the computer turns of the own games.
+  ChooseSpeed(LoadWindowSettings(settings_).speed);
+  window.board()->installEventFilter(this);
+  for (int country = 0; country < kCountries; ++country)
+    window.country(country)->installEventFilter(this);
   connect(window.endButton(), &QPushButton::clicked, this, [this] { Act({ActionKind::EndTurn}); });
   connect(&ui_.menus(), &GameMenus::triggered, this, [this](Command command) {
     switch (command) {
@@ -111,10 +124,19 @@ void ClientSession::LimitMenus() {
     QMenu *menu = item->menu();
     if (menu == nullptr)
       continue;
-    if (menu->actions().contains(kept[0]))
+    if (menu->actions().contains(kept[0])) {
       gameMenu = menu;
-    else if (!menu->actions().contains(menus.action(Command::About)))
+    } else if (menu->title() == QStringLiteral("&Prefs")) {
+      // Of the preferences, only the computer speed is this window's own.
+      const QAction *instant = windowMenus_->speedAction(ComputerSpeed::Instant);
+      for (QAction *action : menu->actions()) {
+        if (action->menu() == nullptr || !action->menu()->actions().contains(instant))
+          HideMenu(action);
+      }
+    } else if (!menu->actions().contains(menus.action(Command::About)) &&
+               !menu->actions().contains(windowMenus_->gameLogAction())) {
       HideMenu(item);
+    }
   }
   if (gameMenu == nullptr)
     return;
@@ -149,6 +171,7 @@ bool ClientSession::OwnTurnWaits() const {
 void ClientSession::Act(const PlayerAction &action) {
   if (OwnTurnWaits()) {
     ui_.ShowHint("");
+    sent_.push_back(action);
     client_.Send(action);
     return;
   }
@@ -174,19 +197,46 @@ void ClientSession::On(const SeatGiven &given) {
 }
 
 void ClientSession::On(const GameSnapshot &snapshot) {
+  replay_.SkipToEnd();
   SavedGameReading reading = ParseSavedGame(snapshot.savedGame, base_);
   if (const auto *refusal = std::get_if<std::string>(&reading)) {
     client_.Close();
     Lost("the host sent a game that cannot be read: " + *refusal);
     return;
   }
-  auto &content = std::get<SavedGameContent>(reading);
-  game_ = std::move(content.game);
-  if (content.generator)
-    gen_ = *content.generator;
+  if (!PlayToState(snapshot.savedGame)) {
+    replay_.SkipToEnd();
+    auto &content = std::get<SavedGameContent>(reading);
+    game_ = std::move(content.game);
+    if (content.generator)
+      gen_ = *content.generator;
+  }
+  if (!sent_.empty())
+    sent_.pop_front();
+  answers_.Clear();
   lastState_ = snapshot.savedGame;
-  ShowState();
+  replay_.Play();
+  if (!replay_.Playing())
+    ShowState();
   emit stateReceived();
+}
+
+bool ClientSession::PlayToState(const std::string &text) {
+  if (lastState_.empty())
+    return false;
+  const std::optional<PlayerAction> own =
+      sent_.empty() ? std::nullopt : std::optional<PlayerAction>(sent_.front());
+  // Tried first on a copy, so that nothing is shown of a way that does not
+  // lead there; the same way again then gives the same steps to show.
+  Game tried = game_;
+  Generator triedGen = gen_;
+  QuietFrontEnd quiet(answers_);
+  Context trying{tried, quiet, triedGen};
+  if (!PlayTowards(trying, seat_, own, text))
+    return false;
+  paced_.SetAnswers(answers_);
+  Context shown{game_, paced_, gen_};
+  return PlayTowards(shown, seat_, own, text);
 }
 
 void ClientSession::ShowState() {
@@ -282,11 +332,28 @@ void ClientSession::SaveLastState() {
   }
 }
 
+void ClientSession::ChooseSpeed(ComputerSpeed speed) {
+  replay_.SetSpeed(speed);
+  windowMenus_->ShowSpeed(speed);
+}
+
+void ClientSession::ShowGameLog(bool open) {
+  windowMenus_->ShowGameLogOpen(open);
+  if (open && !log_->isVisible())
+    log_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
+  log_->setVisible(open);
+}
+
 bool ClientSession::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &window_ && event->type() == QEvent::Close) {
     leaving_ = true;
+    replay_.SkipToEnd();
     client_.Close();
+    log_->close();
   }
+  // A click shows the end of a replay at once and then acts.
+  if (event->type() == QEvent::MouseButtonPress && replay_.Playing())
+    replay_.SkipToEnd();
   return false;
 }
 

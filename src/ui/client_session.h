@@ -16,9 +16,15 @@
 #include "model/front_end.h"
 #include "net/game_client.h"
 #include "storage/settings.h"
+#include "ui/game_log.h"
 #include "ui/map_mouse.h"
+#include "ui/replay_view.h"
+#include "ui/state_replay.h"
+#include "ui/step_clock.h"
 #include "ui/trade_in_clicks.h"
+#include "ui/turn_replay.h"
 #include "ui/window_front_end.h"
+#include "ui/window_menus.h"
 
 class QWidget;
 
@@ -69,6 +75,9 @@ public:
   WindowFrontEnd &frontEnd() { return ui_; }
   MapGuide &guide() { return *guide_; }
   MapMouse &mapMouse() { return mouse_; }
+  TurnReplay &replay() { return replay_; }
+  GameLog &gameLog() { return *log_; }
+  WindowMenus &windowMenus() { return *windowMenus_; }
 
 signals:
   void stateReceived();
@@ -91,7 +100,12 @@ private:
 
   // Sends action when the player's turn waits; otherwise tells the player why not.
   void Act(const PlayerAction &action);
+  // Plays the way from the game shown to the state text came with, when it
+  // leads there exactly, for the replay to show; false when it does not.
+  bool PlayToState(const std::string &text);
   void ShowState();
+  void ChooseSpeed(ComputerSpeed speed);
+  void ShowGameLog(bool open);
   // Tells the player how the game ended for this window, offers to keep the
   // last state and lets the window go.
   void Finish(const std::string &text, const std::string &why);
@@ -106,6 +120,18 @@ private:
   std::string lastState_;
   SeatFrontEnd ui_;
   Context ctx_;
+  // The computer turns and the player's own clicks, played again here and
+  // shown at the player's own computer speed, with the game log.
+  TimerStepClock clock_;
+  TurnReplay replay_;
+  GameLog *log_;
+  WindowMenus *windowMenus_;
+  ReplayView replayView_;
+  ReplayFrontEnd paced_;
+  // The clicks sent and not yet answered by a state or a refusal, and the
+  // player's answers to the questions about the first of them.
+  std::deque<PlayerAction> sent_;
+  GivenAnswers answers_;
   MapMouse mouse_;
   TradeInClicks tradeInClicks_;
   MapGuide *guide_ = nullptr;

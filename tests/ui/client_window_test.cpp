@@ -31,6 +31,7 @@
 #include "play/startup.h"
 #include "storage/saved_game.h"
 #include "support/board_points.h"
+#include "support/manual_clock.h"
 #include "support/memory_settings_store.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
@@ -139,6 +140,8 @@ struct ClientTable {
       : h(host), window(std::make_unique<MainWindow>(QStringLiteral(KORDANTH_SOURCE_DATA_DIR))),
         session(new ClientSession(*window, host.base, settings)) {
     QObject::connect(session, &ClientSession::stateReceived, [this] { ++states; });
+    // Computer turns shown at once, unless a test chooses otherwise.
+    session->replay().SetSpeed(ComputerSpeed::Instant);
   }
 
   void Join() {
@@ -247,6 +250,60 @@ private slots:
     QVERIFY(c.session->OwnTurnWaits());
     CheckLabelsShowHost(c);
     QCOMPARE(c.Hint(), QStringLiteral("Your turn."));
+  }
+
+  // At the player's own computer speed the client plays the host's turns
+  // again from each state and shows them step by step, with the game log;
+  // a state that no play leads to is taken as it comes.
+  void theClientShowsTheHostsTurnsAtItsOwnPace() {
+    HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
+    h.host->Begin();
+    ClientTable c(h);
+    testing::ManualClock clock;
+    c.session->replay().SetClock(clock);
+    c.session->replay().SetSpeed(ComputerSpeed::Normal);
+    c.Join();
+    QVERIFY(c.session->windowMenus().speedAction(ComputerSpeed::Normal)->isVisible());
+    const auto playShown = [&] {
+      for (int step = 0; step < 1000 && c.session->replay().Playing(); ++step)
+        clock.Advance();
+      QVERIFY(!c.session->replay().Playing());
+    };
+
+    const int pool = h.game.Players[0].Pool;
+    for (int i = 0; i < pool; ++i) {
+      QTest::mouseClick(c.window->country(kCalifornia), Qt::LeftButton);
+      QVERIFY(c.WaitSynced());
+    }
+    // The exchange of dice is shown from the client's own play of it.
+    QTest::mouseClick(c.window->country(kAppalachia), Qt::LeftButton);
+    QVERIFY(c.WaitSynced());
+    QVERIFY(c.session->replay().Playing());
+    QCOMPARE(ExactSavedGameText(c.session->game(), h.gen), h.State());
+    playShown();
+    QVERIFY(c.session->gameLog().text().contains(QStringLiteral("Appalachia")));
+    CheckLabelsShowHost(c);
+
+    // The Dummy's turn, step by step.
+    const QString before = c.session->gameLog().text();
+    const std::size_t paused = clock.delays.size();
+    QTest::mouseClick(c.window->endButton(), Qt::LeftButton);
+    QVERIFY(c.WaitSynced());
+    QVERIFY(c.session->replay().Playing());
+    playShown();
+    QVERIFY(clock.delays.size() > paused);
+    QVERIFY(c.session->gameLog().text().size() > before.size());
+    CheckLabelsShowHost(c);
+    QCOMPARE(c.Hint(), QStringLiteral("Your turn."));
+
+    // The host's game changed by no click: the state is shown as it came.
+    SetArmies(h.game, kAppalachia, 9);
+    const QString logged = c.session->gameLog().text();
+    h.host->SendState();
+    QVERIFY(c.WaitSynced());
+    QVERIFY(!c.session->replay().Playing());
+    QCOMPARE(c.session->gameLog().text(), logged);
+    CheckLabelsShowHost(c);
   }
 
   // Seat 1, another remote seat whose player is away, plays first and holds
