@@ -204,7 +204,8 @@ void ClientSession::On(const GameSnapshot &snapshot) {
     Lost("the host sent a game that cannot be read: " + *refusal);
     return;
   }
-  if (!PlayToState(snapshot.savedGame)) {
+  played_ = PlayToState(snapshot.savedGame);
+  if (!played_) {
     replay_.SkipToEnd();
     auto &content = std::get<SavedGameContent>(reading);
     game_ = std::move(content.game);
@@ -253,13 +254,22 @@ void ClientSession::ShowState() {
 }
 
 void ClientSession::On(const QuestionAsked &question) {
+  replay_.SkipToEnd();
   const Answer answer =
       ui_.Message(question.text, question.caption, question.buttons, question.icon);
-  if (!finished_)
-    client_.Send(QuestionAnswer{answer});
+  if (finished_)
+    return;
+  answers_.Add(answer);
+  client_.Send(QuestionAnswer{answer});
 }
 
-void ClientSession::On(const ActionDenied &denied) { ui_.ShowHint(denied.reason); }
+// The click refused is the first one still waiting for the host.
+void ClientSession::On(const ActionDenied &denied) {
+  if (!sent_.empty())
+    sent_.pop_front();
+  answers_.Clear();
+  ui_.ShowHint(denied.reason);
+}
 
 void ClientSession::On(const SeatAway &away) {
   ui_.ShowHint("Waiting for " + SeatName(away.seat) + " to come back");
@@ -297,6 +307,7 @@ void ClientSession::Lost(const std::string &why) {
 
 void ClientSession::Finish(const std::string &text, const std::string &why) {
   finished_ = true;
+  replay_.SkipToEnd();
   if (lastState_.empty()) {
     ui_.Message(text, kAppTitle, Buttons::Ok, Icon::Information);
   } else if (ui_.Message(text + "\r\rSave the game as it stands?", kAppTitle, Buttons::YesNo,

@@ -64,6 +64,9 @@ public:
   int seat() const { return seat_; }
   // The exact saved-game text of the last state; empty before the first.
   const std::string &lastState() const { return lastState_; }
+  // Whether this window played its own way to the last state, and so showed
+  // it step by step, rather than taking it as it came.
+  bool playedLastState() const { return played_; }
   // Whether the game waits for this player's click.
   bool OwnTurnWaits() const;
 
@@ -136,6 +139,7 @@ private:
   TradeInClicks tradeInClicks_;
   MapGuide *guide_ = nullptr;
   GameClient client_;
+  bool played_ = false;
   bool finished_ = false;
   bool leaving_ = false;
 };

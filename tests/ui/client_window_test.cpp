@@ -278,6 +278,7 @@ private slots:
     // The exchange of dice is shown from the client's own play of it.
     QTest::mouseClick(c.window->country(kAppalachia), Qt::LeftButton);
     QVERIFY(c.WaitSynced());
+    QVERIFY(c.session->playedLastState());
     QVERIFY(c.session->replay().Playing());
     QCOMPARE(ExactSavedGameText(c.session->game(), h.gen), h.State());
     playShown();
@@ -289,6 +290,7 @@ private slots:
     const std::size_t paused = clock.delays.size();
     QTest::mouseClick(c.window->endButton(), Qt::LeftButton);
     QVERIFY(c.WaitSynced());
+    QVERIFY(c.session->playedLastState());
     QVERIFY(c.session->replay().Playing());
     playShown();
     QVERIFY(clock.delays.size() > paused);
@@ -301,6 +303,7 @@ private slots:
     const QString logged = c.session->gameLog().text();
     h.host->SendState();
     QVERIFY(c.WaitSynced());
+    QVERIFY(!c.session->playedLastState());
     QVERIFY(!c.session->replay().Playing());
     QCOMPARE(c.session->gameLog().text(), logged);
     CheckLabelsShowHost(c);
@@ -372,38 +375,49 @@ private slots:
   }
 
   // A question of the rules during our turn comes as the window's own
-  // message box; the button pressed is the answer the host goes on with.
+  // message box; the button pressed is the answer the host goes on with, and
+  // the answer the client plays the click again with.
   void aQuestionIsAskedInTheClientsWindow() {
-    HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
-    // Seat 0 in its main phase with nothing to place and California
-    // selected, next to its own British Columbia (6).
+    struct Case {
+      QMessageBox::StandardButton pressed;
+      int fromArmies, toArmies, freeMove;
+    };
     constexpr int kBritishColumbia = 6;
-    Player &player = h.game.Players[0];
-    h.game.Phase = GamePhase::Main;
-    player.StartArmiesLeft = 0;
-    player.Pool = 0;
-    SetArmies(h.game, kCalifornia, 5);
-    SetArmies(h.game, kBritishColumbia, 1);
-    player.Selected = kCalifornia;
-    player.Target = -1;
-    player.FreeMove = -1;
-    h.host->Begin();
-    ClientTable c(h);
-    c.Join();
-    ModalScript script;
-    script.Then([](QWidget *modal) {
-      QCOMPARE(modal->windowTitle(), QStringLiteral("Kordanth"));
-      QCOMPARE(static_cast<QMessageBox *>(modal)->icon(), QMessageBox::Question);
-      static_cast<QMessageBox *>(modal)->button(QMessageBox::Yes)->click();
-    });
-    QTest::mouseClick(c.window->country(kBritishColumbia), Qt::LeftButton);
-    QVERIFY(c.WaitSynced());
-    QVERIFY(script.finished());
-    QCOMPARE(script.seen, QStringList{QStringLiteral("Is this The Free Move?")});
-    QCOMPARE(Armies(h.game, kCalifornia), 4);
-    QCOMPARE(Armies(h.game, kBritishColumbia), 2);
-    QCOMPARE(h.game.Players[0].FreeMove, kBritishColumbia);
-    CheckLabelsShowHost(c);
+    const Case cases[] = {{QMessageBox::Yes, 4, 2, kBritishColumbia}, {QMessageBox::No, 5, 1, -1}};
+    for (const Case &each : cases) {
+      HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
+      // Seat 0 in its main phase with nothing to place and California
+      // selected, next to its own British Columbia.
+      Player &player = h.game.Players[0];
+      h.game.Phase = GamePhase::Main;
+      player.StartArmiesLeft = 0;
+      player.Pool = 0;
+      SetArmies(h.game, kCalifornia, 5);
+      SetArmies(h.game, kBritishColumbia, 1);
+      player.Selected = kCalifornia;
+      player.Target = -1;
+      player.FreeMove = -1;
+      h.host->Begin();
+      ClientTable c(h);
+      c.Join();
+      ModalScript script;
+      script.Then([&each](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Kordanth"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        box->button(each.pressed)->click();
+      });
+      QTest::mouseClick(c.window->country(kBritishColumbia), Qt::LeftButton);
+      QVERIFY(c.WaitSynced());
+      QVERIFY(script.finished());
+      QCOMPARE(script.seen, QStringList{QStringLiteral("Is this The Free Move?")});
+      QCOMPARE(Armies(h.game, kCalifornia), each.fromArmies);
+      QCOMPARE(Armies(h.game, kBritishColumbia), each.toArmies);
+      QCOMPARE(h.game.Players[0].FreeMove, each.freeMove);
+      QVERIFY(c.session->playedLastState());
+      CheckLabelsShowHost(c);
+    }
   }
 
   // The host leaves: one box tells so and offers to save; the file holds
