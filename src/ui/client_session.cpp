@@ -204,7 +204,9 @@ void ClientSession::On(const GameSnapshot &snapshot) {
     Lost("the host sent a game that cannot be read: " + *refusal);
     return;
   }
+  paced_.TakeHint();
   played_ = PlayToState(snapshot.savedGame);
+  ruleHint_ = paced_.TakeHint();
   if (!played_) {
     replay_.SkipToEnd();
     auto &content = std::get<SavedGameContent>(reading);
@@ -245,8 +247,10 @@ void ClientSession::ShowState() {
   ui_.ShowNewGame();
   ShowGameAsItStands(ctx_);
   ui_.UpdateCardsLabel(seat_);
+  // The rules' hint for the player's own refused click, as a local game
+  // shows it.
   if (OwnTurnWaits())
-    ui_.ShowHint("Your turn.");
+    ui_.ShowHint(ruleHint_.empty() ? "Your turn." : ruleHint_);
   else if (HumanTurnRunning(game_))
     ui_.ShowHint(SeatName(game_.Loop.WaitingSeat) + " is playing.");
   else

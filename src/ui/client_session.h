@@ -140,6 +140,7 @@ private:
   MapGuide *guide_ = nullptr;
   GameClient client_;
   bool played_ = false;
+  std::string ruleHint_;
   bool finished_ = false;
   bool leaving_ = false;
 };

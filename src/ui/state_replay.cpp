@@ -24,11 +24,13 @@ Answer GivenAnswers::Next(Buttons buttons) {
 bool PlayTowards(Context &ctx, int seat, const std::optional<PlayerAction> &own,
                  const std::string &target) {
   const auto reached = [&] { return ExactSavedGameText(ctx.game, ctx.gen) == target; };
-  if (reached())
-    return true;
+  // The own click first, also one the rules refuse: it changes nothing but
+  // has its hint to show.
   if (own) {
     if (ApplyRemoteAction(ctx, seat, *own))
       return false;
+  } else if (reached()) {
+    return true;
   } else if (HumanTurnRunning(ctx.game) && ctx.game.Loop.WaitingSeat != seat) {
     if (ApplyRemoteAction(ctx, ctx.game.Loop.WaitingSeat, PlayerAction{ActionKind::EndTurn}))
       return false;

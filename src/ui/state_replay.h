@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/front_end.h"
 #include "net/net_message.h"
@@ -58,9 +59,16 @@ public:
   Answer Message(const std::string &, const std::string &, Buttons buttons, Icon) override {
     return answers_.Next(buttons);
   }
+  void ShowHint(const std::string &text) override {
+    hint_ = text;
+    PacedFrontEnd::ShowHint(text);
+  }
+  // The last hint the rules gave since the last call.
+  std::string TakeHint() { return std::exchange(hint_, std::string()); }
 
 private:
   GivenAnswers answers_;
+  std::string hint_;
 };
 
 } // namespace kordanth

@@ -29,6 +29,7 @@
 #include "play/new_game.h"
 #include "play/round_loop.h"
 #include "play/startup.h"
+#include "play/turn_hints.h"
 #include "storage/saved_game.h"
 #include "support/board_points.h"
 #include "support/manual_clock.h"
@@ -202,9 +203,14 @@ private slots:
         QVERIFY(!menu->isVisible());
     }
 
-    // Placing, one army a click.
+    // Placing, one army a click; End Turn before that is refused by the
+    // rules, with their hint.
     const int pool = h.game.Players[0].Pool;
     QVERIFY(pool > 0);
+    QTest::mouseClick(c.window->endButton(), Qt::LeftButton);
+    QVERIFY(c.WaitSynced());
+    QCOMPARE(c.Hint(), QString::fromUtf8(kHintPlaceBeforeEnding));
+    QCOMPARE(h.game.Players[0].Pool, pool);
     for (int i = 0; i < pool; ++i) {
       QTest::mouseClick(c.window->country(kCalifornia), Qt::LeftButton);
       QVERIFY(c.WaitSynced());
