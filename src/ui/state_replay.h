@@ -51,7 +51,8 @@ private:
 };
 
 // Showing it: as a game played in this window is shown, except that the
-// questions, already answered on the host, are not put again.
+// questions, already answered on the host, are not put again, and no
+// statistics window opens at the end.
 class ReplayFrontEnd : public PacedFrontEnd {
 public:
   using PacedFrontEnd::PacedFrontEnd;
@@ -59,6 +60,9 @@ public:
   Answer Message(const std::string &, const std::string &, Buttons buttons, Icon) override {
     return answers_.Next(buttons);
   }
+  // The end of the game is told by the host's own message; Stats stays in
+  // the menu.
+  void ShowStatistics() override {}
   void ShowHint(const std::string &text) override {
     hint_ = text;
     PacedFrontEnd::ShowHint(text);

@@ -426,6 +426,40 @@ private slots:
     }
   }
 
+  // The click that wins the game: the client plays it again without the
+  // winner's box or the statistics window of a local game; the host's end
+  // of the game is told in one box, which offers to save.
+  void theEndOfTheGameIsToldOnce() {
+    HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
+    for (int country = 0; country < kCountries; ++country)
+      SetOwner(h.game, country, country == kAppalachia ? 1 : 0);
+    SetArmies(h.game, kCalifornia, 30);
+    SetArmies(h.game, kAppalachia, 1);
+    Player &player = h.game.Players[0];
+    h.game.Phase = GamePhase::Main;
+    h.game.FightTillDeath = true;
+    player.StartArmiesLeft = 0;
+    player.Pool = 0;
+    player.Selected = kCalifornia;
+    h.host->Begin();
+    ClientTable c(h);
+    c.Join();
+    QSignalSpy closed(c.session, &ClientSession::closed);
+    ModalScript script;
+    script.Press(QMessageBox::No);
+    QTest::mouseClick(c.window->country(kAppalachia), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return closed.count() == 1; }, kWaitMs));
+    QCOMPARE(closed.at(0).at(0).toString(), QStringLiteral("The game is over"));
+    QCOMPARE(script.seen,
+             QStringList{QStringLiteral("The game is over\n\nSave the game as it stands?")});
+    QCOMPARE(script.unexpected, 0);
+    QCOMPARE(c.session->lastState(), h.State());
+    QVERIFY(c.session->playedLastState());
+    QCOMPARE(c.window->country(kAppalachia)->text(),
+             ToDisplayText(CountryLabelText(h.game, kAppalachia)));
+    QCOMPARE(h.game.Countries[kAppalachia].Owner, 0);
+  }
+
   // The host leaves: one box tells so and offers to save; the file holds
   // the last state byte for byte and loads back as the same game.
   void theLastStateIsSavedAsAnExactSavedGame() {
