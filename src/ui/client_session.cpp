@@ -292,11 +292,11 @@ void ClientSession::On(const GameEnded &ended) {
 void ClientSession::Lost(const std::string &why) {
   if (finished_ || leaving_)
     return;
+  const std::string reason =
+      why.starts_with(kRefusedPrefix) ? why.substr(std::string(kRefusedPrefix).size()) : why;
   if (seat_ < 0 && lastState_.empty()) {
     // Never joined: the host's reason, and nothing else happens.
     finished_ = true;
-    const std::string reason =
-        why.starts_with(kRefusedPrefix) ? why.substr(std::string(kRefusedPrefix).size()) : why;
     ui_.Message("Could not join the game: " + reason + ".", kAppTitle, Buttons::Ok,
                 Icon::Exclamation);
     emit closed(QString::fromStdString(reason));
@@ -305,8 +305,8 @@ void ClientSession::Lost(const std::string &why) {
     return;
   }
   Finish(why.starts_with(kLostPrefix) ? "The host has left the game."
-                                      : "The game has ended: " + why + ".",
-         why);
+                                      : "The connection to the host has ended: " + reason + ".",
+         reason);
 }
 
 void ClientSession::Finish(const std::string &text, const std::string &why) {
