@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "play/human_turn.h"
+#include "play/round_loop.h"
 #include "ui/info_popup.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
@@ -23,12 +24,31 @@ MouseButton ToMouseButton(Qt::MouseButton button) {
   }
 }
 
+// The map acts only while a turn this window plays waits.
+MapReleases EngineReleases(Context &ctx, const std::function<void()> &afterAction,
+                           const std::function<bool()> &turnWaits) {
+  return {[&ctx, afterAction, turnWaits](int country, MouseButton button) {
+            if (!turnWaits())
+              return;
+            CountryMouseUp(ctx, country, button);
+            afterAction();
+          },
+          [&ctx, afterAction, turnWaits] {
+            if (!turnWaits())
+              return;
+            BackgroundClick(ctx);
+            afterAction();
+          }};
+}
+
 } // namespace
 
 MapMouse::MapMouse(MainWindow &window, Context &ctx, std::function<void()> afterAction,
                    std::function<bool()> turnWaits)
-    : window_(window), ctx_(ctx), afterAction_(std::move(afterAction)),
-      turnWaits_(std::move(turnWaits)), popup_(new InfoPopup(&window)) {
+    : MapMouse(window, ctx.game, EngineReleases(ctx, afterAction, turnWaits)) {}
+
+MapMouse::MapMouse(MainWindow &window, const Game &game, MapReleases releases)
+    : window_(window), game_(game), releases_(std::move(releases)), popup_(new InfoPopup(&window)) {
   for (int c = 0; c < kCountries; ++c)
     window.country(c)->installEventFilter(this);
   window.board()->installEventFilter(this);
@@ -49,31 +69,22 @@ bool MapMouse::eventFilter(QObject *watched, QEvent *event) {
   const MouseButton button = ToMouseButton(mouse->button());
   const bool release = event->type() == QEvent::MouseButtonRelease;
 
-  // The map acts only while a human turn waits: CurrentPlayer alone does not
-  // tell, it keeps naming a seat before the first game and after a game of
-  // computer seats, whose countries must not be played then.
-  const bool turnWaits = turnWaits_();
   if (watched == window_.board()) {
     // A release that a label passed on is not one on the bare map.
-    if (release && turnWaits && window_.board()->childAt(mouse->position().toPoint()) == nullptr) {
-      BackgroundClick(ctx_);
-      afterAction_();
-    }
+    if (release && window_.board()->childAt(mouse->position().toPoint()) == nullptr)
+      releases_.onMap();
     return false;
   }
   const int country = CountryOf(watched);
   if (country < 0)
     return false;
   if (!release) {
-    if (PopupOnPress(ctx_.game, button))
-      popup_->ShowFor(ctx_.game, country, &window_, window_.country(country));
+    if (PopupOnPress(game_, button))
+      popup_->ShowFor(game_, country, &window_, window_.country(country));
     return true;
   }
   popup_->hide();
-  if (turnWaits) {
-    CountryMouseUp(ctx_, country, button);
-    afterAction_();
-  }
+  releases_.onCountry(country, button);
   return true;
 }
 

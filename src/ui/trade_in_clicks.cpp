@@ -6,12 +6,15 @@
 
 namespace kordanth {
 
-TradeInClicks::TradeInClicks(MainWindow &window, Context &ctx, std::function<bool()> turnWaits) {
+TradeInClicks::TradeInClicks(MainWindow &window, Context &ctx, std::function<bool()> turnWaits)
+    : TradeInClicks(window, [&ctx, turnWaits] {
+        if (turnWaits())
+          TradeInNow(ctx);
+      }) {}
+
+TradeInClicks::TradeInClicks(MainWindow &window, std::function<void()> clicked) {
   for (OutlinedLabel *label : {window.cardsTitle(), window.cardsLabel(), window.tradesLabel()})
-    connect(label, &OutlinedLabel::clicked, this, [&ctx, turnWaits] {
-      if (turnWaits())
-        TradeInNow(ctx);
-    });
+    connect(label, &OutlinedLabel::clicked, this, clicked);
 }
 
 } // namespace kordanth

@@ -1,6 +1,7 @@
 // A left click on "Cards Possesed:", on the hand or on the trade-in count
 // trades the playing human seat's sets in at once, while a turn this window
-// plays waits (turnWaits; by default any human turn).
+// plays waits (turnWaits; by default any human turn), or hands the click to
+// whoever acts on it.
 #pragma once
 
 #include <QObject>
@@ -13,11 +14,13 @@ namespace kordanth {
 
 class MainWindow;
 
-// The clicks reach ctx for as long as this lives, and no longer.
 class TradeInClicks : public QObject {
 public:
+  // The clicks reach ctx for as long as this lives, and no longer.
   TradeInClicks(
       MainWindow &window, Context &ctx, std::function<bool()> turnWaits = [] { return true; });
+  // Each click calls clicked instead.
+  TradeInClicks(MainWindow &window, std::function<void()> clicked);
 };
 
 } // namespace kordanth
