@@ -14,6 +14,7 @@
 #include "play/statistics.h"
 #include "storage/saved_game.h"
 #include "ui/battle_panel.h"
+#include "ui/client_session.h"
 #include "ui/host_dialog.h"
 #include "ui/key_table_keys.h"
 #include "ui/main_window.h"
@@ -87,6 +88,10 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
   connect(hosting_.get(), &NetworkHosting::actionApplied, this, &GameSession::AfterRemoteAction);
   connect(hosting_.get(), &NetworkHosting::takeOverChosen, this, &GameSession::TakeOver);
   connect(networkMenus_->hostAction(), &QAction::triggered, this, &GameSession::ShowHostDialog);
+  // The joined game has a window of its own; this one's game stays as it is.
+  connect(networkMenus_->joinAction(), &QAction::triggered, this, [this] {
+    JoinNetworkGameFromWindow(&window_, window_.dataFolder(), ctx_.game, settings_);
+  });
   window.installEventFilter(this);
 }
 

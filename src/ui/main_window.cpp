@@ -30,7 +30,8 @@ const QColor kLightOrange(255, 192, 128);
 
 } // namespace
 
-MainWindow::MainWindow(const QString &dataFolder, QWidget *parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const QString &dataFolder, QWidget *parent)
+    : QMainWindow(parent), dataFolder_(dataFolder) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(kAppTitle));
   const QDir folder(dataFolder);

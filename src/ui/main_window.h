@@ -25,6 +25,8 @@ public:
   // dataFolder holds the map picture.
   explicit MainWindow(const QString &dataFolder, QWidget *parent = nullptr);
 
+  // The folder the map picture came from, for another window of the same map.
+  const QString &dataFolder() const { return dataFolder_; }
   MapBoard *board() const { return board_; }
   OutlinedLabel *remark() const { return remark_; }
   OutlinedLabel *fightStyle() const { return fightStyle_; }
@@ -51,6 +53,7 @@ private:
   void BuildStatusLabels();
   void BuildCountryLabels();
 
+  QString dataFolder_;
   MapBoard *board_ = nullptr;
   OutlinedLabel *remark_ = nullptr;
   OutlinedLabel *fightStyle_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/network_hosting.h"
 
+#include "play/human_turn.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 
 #include "net/game_host.h"
 #include "net/host_front_end.h"
+#include "play/human_turn.h"
 #include "play/round_loop.h"
 #include "ui/main_window.h"
 
@@ -79,7 +82,9 @@ std::optional<quint16> NetworkHosting::Port() const {
 }
 
 void NetworkHosting::SendState() {
-  if (!host_ || over_)
+  // A turn that has just ended is no place to read a game from: the round
+  // loop goes on first, and the turn it plays sends the state.
+  if (!host_ || over_ || HumanTurnEnded(ctx_.game))
     return;
   host_->SendState();
   if (!ctx_.game.Loop.Running) {

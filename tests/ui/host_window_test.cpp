@@ -21,6 +21,7 @@
 #include "net/game_client.h"
 #include "net/join_code.h"
 #include "play/round_loop.h"
+#include "storage/saved_game.h"
 #include "support/memory_settings_store.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
@@ -65,7 +66,9 @@ public:
   void Leave() { client_.Close(); }
 
   int seat = -1;
-  int states = 0;
+  // Every state the host sent, in order.
+  std::vector<std::string> snapshots;
+  int states() const { return static_cast<int>(snapshots.size()); }
   std::optional<std::string> ended;
   bool closed = false;
 
@@ -73,8 +76,8 @@ private:
   void Heard(const HostMessage &message) {
     if (const auto *given = std::get_if<SeatGiven>(&message))
       seat = given->seat;
-    else if (std::holds_alternative<GameSnapshot>(message))
-      ++states;
+    else if (const auto *snapshot = std::get_if<GameSnapshot>(&message))
+      snapshots.push_back(snapshot->savedGame);
     else if (const auto *over = std::get_if<GameEnded>(&message))
       ended = over->result;
     else if (const auto *question = std::get_if<QuestionAsked>(&message))
@@ -137,7 +140,7 @@ private slots:
     QCOMPARE(AwayText(t), QStringLiteral("Waiting for Player 1 to join"));
 
     RemotePlayer player(*t.session->hostingPort());
-    QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states() == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!AwayShown(t), kWait);
 
     // The whole pool, one army per click, on its own California.
@@ -149,7 +152,7 @@ private slots:
       QVERIFY(LabelShowsTheGame(t, kCalifornia));
     }
     QCOMPARE(game.Players[0].Pool, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(player.states, 1 + pool, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(player.states(), 1 + pool, kWait);
 
     // California, where the armies went, stays selected: an attack on the
     // enemy Manitoba, one exchange.
@@ -160,16 +163,22 @@ private slots:
                              kWait);
     QVERIFY(LabelShowsTheGame(t, kCalifornia));
     QVERIFY(LabelShowsTheGame(t, kManitoba));
-    QTRY_VERIFY_WITH_TIMEOUT(player.states >= 2 + pool, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player.states() >= 2 + pool, kWait);
 
     // End Turn: the Dummy plays and the remote seat's next turn waits.
-    const int statesBeforeEnd = player.states;
+    const int statesBeforeEnd = player.states();
     const int turns = game.Loop.TurnsPlayed;
     player.EndTurn();
     QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed >= turns + 2 && HumanTurnRunning(game), kWait);
     QCOMPARE(game.Loop.WaitingSeat, 0);
     QCOMPARE(game.Round, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(player.states > statesBeforeEnd, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player.states() > statesBeforeEnd, kWait);
+    // Every state sent is a game the player's program can read and go on with.
+    for (const std::string &state : player.snapshots) {
+      const SavedGameReading reading = ParseSavedGame(state, game);
+      const auto *refusal = std::get_if<std::string>(&reading);
+      QVERIFY2(!refusal, refusal ? refusal->c_str() : "");
+    }
   }
 
   void theWindowDoesNotActForARemoteSeat() {
@@ -198,7 +207,7 @@ private slots:
     Game &game = t.game;
     const quint16 port = *t.session->hostingPort();
     auto player = std::make_unique<RemotePlayer>(port);
-    QTRY_VERIFY_WITH_TIMEOUT(player->seat == 0 && player->states == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->seat == 0 && player->states() == 1, kWait);
     player->Release(kCalifornia);
     QTRY_COMPARE_WITH_TIMEOUT(Armies(game, kCalifornia), 4, kWait);
 
@@ -208,7 +217,7 @@ private slots:
 
     // Back with the code: the same seat, and the game as it stands.
     player = std::make_unique<RemotePlayer>(port);
-    QTRY_VERIFY_WITH_TIMEOUT(player->seat == 0 && player->states == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player->seat == 0 && player->states() == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!AwayShown(t), kWait);
     QCOMPARE(Armies(game, kCalifornia), 4);
 
@@ -247,7 +256,7 @@ private slots:
     QCOMPARE(game.Loop.WaitingSeat, 0);
 
     RemotePlayer player(*t.session->hostingPort());
-    QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states >= 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states() >= 1, kWait);
     t.window->close();
     QTRY_VERIFY_WITH_TIMEOUT(player.ended.has_value(), kWait);
     QCOMPARE(*player.ended, std::string("the host ended the game"));
