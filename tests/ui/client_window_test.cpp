@@ -36,6 +36,7 @@
 #include "support/memory_settings_store.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
+#include "support/remote_seat.h"
 #include "ui/client_session.h"
 #include "ui/display_conversions.h"
 #include "ui/info_popup.h"
@@ -56,7 +57,7 @@ using testing::PlayingTable;
 
 namespace {
 
-constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+constexpr const char *kCode = testing::kHostCode;
 // The same code as a player might type it.
 constexpr const char *kTypedCode = "7kq2 mx4d 0prt v9hc";
 constexpr int kWaitMs = 5000;

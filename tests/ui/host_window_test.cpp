@@ -25,6 +25,7 @@
 #include "support/memory_settings_store.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
+#include "support/remote_seat.h"
 #include "ui/display_conversions.h"
 #include "ui/host_dialog.h"
 #include "ui/network_hosting.h"
@@ -37,10 +38,11 @@ namespace kordanth {
 using testing::MemorySettingsStore;
 using testing::ModalScript;
 using testing::PlayingTable;
+using testing::RemoteSeatZero;
 
 namespace {
 
-constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+constexpr const char *kCode = testing::kHostCode;
 constexpr int kWait = 5000;
 
 // Seat 0 holds the even countries, seat 1 the odd ones. California (4, seat
@@ -99,17 +101,6 @@ bool LabelShowsTheGame(const PlayingTable &t, int country) {
   const Country &place = t.game.Countries[static_cast<std::size_t>(country)];
   return t.window->country(country)->text() ==
          ToDisplayText(CountryLabelText(t.game, place.Owner, place.Armies));
-}
-
-HostChoice RemoteSeatZero(bool keepBoard) {
-  HostChoice choice;
-  choice.types = {PlayerType::Human, PlayerType::Dummy, PlayerType::None, PlayerType::None,
-                  PlayerType::None,  PlayerType::None,  PlayerType::None};
-  choice.remote[0] = true;
-  choice.port = 0;
-  choice.code = kCode;
-  choice.keepBoard = keepBoard;
-  return choice;
 }
 
 // The board's game (seat 0 against a Dummy, 3 armies everywhere, seat 0's

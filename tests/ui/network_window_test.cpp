@@ -21,6 +21,7 @@
 #include "storage/saved_game.h"
 #include "support/memory_settings_store.h"
 #include "support/playing_table.h"
+#include "support/remote_seat.h"
 #include "ui/client_session.h"
 #include "ui/main_window.h"
 #include "ui/network_hosting.h"
@@ -30,7 +31,7 @@ namespace kordanth {
 
 namespace {
 
-constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+constexpr const char *kCode = testing::kHostCode;
 constexpr std::string_view kClientRole = "--client-window";
 constexpr int kWait = 30000;
 
@@ -139,17 +140,6 @@ private:
 // Seat 0 holds the even countries, seat 1 the odd ones.
 int ByParity(int country) { return country % 2; }
 
-HostChoice RemoteSeatZero() {
-  HostChoice choice;
-  choice.types = {PlayerType::Human, PlayerType::Dummy, PlayerType::None, PlayerType::None,
-                  PlayerType::None,  PlayerType::None,  PlayerType::None};
-  choice.remote[0] = true;
-  choice.port = 0;
-  choice.code = kCode;
-  choice.keepBoard = true;
-  return choice;
-}
-
 } // namespace
 
 class NetworkWindowTest : public QObject {
@@ -162,7 +152,7 @@ private slots:
 void NetworkWindowTest::RemotePlayersMouseTurnShowsOnTheHostsBoard() {
   testing::PlayingTable t;
   t.PlayFrom(ByParity, 3);
-  const std::optional<std::string> error = t.session->HostGame(RemoteSeatZero());
+  const std::optional<std::string> error = t.session->HostGame(testing::RemoteSeatZero(true));
   QVERIFY2(!error, error ? error->c_str() : "");
   const int turnsBefore = t.game.Loop.TurnsPlayed;
 
