@@ -1,7 +1,5 @@
 #include "ui/network_hosting.h"
 
-#include "play/human_turn.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,14 +15,19 @@ namespace kordanth {
 
 NetworkHosting::NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &front)
     : ctx_(ctx), front_(front), awayBar_(new QWidget(&window)), awayText_(new QLabel(awayBar_)),
+      joinText_(new QLabel(awayBar_)),
       takeOver_(new QPushButton(QStringLiteral("Computer Takes Over"), awayBar_)) {
   awayBar_->setObjectName(QStringLiteral("AwayBar"));
   awayText_->setObjectName(QStringLiteral("AwayText"));
+  // What the players who are still to come need, to copy from.
+  joinText_->setObjectName(QStringLiteral("JoinText"));
+  joinText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   takeOver_->setObjectName(QStringLiteral("TakeOverButton"));
   takeOver_->setToolTip(QStringLiteral("A Hard computer player plays this seat from now on"));
   auto *row = new QHBoxLayout(awayBar_);
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(awayText_);
+  row->addWidget(joinText_);
   row->addWidget(takeOver_);
   window.statusBar()->addPermanentWidget(awayBar_);
   awayBar_->hide();
@@ -45,6 +48,8 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
   remote_ = remote;
   joined_ = {};
   over_ = false;
+  joinText_->setText(
+      QStringLiteral("(port %1, code %2)").arg(host_->Port()).arg(QString::fromStdString(code)));
   connect(host_, &GameHost::ActionApplied, this, &NetworkHosting::actionApplied);
   connect(host_, &GameHost::SeatsChanged, this, &NetworkHosting::ShowAway);
   return std::nullopt;

@@ -69,6 +69,8 @@ public:
 
   QWidget *awayBar() const { return awayBar_; }
   QLabel *awayText() const { return awayText_; }
+  // The port and the join code, beside the waiting text.
+  QLabel *joinText() const { return joinText_; }
   QPushButton *takeOverButton() const { return takeOver_; }
 
 signals:
@@ -91,6 +93,7 @@ private:
   bool over_ = false;
   QWidget *awayBar_ = nullptr;
   QLabel *awayText_ = nullptr;
+  QLabel *joinText_ = nullptr;
   QPushButton *takeOver_ = nullptr;
 };
 

@@ -129,6 +129,9 @@ private slots:
     Game &game = t.game;
     QTRY_VERIFY_WITH_TIMEOUT(AwayShown(t), kWait);
     QCOMPARE(AwayText(t), QStringLiteral("Waiting for Player 1 to join"));
+    // Beside it, what the players still to come need.
+    QCOMPARE(t.session->hosting().joinText()->text(),
+             QStringLiteral("(port %1, code %2)").arg(*t.session->hostingPort()).arg(kCode));
 
     RemotePlayer player(*t.session->hostingPort());
     QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states() == 1, kWait);
