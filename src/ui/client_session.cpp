@@ -244,7 +244,10 @@ bool ClientSession::PlayToState(const std::string &text) {
 
 void ClientSession::ShowState() {
   mouse_.popup()->hide();
-  ui_.ShowNewGame();
+  // A state this window played its way to has shown its dice as a local
+  // game does, and they stay; one taken as it came starts the panels afresh.
+  if (!played_)
+    ui_.ShowNewGame();
   ShowGameAsItStands(ctx_);
   ui_.UpdateCardsLabel(seat_);
   // The rules' hint for the player's own refused click, as a local game

@@ -37,6 +37,7 @@
 #include "support/modal_script.h"
 #include "support/playing_table.h"
 #include "support/remote_seat.h"
+#include "ui/battle_panel.h"
 #include "ui/client_session.h"
 #include "ui/display_conversions.h"
 #include "ui/info_popup.h"
@@ -290,6 +291,8 @@ private slots:
     QCOMPARE(ExactSavedGameText(c.session->game(), h.gen), h.State());
     playShown();
     QVERIFY(c.session->gameLog().text().contains(QStringLiteral("Appalachia")));
+    // Once shown, the throw stays on the board, as after a local attack.
+    QVERIFY(c.window->findChild<BattlePanel *>()->dice().Thrown);
     CheckLabelsShowHost(c);
 
     // The Dummy's turn, step by step.
