@@ -18,10 +18,6 @@ namespace kordanth {
 
 namespace {
 
-Answer FirstButton(Buttons buttons) {
-  return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-}
-
 class HeadlessClient {
 public:
   HeadlessClient(const Game &base, int waitSeconds) : base_(base) {

@@ -18,6 +18,12 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Exclamation, Question, Critical };
 enum class Answer { Ok, Cancel, Yes, No };
 
+// The first button a question offers: how a front end with nobody to ask
+// answers it.
+inline Answer FirstButton(Buttons buttons) {
+  return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+}
+
 inline constexpr const char *kAppTitle = "Kordanth";
 
 class FrontEnd {
@@ -92,7 +98,7 @@ public:
   void SetFightType(const std::string &) override {}
   void SyncMenus() override {}
   Answer Message(const std::string &, const std::string &, Buttons buttons, Icon) override {
-    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    return FirstButton(buttons);
   }
   bool ChooseSeats(std::array<PlayerType, kSeats> &) override { return true; }
   void ShowStatistics() override {}

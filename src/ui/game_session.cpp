@@ -41,6 +41,11 @@ bool MayReplaceGame(Command command) {
   }
 }
 
+// A game on the board that hosting may go on with.
+bool BoardGameGoesOn(const Game &game) {
+  return game.Loop.Running && GameUnderWay(game) && !game.ScenarioMode;
+}
+
 } // namespace
 
 GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
@@ -108,7 +113,7 @@ std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
   if (std::none_of(choice.remote.begin(), choice.remote.end(), [](bool remote) { return remote; }))
     return "choose Remote for at least one seat";
   if (choice.keepBoard) {
-    if (!game.Loop.Running || !GameUnderWay(game) || game.ScenarioMode)
+    if (!BoardGameGoesOn(game))
       return "no game is under way on the board";
     for (int seat = 0; seat < kSeats; ++seat) {
       if (choice.remote[static_cast<std::size_t>(seat)] &&
@@ -152,8 +157,7 @@ void GameSession::ShowHostDialog() {
     return;
   }
   const Game &game = ctx_.game;
-  HostDialog dialog(game, game.Loop.Running && GameUnderWay(game) && !game.ScenarioMode,
-                    windowSettings_.networkPort, *code, &window_);
+  HostDialog dialog(game, BoardGameGoesOn(game), windowSettings_.networkPort, *code, &window_);
   if (dialog.exec() != QDialog::Accepted)
     return;
   const HostChoice choice = dialog.choice();

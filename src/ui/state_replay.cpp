@@ -15,7 +15,7 @@ constexpr int kMostTurns = 64;
 
 Answer GivenAnswers::Next(Buttons buttons) {
   if (answers_.empty())
-    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    return FirstButton(buttons);
   const Answer answer = answers_.front();
   answers_.pop_front();
   return answer;

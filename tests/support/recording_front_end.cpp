@@ -4,10 +4,6 @@ namespace kordanth::testing {
 
 namespace {
 
-Answer FirstButton(Buttons buttons) {
-  return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-}
-
 std::optional<std::string> NextPath(std::deque<std::string> &paths) {
   if (paths.empty())
     return std::nullopt;
