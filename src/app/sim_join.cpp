@@ -9,9 +9,9 @@
 
 #include "app/sim_network.h"
 #include "net/game_client.h"
+#include "net/remote_action.h"
 #include "net/simple_policy.h"
 #include "net/state_hash.h"
-#include "play/round_loop.h"
 #include "storage/saved_game.h"
 
 namespace kordanth {
@@ -49,8 +49,7 @@ private:
     }
     state_ = snapshot.savedGame;
     const Game &game = std::get<SavedGameContent>(reading).game;
-    if (seat_ < 0 || !HumanTurnRunning(game) || game.Loop.WaitingSeat != seat_ ||
-        game.CurrentPlayer != seat_)
+    if (!SeatsTurnWaits(game, seat_))
       return;
     // A new turn is one that begins after another number of turns played.
     if (game.Loop.TurnsPlayed != turn_) {

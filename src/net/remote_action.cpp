@@ -5,8 +5,13 @@
 
 namespace kordanth {
 
+bool SeatsTurnWaits(const Game &game, int seat) {
+  return seat >= 0 && HumanTurnRunning(game) && game.Loop.WaitingSeat == seat &&
+         game.CurrentPlayer == seat;
+}
+
 std::optional<std::string> RemoteTurnProblem(const Game &game, int seat) {
-  if (!HumanTurnRunning(game) || game.Loop.WaitingSeat != seat || game.CurrentPlayer != seat)
+  if (!SeatsTurnWaits(game, seat))
     return "it is not the turn of Player " + std::to_string(seat + 1);
   if (game.ScenarioMode)
     return std::string("a scenario is not built over the network");

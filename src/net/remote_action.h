@@ -12,6 +12,9 @@
 
 namespace kordanth {
 
+// The game waits for seat's own human turn: the one moment its player acts.
+bool SeatsTurnWaits(const Game &game, int seat);
+
 // Why seat may not act now, or nothing when it may.
 std::optional<std::string> RemoteTurnProblem(const Game &game, int seat);
 

@@ -11,6 +11,7 @@
 #include "cards/cards.h"
 #include "model/number_text.h"
 #include "net/join_code.h"
+#include "net/remote_action.h"
 #include "play/game_display.h"
 #include "play/human_turn.h"
 #include "play/round_loop.h"
@@ -164,8 +165,7 @@ void ClientSession::Join(const QString &address, quint16 port, const std::string
 }
 
 bool ClientSession::OwnTurnWaits() const {
-  return !finished_ && seat_ >= 0 && !lastState_.empty() && HumanTurnRunning(game_) &&
-         game_.Loop.WaitingSeat == seat_ && game_.CurrentPlayer == seat_;
+  return !finished_ && !lastState_.empty() && SeatsTurnWaits(game_, seat_);
 }
 
 void ClientSession::Act(const PlayerAction &action) {
