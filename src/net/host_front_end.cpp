@@ -8,7 +8,7 @@ Answer HostFrontEnd::Message(const std::string &text, const std::string &caption
                              Icon icon) {
   const int seat = game_.Loop.WaitingSeat;
   if (HumanTurnRunning(game_) && remote_[static_cast<std::size_t>(seat)]) {
-    if (auto answer = ask_(seat, QuestionAsked{buttons, icon, caption, text}))
+    if (auto answer = answer_(seat))
       return *answer;
   }
   return local_.Message(text, caption, buttons, icon);

@@ -1,7 +1,7 @@
 // The host's front end: everything goes to the front end of the host's own
 // program, except the questions the rules put while a remote seat's turn
-// waits, which are asked on that player's machine. The remote seats may
-// change as players come and go; with none it is the local front end alone.
+// waits, which that seat's player answers. The remote seats may change as
+// players come and go; with none it is the local front end alone.
 #pragma once
 
 #include <array>
@@ -9,17 +9,18 @@
 #include <optional>
 
 #include "model/front_end.h"
-#include "net/net_message.h"
 
 namespace kordanth {
 
 class HostFrontEnd : public FrontEnd {
 public:
-  // Asks seat's player; nothing when no answer will come (the host stops).
-  using Asker = std::function<std::optional<Answer>(int seat, const QuestionAsked &question)>;
+  // The answer seat's player gave to the question; nothing when the host's
+  // own front end is to answer it.
+  using PlayersAnswer = std::function<std::optional<Answer>(int seat)>;
 
-  HostFrontEnd(const Game &game, FrontEnd &local, std::array<bool, kSeats> remote, Asker ask)
-      : game_(game), local_(local), remote_(remote), ask_(std::move(ask)) {}
+  HostFrontEnd(const Game &game, FrontEnd &local, std::array<bool, kSeats> remote,
+               PlayersAnswer answer)
+      : game_(game), local_(local), remote_(remote), answer_(std::move(answer)) {}
 
   // Which seats are played from another machine from now on.
   void SetRemote(const std::array<bool, kSeats> &remote) { remote_ = remote; }
@@ -66,7 +67,7 @@ private:
   const Game &game_;
   FrontEnd &local_;
   std::array<bool, kSeats> remote_;
-  Asker ask_;
+  PlayersAnswer answer_;
 };
 
 } // namespace kordanth

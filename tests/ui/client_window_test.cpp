@@ -105,9 +105,8 @@ public:
     game.FortifyAtStart = false;
     game.DisplayLog = false;
     game.FightTillDeath = false;
-    front = std::make_unique<HostFrontEnd>(
-        game, local, remote,
-        [this](int asked, const QuestionAsked &question) { return host->Ask(asked, question); });
+    front = std::make_unique<HostFrontEnd>(game, local, remote,
+                                           [this](int seat) { return host->GivenAnswer(seat); });
     ctx = std::make_unique<Context>(Context{game, *front, gen});
     StartGame(*ctx, true);
     game.TurnOrder = order;
