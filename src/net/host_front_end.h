@@ -1,7 +1,8 @@
 // The host's front end: everything goes to the front end of the host's own
 // program, except the questions the rules put while a remote seat's turn
-// waits, which that seat's player answers. The remote seats may change as
-// players come and go; with none it is the local front end alone.
+// waits, which that seat's player answers, and a remote seat's hand, which
+// only its player sees. The remote seats may change as players come and go;
+// with none it is the local front end alone.
 #pragma once
 
 #include <array>
@@ -30,7 +31,8 @@ public:
   void UpdateAllDisplay() override { local_.UpdateAllDisplay(); }
   void UpdateStats(int seat) override { local_.UpdateStats(seat); }
   void UpdateAllocation(int seat) override { local_.UpdateAllocation(seat); }
-  void UpdateCardsLabel(int seat) override { local_.UpdateCardsLabel(seat); }
+  // A remote seat's hand shows as a computer seat's does: the trade-ins only.
+  void UpdateCardsLabel(int seat) override;
   void UpdateFightStyle(int seat) override { local_.UpdateFightStyle(seat); }
   void SetCountryFrame(int country, bool framed) override {
     local_.SetCountryFrame(country, framed);

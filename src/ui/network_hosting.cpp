@@ -57,6 +57,9 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
 
 void NetworkHosting::Begin() {
   front_.SetRemote(remote_);
+  // The board's game may be in a remote seat's turn, whose hand shows.
+  if (HumanTurnRunning(ctx_.game))
+    front_.UpdateCardsLabel(ctx_.game.Loop.WaitingSeat);
   host_->Begin();
   ShowAway();
 }

@@ -248,6 +248,45 @@ private slots:
     QCOMPARE(late.seat, -1);
   }
 
+  // A remote seat's hand is its player's: the host's window shows the
+  // trade-ins only, as for a computer seat, from the moment hosting begins
+  // in that seat's turn, after its player's clicks, in its next turn and
+  // while its player is away.
+  void theHostsWindowDoesNotShowARemoteSeatsCards() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &game = t.game;
+    game.Players[0].Pool = 0;
+    DrawCard(t.ctx(), 0);
+    DrawCard(t.ctx(), 0);
+    t.ctx().ui.UpdateCardsLabel(0);
+    // Played here, the hand shows.
+    QCOMPARE(t.window->cardsLabel()->text(), ToDisplayText(HandText(game, 0)));
+    QVERIFY(!t.window->cardsLabel()->text().isEmpty());
+    const auto handHidden = [&] {
+      return t.window->cardsLabel()->text().isEmpty() &&
+             t.window->tradesLabel()->text() == QString::number(game.TradeInCount);
+    };
+
+    QVERIFY(!t.session->HostGame(RemoteSeatZero(true)));
+    QVERIFY(handHidden());
+    RemotePlayer player(*t.session->hostingPort());
+    QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states() == 1, kWait);
+    player.TradeIn(); // two cards make no set; the labels are drawn again
+    QTRY_COMPARE_WITH_TIMEOUT(player.states(), 2, kWait);
+    QVERIFY(handHidden());
+
+    const int turns = game.Loop.TurnsPlayed;
+    player.EndTurn();
+    QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed >= turns + 2 && HumanTurnRunning(game), kWait);
+    QCOMPARE(game.Loop.WaitingSeat, 0);
+    QCOMPARE(game.HandSize[0], 2);
+    QVERIFY(handHidden());
+    player.Leave();
+    QTRY_VERIFY_WITH_TIMEOUT(AwayShown(t), kWait);
+    QVERIFY(handHidden());
+  }
+
   // A question for the remote player holds nothing on the host: the click
   // waits, with the game as it was, through a drop and a rejoin; the answer
   // applies it; and New Game from the host's keys while a question waits
