@@ -166,13 +166,11 @@ int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
     remote[static_cast<std::size_t>(seat)] =
         seats[static_cast<std::size_t>(seat)] == PlayerType::Human;
   }
-  GameHost *asked = nullptr;
-  HostFrontEnd ui(game, local, remote, [&asked](int seat, const QuestionAsked &question) {
-    return asked->Ask(seat, question);
-  });
+  GameHost *players = nullptr;
+  HostFrontEnd ui(game, local, remote, [&players](int seat) { return players->GivenAnswer(seat); });
   Context ctx{game, ui, gen};
   GameHost host(ctx, code, remote);
-  asked = &host;
+  players = &host;
   if (auto error = host.Listen(QHostAddress::Any, static_cast<quint16>(*options.hostPort))) {
     std::fprintf(stderr, "kordanth-sim: %s\n", error->c_str());
     return 1;

@@ -1,8 +1,6 @@
 #include "net/game_host.h"
 
-#include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
 #include <QWebSocket>
 #include <vector>
 
@@ -80,35 +78,23 @@ void GameHost::CloseAll() {
   }
 }
 
-std::optional<Answer> GameHost::Ask(int seat, const QuestionAsked &question) {
-  if (stopped_)
+std::optional<Answer> GameHost::GivenAnswer(int seat) {
+  if (!applying_ || applying_->seat != seat)
     return std::nullopt;
-  pending_ = Pending{seat, question, std::nullopt};
-  if (QWebSocket *socket = players_[static_cast<std::size_t>(seat)])
-    Send(socket, question);
-  QEventLoop waiting;
-  const auto wake = connect(this, &GameHost::SeatsChanged, &waiting, [&] {
-    if (stopped_ || pending_->answer || pending_->givenUp)
-      waiting.quit();
-  });
-  while (!stopped_ && !pending_->answer && !pending_->givenUp)
-    waiting.exec();
-  disconnect(wake);
-  const std::optional<Answer> answer = pending_->answer;
-  pending_.reset();
-  return answer;
+  return applying_->answers.Take();
 }
 
 void GameHost::Stop() {
   stopped_ = true;
+  held_.reset();
   server_.close();
   emit SeatsChanged();
 }
 
 void GameHost::GiveUpSeat(int seat) {
   remote_[static_cast<std::size_t>(seat)] = false;
-  if (pending_ && pending_->seat == seat)
-    pending_->givenUp = true;
+  if (held_ && held_->seat == seat)
+    held_.reset();
   if (QWebSocket *socket = players_[static_cast<std::size_t>(seat)]) {
     players_[static_cast<std::size_t>(seat)] = nullptr;
     connections_[socket] = -1;
@@ -132,7 +118,7 @@ void GameHost::Accept() {
 
 void GameHost::Received(QWebSocket *socket, const QByteArray &bytes) {
   const auto found = connections_.find(socket);
-  if (found == connections_.end())
+  if (stopped_ || found == connections_.end())
     return;
   const int seat = found->second;
   const auto parsed = ParseClientMessage(
@@ -150,14 +136,7 @@ void GameHost::Received(QWebSocket *socket, const QByteArray &bytes) {
   } else if (seat < 0) {
     Refuse(socket, "join with the code first");
   } else if (const auto *action = std::get_if<PlayerAction>(&message)) {
-    // Applied once this socket's signal has returned: a question the click
-    // raises waits for its answer on this same socket, which delivers no
-    // message while it is still inside the signal of the last one.
-    QTimer::singleShot(0, this,
-                       [this, guard = QPointer<QWebSocket>(socket), seat, click = *action] {
-                         if (guard)
-                           Acted(guard, seat, click);
-                       });
+    Acted(socket, seat, *action);
   } else {
     Answered(socket, seat, std::get<QuestionAnswer>(message));
   }
@@ -185,39 +164,51 @@ void GameHost::Joined(QWebSocket *socket, const JoinRequest &join) {
   Send(socket, SeatGiven{*seat});
   if (begun_)
     Send(socket, GameSnapshot{ExactSavedGameText(ctx_.game, ctx_.gen)});
-  if (pending_ && pending_->seat == *seat)
-    Send(socket, pending_->question);
+  if (held_ && held_->seat == *seat)
+    Send(socket, held_->question);
   emit SeatsChanged();
 }
 
 void GameHost::Acted(QWebSocket *socket, int seat, const PlayerAction &action) {
-  std::optional<std::string> problem;
-  if (pending_) {
-    problem = pending_->seat == seat ? "answer the question first"
-                                     : "it is not the turn of Player " + std::to_string(seat + 1);
-  } else {
-    applying_ = true;
-    problem = ApplyRemoteAction(ctx_, seat, action);
-    applying_ = false;
+  if (held_) {
+    Send(socket, ActionDenied{held_->seat == seat
+                                  ? "answer the question first"
+                                  : "it is not the turn of Player " + std::to_string(seat + 1)});
+    return;
   }
+  Play(socket, seat, action, {});
+}
+
+void GameHost::Answered(QWebSocket *socket, int seat, const QuestionAnswer &reply) {
+  if (!held_ || held_->seat != seat) {
+    Send(socket, ActionDenied{"no question is waiting for Player " + std::to_string(seat + 1)});
+    return;
+  }
+  if (!AnswerFits(reply.answer, held_->question.buttons)) {
+    Send(socket, ActionDenied{"that answer is not one of the question's buttons"});
+    return;
+  }
+  Held held = std::move(*held_);
+  held_.reset();
+  held.answers.Add(reply.answer);
+  Play(socket, seat, held.action, std::move(held.answers));
+}
+
+void GameHost::Play(QWebSocket *socket, int seat, const PlayerAction &action,
+                    GivenAnswers answers) {
+  if (auto question = UnansweredQuestion(ctx_.game, ctx_.gen, seat, action, answers)) {
+    held_ = Held{seat, action, std::move(answers), *question};
+    Send(socket, *question);
+    return;
+  }
+  applying_ = Applying{seat, std::move(answers)};
+  const std::optional<std::string> problem = ApplyRemoteAction(ctx_, seat, action);
+  applying_.reset();
   if (problem) {
     Send(socket, ActionDenied{*problem});
     return;
   }
   emit ActionApplied();
-}
-
-void GameHost::Answered(QWebSocket *socket, int seat, const QuestionAnswer &reply) {
-  if (!pending_ || pending_->seat != seat || pending_->answer) {
-    Send(socket, ActionDenied{"no question is waiting for Player " + std::to_string(seat + 1)});
-    return;
-  }
-  if (!AnswerFits(reply.answer, pending_->question.buttons)) {
-    Send(socket, ActionDenied{"that answer is not one of the question's buttons"});
-    return;
-  }
-  pending_->answer = reply.answer;
-  emit SeatsChanged();
 }
 
 void GameHost::Dropped(QWebSocket *socket) {

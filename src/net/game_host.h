@@ -15,6 +15,7 @@
 #include <string>
 
 #include "model/front_end.h"
+#include "net/click_questions.h"
 #include "net/join_throttle.h"
 #include "net/net_message.h"
 
@@ -46,32 +47,34 @@ public:
   void CloseAll();
   bool AnyConnected() const { return !connections_.empty(); }
 
-  // The question put to seat, asked on its player's machine: waits for the
-  // answer, through the player's coming back if the player drops meanwhile.
-  // Nothing once the host has been stopped.
-  std::optional<Answer> Ask(int seat, const QuestionAsked &question);
-  // No answer will be waited for any more, and no connection accepted.
+  // The answer seat's player gave to the question the rules put now, while
+  // that player's click is applied; nothing otherwise, when the question is
+  // the host's own.
+  std::optional<Answer> GivenAnswer(int seat);
+  // No click applied and no connection accepted any more.
   void Stop();
   // The seat is no longer played from another machine: its player, if
-  // connected, is refused, and a question waiting for that player is left
-  // unanswered.
+  // connected, is refused, and a click of theirs held for an answer is
+  // dropped.
   void GiveUpSeat(int seat);
-  // A question waits for a remote player's answer.
-  bool Asking() const { return pending_.has_value(); }
-  // A remote player's click is being applied: the questions the rules put
-  // now are that player's.
-  bool Applying() const { return applying_; }
 
 signals:
   void SeatsChanged();
   void ActionApplied();
 
 private:
-  struct Pending {
+  // A click that waits for its player's answer; the game is as it was
+  // before the click.
+  struct Held {
     int seat = -1;
-    QuestionAsked question;
-    std::optional<Answer> answer;
-    bool givenUp = false;
+    PlayerAction action;
+    GivenAnswers answers;
+    QuestionAsked question; // the one the player is asked now
+  };
+  // The click being applied, with the answers its questions take in order.
+  struct Applying {
+    int seat = -1;
+    GivenAnswers answers;
   };
 
   void Accept();
@@ -79,6 +82,9 @@ private:
   void Joined(QWebSocket *socket, const JoinRequest &join);
   void Acted(QWebSocket *socket, int seat, const PlayerAction &action);
   void Answered(QWebSocket *socket, int seat, const QuestionAnswer &reply);
+  // Applies action once every question it puts has an answer; until then
+  // the click is held and its player asked the next question.
+  void Play(QWebSocket *socket, int seat, const PlayerAction &action, GivenAnswers answers);
   void Dropped(QWebSocket *socket);
   // The lowest remote seat whose player is away, if any.
   std::optional<int> FreeSeat() const;
@@ -92,10 +98,10 @@ private:
   std::map<QWebSocket *, int> connections_; // the seat, or -1 before joining
   QWebSocketServer server_;
   JoinThrottle throttle_;
-  std::optional<Pending> pending_;
+  std::optional<Held> held_;
+  std::optional<Applying> applying_;
   bool begun_ = false;
   bool stopped_ = false;
-  bool applying_ = false;
 };
 
 } // namespace kordanth

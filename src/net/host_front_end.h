@@ -1,7 +1,8 @@
 // The host's front end: everything goes to the front end of the host's own
 // program, except the questions the rules put while a remote seat's turn
-// waits, which are asked on that player's machine. The remote seats may
-// change as players come and go; with none it is the local front end alone.
+// waits, which that seat's player answers, and a remote seat's hand, which
+// only its player sees. The remote seats may change as players come and go;
+// with none it is the local front end alone.
 #pragma once
 
 #include <array>
@@ -9,17 +10,18 @@
 #include <optional>
 
 #include "model/front_end.h"
-#include "net/net_message.h"
 
 namespace kordanth {
 
 class HostFrontEnd : public FrontEnd {
 public:
-  // Asks seat's player; nothing when no answer will come (the host stops).
-  using Asker = std::function<std::optional<Answer>(int seat, const QuestionAsked &question)>;
+  // The answer seat's player gave to the question; nothing when the host's
+  // own front end is to answer it.
+  using PlayersAnswer = std::function<std::optional<Answer>(int seat)>;
 
-  HostFrontEnd(const Game &game, FrontEnd &local, std::array<bool, kSeats> remote, Asker ask)
-      : game_(game), local_(local), remote_(remote), ask_(std::move(ask)) {}
+  HostFrontEnd(const Game &game, FrontEnd &local, std::array<bool, kSeats> remote,
+               PlayersAnswer answer)
+      : game_(game), local_(local), remote_(remote), answer_(std::move(answer)) {}
 
   // Which seats are played from another machine from now on.
   void SetRemote(const std::array<bool, kSeats> &remote) { remote_ = remote; }
@@ -29,7 +31,8 @@ public:
   void UpdateAllDisplay() override { local_.UpdateAllDisplay(); }
   void UpdateStats(int seat) override { local_.UpdateStats(seat); }
   void UpdateAllocation(int seat) override { local_.UpdateAllocation(seat); }
-  void UpdateCardsLabel(int seat) override { local_.UpdateCardsLabel(seat); }
+  // A remote seat's hand shows as a computer seat's does: the trade-ins only.
+  void UpdateCardsLabel(int seat) override;
   void UpdateFightStyle(int seat) override { local_.UpdateFightStyle(seat); }
   void SetCountryFrame(int country, bool framed) override {
     local_.SetCountryFrame(country, framed);
@@ -66,7 +69,7 @@ private:
   const Game &game_;
   FrontEnd &local_;
   std::array<bool, kSeats> remote_;
-  Asker ask_;
+  PlayersAnswer answer_;
 };
 
 } // namespace kordanth

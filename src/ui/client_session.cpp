@@ -218,6 +218,8 @@ void ClientSession::On(const GameSnapshot &snapshot) {
     sent_.pop_front();
   answers_.Clear();
   lastState_ = snapshot.savedGame;
+  // As after a click in a local game, once the click has been acted on.
+  guide_->GameChanged();
   replay_.Play();
   if (!replay_.Playing())
     ShowState();

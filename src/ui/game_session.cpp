@@ -54,10 +54,8 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
       windowSettings_(LoadWindowSettings(settings)), ui_(window, game), replay_(clock_),
       log_(new GameLog(game, &window)), windowMenus_(new WindowMenus(window.menuBar())),
       networkMenus_(new NetworkMenus(window.menuBar())), replayView_(replay_, ui_, window, game),
-      paced_(ui_, game, replay_, *log_), hostUi_(game, paced_, {},
-                                                 [this](int seat, const QuestionAsked &question) {
-                                                   return hosting_->Ask(seat, question);
-                                                 }),
+      paced_(ui_, game, replay_, *log_),
+      hostUi_(game, paced_, {}, [this](int seat) { return hosting_->GivenAnswer(seat); }),
       ctx_{game, hostUi_, gen}, autosave_(autosavePath), driver_(ctx_),
       mouse_(
           window, ctx_, [this] { AfterMapAction(); }, [this] { return LocalTurnWaits(); }),
@@ -172,13 +170,9 @@ void GameSession::StopHosting() { hosting_->Stop("the host ended the game"); }
 
 void GameSession::TakeOver(int seat) {
   ctx_.game.Players[seat].PType = PlayerType::Hard;
-  const bool asking = hosting_->Asking();
   hosting_->GiveUpSeat(seat);
   ctx_.ui.UpdateStats(seat);
-  // A question of the seat's turn was waiting: the click that asked it plays
-  // on once it returns, and the computer then plays the rest of the turn.
-  if (!asking)
-    AfterRemoteAction();
+  AfterRemoteAction();
 }
 
 void GameSession::AfterRemoteAction() {

@@ -15,6 +15,8 @@ MapGuide::MapGuide(MainWindow &window, const Game &game)
   connect(mouse_, &LandMouse::pointedAt, this, &MapGuide::ShowPointed);
 }
 
+void MapGuide::GameChanged() { ShowPointed(mouse_->pointed()); }
+
 void MapGuide::ShowPointed(int country) {
   board_->SetHighlighted(country);
   line_->SetOdds(AimedAttackText(game_, country));

@@ -23,6 +23,9 @@ public:
 
   StatusLine *statusLine() const { return line_; }
   LandMouse *landMouse() const { return mouse_; }
+  // The game changed by no click or key of this window: the odds of the
+  // country pointed at are worked out again.
+  void GameChanged();
 
 private:
   void ShowPointed(int country);

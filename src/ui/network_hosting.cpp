@@ -57,6 +57,9 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
 
 void NetworkHosting::Begin() {
   front_.SetRemote(remote_);
+  // The board's game may be in a remote seat's turn, whose hand shows.
+  if (HumanTurnRunning(ctx_.game))
+    front_.UpdateCardsLabel(ctx_.game.Loop.WaitingSeat);
   host_->Begin();
   ShowAway();
 }
@@ -99,19 +102,9 @@ void NetworkHosting::SendState() {
   }
 }
 
-std::optional<Answer> NetworkHosting::Ask(int seat, const QuestionAsked &question) {
-  // Only a question of the remote player's own click goes to that player;
-  // one of a command the host runs here, even while that player is asked,
-  // is the host's. Stopping the host
-  // meanwhile ends the wait without an answer; the host itself stays until
-  // the session ends.
-  GameHost *asking = host_;
-  if (!asking || !asking->Applying() || asking->Asking())
-    return std::nullopt;
-  return asking->Ask(seat, question);
+std::optional<Answer> NetworkHosting::GivenAnswer(int seat) {
+  return host_ ? host_->GivenAnswer(seat) : std::nullopt;
 }
-
-bool NetworkHosting::Asking() const { return host_ != nullptr && host_->Asking(); }
 
 void NetworkHosting::GiveUpSeat(int seat) {
   if (!host_)

@@ -3,8 +3,8 @@
 // status line that says whose player is away ("Waiting for Player N to come
 // back") with a button to let the computer take that seat over. The session
 // owns it, starts and stops it and keeps the game; this only talks to the
-// players. A stopped host stays until the session ends, since a click of its
-// player may still be on the stack when hosting stops.
+// players. A stopped host stays until the session ends, while its
+// connections close in their own time.
 #pragma once
 
 #include <QObject>
@@ -43,7 +43,7 @@ struct HostChoice {
 class NetworkHosting : public QObject {
   Q_OBJECT
 public:
-  // front asks the questions of the remote seats' turns through Ask.
+  // front takes the remote players' answers through GivenAnswer.
   NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &front);
 
   // Listens on every address at port for the players of the remote seats.
@@ -61,10 +61,11 @@ public:
   // The game as it stands, to every player; once it has ended, the result
   // line follows, once.
   void SendState();
-  // The question put to a remote seat, asked on its player's machine.
-  std::optional<Answer> Ask(int seat, const QuestionAsked &question);
-  bool Asking() const;
-  // The seat is played on this machine from now on.
+  // The answer seat's player gave to the question the rules put now, while
+  // that player's click is applied; nothing when the host answers.
+  std::optional<Answer> GivenAnswer(int seat);
+  // The seat is played on this machine from now on; a click of its player
+  // held for an answer is dropped.
   void GiveUpSeat(int seat);
 
   QWidget *awayBar() const { return awayBar_; }

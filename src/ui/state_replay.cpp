@@ -13,14 +13,6 @@ constexpr int kMostTurns = 64;
 
 } // namespace
 
-Answer GivenAnswers::Next(Buttons buttons) {
-  if (answers_.empty())
-    return FirstButton(buttons);
-  const Answer answer = answers_.front();
-  answers_.pop_front();
-  return answer;
-}
-
 bool PlayTowards(Context &ctx, int seat, const std::optional<PlayerAction> &own,
                  const std::string &target) {
   const auto reached = [&] { return ExactSavedGameText(ctx.game, ctx.gen) == target; };

@@ -7,28 +7,16 @@
 // it came instead.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "model/front_end.h"
+#include "net/click_questions.h"
 #include "net/net_message.h"
 #include "ui/paced_front_end.h"
 
 namespace kordanth {
-
-// The answers the player gave to the host's questions about the click being
-// played again, in order; questions beyond them get their first button.
-class GivenAnswers {
-public:
-  void Add(Answer answer) { answers_.push_back(answer); }
-  void Clear() { answers_.clear(); }
-  Answer Next(Buttons buttons);
-
-private:
-  std::deque<Answer> answers_;
-};
 
 // Plays the game in ctx towards target, the next state's exact saved-game
 // text: seat's own click when there is one, else the End Turn of a human
@@ -37,22 +25,9 @@ private:
 bool PlayTowards(Context &ctx, int seat, const std::optional<PlayerAction> &own,
                  const std::string &target);
 
-// Trying the way to the next state: nothing shown, the questions answered
-// as the player did.
-class QuietFrontEnd : public SilentFrontEnd {
-public:
-  explicit QuietFrontEnd(GivenAnswers answers) : answers_(std::move(answers)) {}
-  Answer Message(const std::string &, const std::string &, Buttons buttons, Icon) override {
-    return answers_.Next(buttons);
-  }
-
-private:
-  GivenAnswers answers_;
-};
-
-// Showing it: as a game played in this window is shown, except that the
-// questions, already answered on the host, are not put again, and no
-// statistics window opens at the end.
+// Showing the way to the next state: as a game played in this window is
+// shown, except that the questions, already answered on the host, are not
+// put again, and no statistics window opens at the end.
 class ReplayFrontEnd : public PacedFrontEnd {
 public:
   using PacedFrontEnd::PacedFrontEnd;

@@ -32,8 +32,7 @@ public:
   bool Closed() const { return closed_; }
   void Abort() { socket_.abort(); }
 
-  // Called with each message as it arrives, also inside an event loop the
-  // host runs while it waits for an answer.
+  // Called with each message as it arrives, from whatever runs the events.
   std::function<void(const std::string &)> onMessage;
 
 private:

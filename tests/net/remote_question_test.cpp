@@ -1,18 +1,22 @@
 // A question the rules put during a remote seat's turn is asked on that
-// player's machine: the host waits for the answer, refuses anything else
-// from that player meanwhile, asks again after a drop and rejoin, and goes
-// on with the answer given.
+// player's machine: the host holds the click, with the game as it was,
+// refuses anything else from that player meanwhile, asks again after a drop
+// and rejoin, and applies the click with the answer given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cards/cards.h"
 #include "model/board.h"
 #include "net/game_host.h"
 #include "net/host_front_end.h"
 #include "play/round_loop.h"
 #include "raw_client.h"
+#include "storage/saved_game.h"
 #include "support/table_game.h"
 
 namespace {
@@ -21,6 +25,7 @@ using namespace kordanth;
 using namespace kordanth::testing::seat_types;
 using kordanth::testing::EnsureCoreApplication;
 using kordanth::testing::RawClient;
+using kordanth::testing::RunEventsUntil;
 using kordanth::testing::TableGame;
 
 using kordanth::testing::kCode;
@@ -58,6 +63,24 @@ protected:
     player.FreeMove = -1;
   }
 
+  // Seat 0 in its main phase holds three Infantry cards, a set to trade.
+  void ReadyTradeIn() {
+    Game &game = table_.game;
+    game.Phase = GamePhase::Main;
+    game.HumanAlive = true;
+    for (int card : {0, 1, 2}) {
+      game.Hands[0][static_cast<std::size_t>(game.HandSize[0]++)] = card;
+      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      ++game.DrawCount;
+    }
+  }
+
+  std::string State() const { return ExactSavedGameText(table_.game, table_.gen); }
+
+  bool LastIsState(const std::vector<std::string> &heard) const {
+    return !heard.empty() && heard.back().starts_with("KORDANTH/1 state\n");
+  }
+
   std::unique_ptr<RawClient> Joined() {
     auto client = std::make_unique<RawClient>();
     EXPECT_TRUE(client->Open(host_.Port()));
@@ -72,21 +95,17 @@ protected:
   }
 
   TableGame table_{5};
-  GameHost *asking_ = nullptr;
   HostFrontEnd front_{
-      table_.game, table_.ui, {true, false}, [this](int seat, const QuestionAsked &question) {
-        return asking_->Ask(seat, question);
-      }};
+      table_.game, table_.ui, {true, false}, [this](int seat) { return host_.GivenAnswer(seat); }};
   Context ctx_{table_.game, front_, table_.gen};
   GameHost host_{ctx_, kCode, {true, false}};
   int from_ = 0;
   int to_ = 0;
 };
 
-// The host waits for the answer inside the click's handling, so the players
-// here answer from their message handlers, as another program would.
+// The players here act from their message handlers, as another program
+// would.
 TEST_F(RemoteQuestion, TheAnswerComesFromThePlayerThroughADropAndRejoin) {
-  asking_ = &host_;
   ReadyFreeMove();
   std::unique_ptr<RawClient> player = Joined();
   std::unique_ptr<RawClient> back;
@@ -112,8 +131,7 @@ TEST_F(RemoteQuestion, TheAnswerComesFromThePlayerThroughADropAndRejoin) {
     }
   };
   player->SendText("KORDANTH/1 release " + std::to_string(to_) + " left");
-  ASSERT_TRUE(kordanth::testing::RunEventsUntil(
-      [&] { return !heard.empty() && heard.back().starts_with("KORDANTH/1 state\n"); }));
+  ASSERT_TRUE(RunEventsUntil([&] { return LastIsState(heard); }));
   ASSERT_EQ(heard.size(), 7U);
   EXPECT_EQ(heard[0], kFreeMoveQuestion);
   EXPECT_EQ(heard[1], "KORDANTH/1 denied answer the question first");
@@ -129,8 +147,37 @@ TEST_F(RemoteQuestion, TheAnswerComesFromThePlayerThroughADropAndRejoin) {
   EXPECT_TRUE(table_.ui.messages.empty());
 }
 
+// While its question waits the click is held, not half done: the game is
+// the one before the click until the answer comes.
+TEST_F(RemoteQuestion, TheGameIsAsBeforeTheClickUntilItsQuestionIsAnswered) {
+  ReadyTradeIn();
+  const int pool = table_.game.Players[0].Pool;
+  std::unique_ptr<RawClient> player = Joined();
+  const std::string before = State();
+  std::string whileAsked;
+  std::vector<std::string> heard;
+  player->onMessage = [&](const std::string &message) {
+    heard.push_back(message);
+    if (message.starts_with("KORDANTH/1 ask ok none\nKordanth - Player 1")) {
+      whileAsked = State();
+      player->SendText("KORDANTH/1 answer ok");
+    }
+  };
+  player->SendText("KORDANTH/1 trade");
+  ASSERT_TRUE(RunEventsUntil([&] { return LastIsState(heard); }));
+  ASSERT_EQ(heard.size(), 2U);
+  EXPECT_TRUE(whileAsked == before) << "the game changed while its question waited";
+  EXPECT_EQ(table_.game.TradeInCount, 1);
+  EXPECT_EQ(table_.game.HandSize[0], 0);
+  // Cards 0 to 2 show countries 0 to 2.
+  const bool owns = std::ranges::any_of(std::array{0, 1, 2}, [&](int country) {
+    return table_.game.Countries[static_cast<std::size_t>(country)].Owner == 0;
+  });
+  EXPECT_EQ(table_.game.Players[0].Pool, pool + TradeInArmies(1, owns));
+  EXPECT_TRUE(table_.ui.messages.empty());
+}
+
 TEST_F(RemoteQuestion, AQuestionOutsideARemoteTurnStaysOnTheHost) {
-  asking_ = &host_;
   table_.game.CurrentPlayer = -1; // no remote turn runs
   EXPECT_EQ(front_.Message("Reshuffling...", "Kordanth", Buttons::Ok, Icon::Exclamation),
             Answer::Ok);

@@ -105,9 +105,8 @@ public:
     game.FortifyAtStart = false;
     game.DisplayLog = false;
     game.FightTillDeath = false;
-    front = std::make_unique<HostFrontEnd>(
-        game, local, remote,
-        [this](int asked, const QuestionAsked &question) { return host->Ask(asked, question); });
+    front = std::make_unique<HostFrontEnd>(game, local, remote,
+                                           [this](int seat) { return host->GivenAnswer(seat); });
     ctx = std::make_unique<Context>(Context{game, *front, gen});
     StartGame(*ctx, true);
     game.TurnOrder = order;
@@ -175,6 +174,19 @@ void CheckLabelsShowHost(const ClientTable &c) {
   QCOMPARE(c.window->cardsLabel()->text(), ToDisplayText(HandText(host, 0)));
   QCOMPARE(c.window->tradesLabel()->text(), QString::number(host.TradeInCount));
   QCOMPARE(c.window->endButton()->text(), ToDisplayText(EndButtonText(host)));
+}
+
+// Seat 0 in its main phase with nothing to place, fighting till death, and
+// California's 30 armies selected next to Appalachia's one.
+void AimAtAppalachia(HostTable &h) {
+  Player &player = h.game.Players[0];
+  h.game.Phase = GamePhase::Main;
+  h.game.FightTillDeath = true;
+  player.StartArmiesLeft = 0;
+  player.Pool = 0;
+  player.Selected = kCalifornia;
+  SetArmies(h.game, kCalifornia, 30);
+  SetArmies(h.game, kAppalachia, 1);
 }
 
 } // namespace
@@ -430,6 +442,26 @@ private slots:
     }
   }
 
+  // The odds of the attack the mouse points at follow the host's game: once
+  // the country has been taken, the line shows none, as in a local game.
+  void theOddsGoOnceTheCountryIsTaken() {
+    HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
+    AimAtAppalachia(h);
+    h.host->Begin();
+    ClientTable c(h);
+    c.Join();
+    const QLabel *odds = c.session->guide().statusLine()->odds();
+    const QPoint appalachia = testing::LandPoint(*c.window->board(), kAppalachia);
+    QTest::mouseMove(c.window->board(), appalachia);
+    QTRY_VERIFY_WITH_TIMEOUT(odds->text().contains(QStringLiteral("Appalachia")), kWaitMs);
+
+    QTest::mouseClick(c.window->board(), Qt::LeftButton, {}, appalachia);
+    QVERIFY(c.WaitSynced());
+    QCOMPARE(h.game.Countries[kAppalachia].Owner, 0);
+    QCOMPARE(c.window->board()->highlighted(), kAppalachia);
+    QCOMPARE(odds->text(), QString());
+  }
+
   // The click that wins the game: the client plays it again without the
   // winner's box or the statistics window of a local game; the host's end
   // of the game is told in one box, which offers to save.
@@ -437,14 +469,7 @@ private slots:
     HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
     for (int country = 0; country < kCountries; ++country)
       SetOwner(h.game, country, country == kAppalachia ? 1 : 0);
-    SetArmies(h.game, kCalifornia, 30);
-    SetArmies(h.game, kAppalachia, 1);
-    Player &player = h.game.Players[0];
-    h.game.Phase = GamePhase::Main;
-    h.game.FightTillDeath = true;
-    player.StartArmiesLeft = 0;
-    player.Pool = 0;
-    player.Selected = kCalifornia;
+    AimAtAppalachia(h);
     h.host->Begin();
     ClientTable c(h);
     c.Join();

@@ -10,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -17,9 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "cards/cards.h"
+#include "model/board.h"
 #include "model/display_texts.h"
 #include "net/game_client.h"
 #include "net/join_code.h"
+#include "play/human_turn.h"
 #include "play/round_loop.h"
 #include "storage/saved_game.h"
 #include "support/memory_settings_store.h"
@@ -46,13 +50,13 @@ constexpr const char *kCode = testing::kHostCode;
 constexpr int kWait = 5000;
 
 // Seat 0 holds the even countries, seat 1 the odd ones. California (4, seat
-// 0) borders Manitoba (7, seat 1).
-constexpr int kCalifornia = 4, kManitoba = 7;
+// 0) borders Manitoba (7, seat 1) and British Columbia (6, seat 0).
+constexpr int kCalifornia = 4, kBritishColumbia = 6, kManitoba = 7;
 int ByParity(int country) { return country % 2; }
 
 // A player on another machine, here in the same process: joins the window's
 // game on the loopback with the code, keeps what the host sends and answers
-// every question with its first button.
+// every question with Yes or OK, unless the test acts on it instead.
 class RemotePlayer {
 public:
   explicit RemotePlayer(quint16 port) {
@@ -65,8 +69,12 @@ public:
     client_.Send(PlayerAction{ActionKind::Release, country, MouseButton::Left});
   }
   void EndTurn() { client_.Send(PlayerAction{ActionKind::EndTurn}); }
+  void TradeIn() { client_.Send(PlayerAction{ActionKind::TradeIn}); }
+  void Reply(Answer answer) { client_.Send(QuestionAnswer{answer}); }
   void Leave() { client_.Close(); }
 
+  // Called with each question in place of the answer, when set.
+  std::function<void(const QuestionAsked &)> onQuestion;
   int seat = -1;
   // Every state the host sent, in order.
   std::vector<std::string> snapshots;
@@ -83,10 +91,16 @@ private:
     else if (const auto *over = std::get_if<GameEnded>(&message))
       ended = over->result;
     else if (const auto *question = std::get_if<QuestionAsked>(&message))
-      client_.Send(QuestionAnswer{question->buttons == Buttons::YesNo ||
-                                          question->buttons == Buttons::YesNoCancel
-                                      ? Answer::Yes
-                                      : Answer::Ok});
+      Asked(*question);
+  }
+
+  void Asked(const QuestionAsked &question) {
+    if (onQuestion)
+      onQuestion(question);
+    else
+      Reply(question.buttons == Buttons::YesNo || question.buttons == Buttons::YesNoCancel
+                ? Answer::Yes
+                : Answer::Ok);
   }
 
   GameClient client_;
@@ -232,6 +246,132 @@ private slots:
     RemotePlayer late(port);
     QTRY_VERIFY_WITH_TIMEOUT(late.closed, kWait);
     QCOMPARE(late.seat, -1);
+  }
+
+  // A remote seat's hand is its player's: the host's window shows the
+  // trade-ins only, as for a computer seat, from the moment hosting begins
+  // in that seat's turn, after its player's clicks, in its next turn and
+  // while its player is away.
+  void theHostsWindowDoesNotShowARemoteSeatsCards() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &game = t.game;
+    game.Players[0].Pool = 0;
+    DrawCard(t.ctx(), 0);
+    DrawCard(t.ctx(), 0);
+    t.ctx().ui.UpdateCardsLabel(0);
+    // Played here, the hand shows.
+    QCOMPARE(t.window->cardsLabel()->text(), ToDisplayText(HandText(game, 0)));
+    QVERIFY(!t.window->cardsLabel()->text().isEmpty());
+    const auto handHidden = [&] {
+      return t.window->cardsLabel()->text().isEmpty() &&
+             t.window->tradesLabel()->text() == QString::number(game.TradeInCount);
+    };
+
+    QVERIFY(!t.session->HostGame(RemoteSeatZero(true)));
+    QVERIFY(handHidden());
+    RemotePlayer player(*t.session->hostingPort());
+    QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states() == 1, kWait);
+    player.TradeIn(); // two cards make no set; the labels are drawn again
+    QTRY_COMPARE_WITH_TIMEOUT(player.states(), 2, kWait);
+    QVERIFY(handHidden());
+
+    const int turns = game.Loop.TurnsPlayed;
+    player.EndTurn();
+    QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed >= turns + 2 && HumanTurnRunning(game), kWait);
+    QCOMPARE(game.Loop.WaitingSeat, 0);
+    QCOMPARE(game.HandSize[0], 2);
+    QVERIFY(handHidden());
+    player.Leave();
+    QTRY_VERIFY_WITH_TIMEOUT(AwayShown(t), kWait);
+    QVERIFY(handHidden());
+  }
+
+  // A question for the remote player holds nothing on the host: the click
+  // waits, with the game as it was, through a drop and a rejoin; the answer
+  // applies it; and New Game from the host's keys while a question waits
+  // ends the hosted game and puts that click's question to nobody. The
+  // player acts as each question comes, as a program far away would.
+  void aQuestionForTheRemotePlayerHoldsNothingOnTheHost() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &game = t.game;
+    // Nothing to place, and California selected next to its own British
+    // Columbia: a click on that asks about the free move. Three Infantry
+    // cards make a set to trade.
+    game.Players[0].Pool = 0;
+    SetArmies(game, kCalifornia, 5);
+    SetArmies(game, kBritishColumbia, 1);
+    SelectCountry(t.ctx(), kCalifornia);
+    for (int card : {0, 1, 2}) {
+      game.Hands[0][static_cast<std::size_t>(game.HandSize[0]++)] = card;
+      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      ++game.DrawCount;
+    }
+    QVERIFY(!t.session->HostGame(RemoteSeatZero(true)));
+    const quint16 port = *t.session->hostingPort();
+    const std::string before = ExactSavedGameText(game, t.gen);
+    // Each question that came and the host's game at that moment.
+    std::vector<std::string> questions;
+    std::vector<std::string> gameWhileAsked;
+    ModalScript script;
+    script.Press(QMessageBox::Yes).Then([](QWidget *modal) {
+      modal->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    });
+
+    auto first = std::make_unique<RemotePlayer>(port);
+    std::unique_ptr<RemotePlayer> back;
+    const auto keep = [&](const QuestionAsked &question) {
+      questions.push_back(question.text);
+      gameWhileAsked.push_back(ExactSavedGameText(game, t.gen));
+    };
+    const auto rejoin = [&] {
+      back = std::make_unique<RemotePlayer>(port);
+      back->onQuestion = [&](const QuestionAsked &question) {
+        keep(question);
+        if (questions.size() == 2) {
+          back->Reply(Answer::Yes);
+          back->TradeIn();
+        } else {
+          QTimer::singleShot(0, t.window.get(),
+                             [&] { QTest::keySequence(t.window.get(), QKeySequence(Qt::Key_F2)); });
+        }
+      };
+    };
+    first->onQuestion = [&](const QuestionAsked &question) {
+      keep(question);
+      first->Leave();
+      QTimer::singleShot(0, t.window.get(), rejoin);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(first->seat == 0, kWait);
+    first->Release(kBritishColumbia);
+    QTRY_VERIFY_WITH_TIMEOUT(back && back->ended.has_value(), 3 * kWait);
+
+    QCOMPARE(questions.size(), std::size_t{3});
+    QCOMPARE(questions[0], std::string("Is this The Free Move?"));
+    QCOMPARE(questions[1], questions[0]);
+    QVERIFY(questions[2].starts_with("Player 1"));
+    // Held, not half done: the game before the click, through the rejoin.
+    QCOMPARE(gameWhileAsked[0], before);
+    QCOMPARE(gameWhileAsked[1], before);
+    // Yes moved an army over; the trade waits whole for its answer.
+    const SavedGameReading reading = ParseSavedGame(gameWhileAsked[2], game);
+    QVERIFY(std::holds_alternative<SavedGameContent>(reading));
+    const Game &asked = std::get<SavedGameContent>(reading).game;
+    QCOMPARE(Armies(asked, kCalifornia), 4);
+    QCOMPARE(Armies(asked, kBritishColumbia), 2);
+    QCOMPARE(asked.Players[0].FreeMove, kBritishColumbia);
+    QCOMPARE(asked.TradeInCount, 0);
+    QCOMPARE(asked.HandSize[0], 3);
+
+    // The New Game asked the host its own questions and nothing else.
+    QCOMPARE(*back->ended, std::string("the host ended the game"));
+    QVERIFY(script.finished());
+    QCOMPARE(script.unexpected, 0);
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(script.seen.at(0), QStringLiteral("Abort Current Game?"));
+    QVERIFY(!t.session->hostingPort());
+    QCOMPARE(game.TradeInCount, 0);
   }
 
   void aNewHostedGameStartsAtOnceAndClosingTheWindowEndsIt() {
