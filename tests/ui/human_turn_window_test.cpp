@@ -235,7 +235,8 @@ private slots:
                  .arg(QString::fromStdString(t.game.Players[1].Symbol)));
     QCOMPARE(popup->generalLabel()->palette().color(QPalette::WindowText),
              ToQColor(t.game.Players[1].Color));
-    QCOMPARE(popup->generalLabel()->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(popup->generalLabel()->palette().color(QPalette::Window),
+             PopupGround(ToQColor(t.game.Players[1].Color)));
     QCOMPARE(popup->pos(), t.window->frameGeometry().topLeft() + label->pos());
     QCOMPARE(popup->size(), popup->generalLabel()->size());
     QTest::mouseRelease(label, Qt::RightButton);
