@@ -101,13 +101,20 @@ void LandLayer::DrawOutline(QPainter &painter, int country, const QColor &colour
   painter.drawPath(Outline(country));
 }
 
-void LandLayer::PaintMarks(QPainter &painter, int highlighted, int selected) const {
+void LandLayer::PaintSelectedLand(QPainter &painter, int selected) const {
+  if (!HasLand(selected))
+    return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  if (HasLand(selected)) {
-    painter.fillPath(Outline(selected), kSelectedLight);
+  painter.fillPath(Outline(selected), kSelectedLight);
+  painter.restore();
+}
+
+void LandLayer::PaintOutlines(QPainter &painter, int highlighted, int selected) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (HasLand(selected))
     DrawOutline(painter, selected, Qt::white);
-  }
   if (HasLand(highlighted))
     DrawOutline(painter, highlighted, QColor(255, 236, 120));
   painter.restore();

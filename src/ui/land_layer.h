@@ -37,9 +37,10 @@ public:
 
   // Draws the tints.
   void PaintTints(QPainter &painter) const;
-  // Marks the selected country's land, then outlines the highlighted one;
-  // -1 marks or outlines nothing.
-  void PaintMarks(QPainter &painter, int highlighted, int selected) const;
+  // Lights the selected country's land; -1 lights nothing.
+  void PaintSelectedLand(QPainter &painter, int selected) const;
+  // Outlines the selected country, then the highlighted one; -1 outlines nothing.
+  void PaintOutlines(QPainter &painter, int highlighted, int selected) const;
 
 private:
   const QPainterPath &Outline(int country) const;

@@ -68,7 +68,7 @@ void MapBoard::RepaintMarkOf(int country) {
     repaint(around + kPen);
 }
 
-// The marks go round the labels' texts, which stay readable over them.
+// The outlines go round the labels' texts, which stay readable over them.
 QRegion MapBoard::LabelTexts() const {
   QRegion texts;
   for (const OutlinedLabel *label : findChildren<OutlinedLabel *>(Qt::FindDirectChildrenOnly)) {
@@ -111,10 +111,11 @@ void MapBoard::paintEvent(QPaintEvent *event) {
   painter.setClipRegion(event->region());
   painter.drawPixmap(QRectF(0, 0, kMapWidth, kMapHeight), map, QRectF(QPointF(0, 0), map.size()));
   land_.PaintTints(painter);
+  land_.PaintSelectedLand(painter, selected_);
   if (highlighted_ < 0 && selected_ < 0)
     return;
   painter.setClipRegion(event->region() - LabelTexts());
-  land_.PaintMarks(painter, highlighted_, selected_);
+  land_.PaintOutlines(painter, highlighted_, selected_);
 }
 
 } // namespace kordanth

@@ -3,7 +3,7 @@
 // main window are its children. Over the map it draws each country's land
 // tint, the mark of the selected country and the outline of the country the
 // mouse points at, from the region grid map_regions.txt beside the picture;
-// the marks keep clear of the labels' texts.
+// the outlines keep clear of the labels' texts.
 #pragma once
 
 #include <QPixmap>

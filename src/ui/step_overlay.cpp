@@ -96,11 +96,19 @@ void StepOverlay::PaintArrow(QPainter &painter, const TurnStep &step) const {
   }
   if (step.Kind == StepKind::Exchange) {
     const qreal width = DiceThrowWidth(kDieSide, step.Dice);
-    // Clear of the edges, on the longer part of the way.
-    const QPointF middle =
-        std::ranges::max(way, {}, [](const QLineF &line) { return line.length(); }).center();
-    const QRectF back(middle.x() - width / 2 - 3, middle.y() - kDieSide / 2 - 3, width + 6,
-                      kDieSide + 6);
+    QRectF back(0, 0, width + 6, kDieSide + 6);
+    if (way.size() == 1) {
+      back.moveCenter(way.front().center());
+    } else {
+      // Inside the edge on the longer part of the way, and under it: the
+      // parts are short, and the dice on them would hide a label.
+      const QLineF &longer =
+          std::ranges::max(way, {}, [](const QLineF &line) { return line.length(); });
+      const QPointF edge = longer == way.front() ? longer.p2() : longer.p1();
+      back.moveCenter(edge);
+      back.moveLeft(std::clamp(back.left(), 2.0, this->width() - back.width() - 2));
+      back.moveTop(edge.y() + kDieSide);
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 150));
     painter.drawRoundedRect(back, 4, 4);

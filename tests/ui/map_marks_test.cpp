@@ -1,6 +1,7 @@
 // What the board shows beyond the labels' texts: the arrow of an attack
 // between neighbours across the map's side edge, the information popup's
 // ground under every seat colour, and the labels before any game.
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -58,6 +59,9 @@ private slots:
 
     // What the arrow adds to the board.
     const QImage board = t.window->board()->grab().toImage();
+    const QString folder = QStringLiteral(KORDANTH_BUILD_DIR "/screenshots");
+    QDir().mkpath(folder);
+    QVERIFY(board.save(folder + "/arrow_across_the_edge.png"));
     overlay->hide();
     const QImage under = t.window->board()->grab().toImage();
     overlay->show();
