@@ -56,8 +56,9 @@ public:
   // game before left on screen (dice, statistics, cards) gives way to this one.
   virtual void ShowNewGame() {}
   // One line telling the player what to do instead, when the rules refuse a
-  // click or key of a human turn; an empty text clears it. It only shows:
-  // no box, no question, no change to the game.
+  // click or key of a human turn, or what a click did and what the next one
+  // does; an empty text clears it. It only shows: no box, no question, no
+  // change to the game.
   virtual void ShowHint(const std::string & /*text*/) {}
 
   // A modal message box; caption is the whole title bar text.

@@ -15,6 +15,11 @@ inline std::string SignedText(int value) {
 // "12", "0", "-1"
 inline std::string PlainText(int value) { return std::to_string(value); }
 
+// "1 army", "3 armies"
+inline std::string ArmiesText(int count) {
+  return PlainText(count) + (count == 1 ? " army" : " armies");
+}
+
 // ZeroFilled(7, 3) = "007"; wider numbers are never cut: ZeroFilled(1234, 3) = "1234".
 inline std::string ZeroFilled(int value, std::size_t width) {
   std::string digits = std::to_string(value < 0 ? -value : value);

@@ -23,8 +23,6 @@ std::string DiceText(const std::array<int, 3> &dice, int count) {
 
 std::string SeatName(int seat) { return "Player " + PlainText(seat + 1); }
 
-std::string Armies(int count) { return PlainText(count) + (count == 1 ? " army" : " armies"); }
-
 } // namespace
 
 std::string BattleOutcomeText(const Game &game, const TurnStep &step) {
@@ -55,13 +53,13 @@ std::string StepLogLine(const Game &game, const TurnStep &step) {
            DiceText(step.Dice.Defence, step.Dice.DefenceDice) + " - " +
            BattleOutcomeText(game, step);
   case StepKind::Conquest:
-    return who + " takes " + NameOf(game, step.To) + ", " + Armies(step.Armies) +
+    return who + " takes " + NameOf(game, step.To) + ", " + ArmiesText(step.Armies) +
            (step.Armies == 1 ? " moves in" : " move in");
   case StepKind::Move:
     return who + " moves " + PlainText(step.Armies) + " from " + NameOf(game, step.From) + " to " +
            NameOf(game, step.To);
   case StepKind::Trade:
-    return who + " trades cards for " + Armies(step.Armies);
+    return who + " trades cards for " + ArmiesText(step.Armies);
   }
   return {};
 }

@@ -86,6 +86,7 @@ void Move(Context &ctx, int source, int c) {
   ctx.ui.UpdateCountry(c);
   if (game.CurrentPlayer >= 0)
     ctx.ui.UpdateCountry(game.Players[game.CurrentPlayer].Selected);
+  ctx.ui.ShowHint(MoveHint(game, source, c, n));
 }
 
 void SelectIfItCanAct(Context &ctx, int c) {
@@ -114,6 +115,7 @@ void OwnCountryClick(Context &ctx, int c) {
     SelectIfItCanAct(ctx, c);
   } else if (s == c) {
     UnSelect(ctx);
+    ctx.ui.ShowHint(DeselectHint(game, c));
   } else if (!IsNeighbour(game, c, s)) {
     SelectIfItCanAct(ctx, c);
   } else if (CountryAt(game, s).Armies <= 1) {
@@ -156,6 +158,8 @@ void OtherCountryClick(Context &ctx, int c) {
   ctx.ui.UpdateStats(game.CurrentPlayer);
   if (IsGameOver(game))
     EndTurnAction(ctx);
+  else if (p.Target == c && CountryAt(game, s).Armies > 1)
+    ctx.ui.ShowHint(ConquestHint(game, s, c));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "play/trade_in_now.h"
 
 #include "cards/cards.h"
+#include "model/game_sizes.h"
 #include "play/round_loop.h"
+#include "play/turn_hints.h"
 
 namespace kordanth {
 
@@ -9,7 +11,12 @@ void TradeInNow(Context &ctx) {
   if (!HumanTurnRunning(ctx.game))
     return;
   const int seat = ctx.game.CurrentPlayer;
+  const int tradesBefore = ctx.game.TradeInCount;
   TradeCards(ctx, seat, false);
+  if (ctx.game.TradeInCount == tradesBefore)
+    ctx.ui.ShowHint(ctx.game.HandSize[At(seat)] == 0 ? kHintNoCards : kHintNoSet);
+  else
+    ctx.ui.ShowHint("");
   ctx.ui.UpdateCardsLabel(seat);
   ctx.ui.UpdateStats(seat);
   ctx.ui.UpdateAllocation(seat);

@@ -1,6 +1,6 @@
 // The trade-in-now action of the cards labels: a click on "Cards Possesed:",
 // on the hand or on the trade-in count trades every set in at once, whatever
-// the seat's card policy says.
+// the seat's card policy says. A click that trades nothing says why.
 #pragma once
 
 #include "model/front_end.h"

@@ -1,5 +1,11 @@
-// What the player is told when a click or key of a human turn is refused.
+// What the player is told on the status line: when a click or key of a
+// human turn is refused, and after a click whose effect the board alone does
+// not make plain, what it did and what the next click does.
 #pragma once
+
+#include <string>
+
+#include "model/game_state.h"
 
 namespace kordanth {
 
@@ -24,5 +30,17 @@ inline constexpr const char *kHintClaimAFreeCountry =
     "That country is taken: claim one that belongs to nobody.";
 inline constexpr const char *kHintStartArmiesOnOwnLand =
     "Place your start armies on your own countries.";
+inline constexpr const char *kHintNoSet =
+    "Your cards make no set yet: three of a kind, one of each kind, or any two with a Wild.";
+inline constexpr const char *kHintNoCards =
+    "You hold no cards yet: each turn in which you conquer a country earns one.";
+
+// `to` was just conquered from `from`, which still has armies to spare.
+std::string ConquestHint(const Game &game, int from, int to);
+// `moved` armies went from `from` into `to`, as the game now stands: whether
+// the next click on `to` moves more, or the selection or the turn moved on.
+std::string MoveHint(const Game &game, int from, int to, int moved);
+// The selected country was clicked again; the free move ends the turn then.
+std::string DeselectHint(const Game &game, int country);
 
 } // namespace kordanth

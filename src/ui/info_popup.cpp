@@ -3,8 +3,23 @@
 #include "play/human_turn.h"
 #include "ui/display_conversions.h"
 #include "ui/outlined_label.h"
+#include "ui/text_contrast.h"
 
 namespace kordanth {
+
+namespace {
+
+// Red needs a ground darker than 0.0084 in luminance to reach 4.5:1 and black
+// one lighter than 0.175, so no one ground serves every seat colour.
+const QColor kDarkGround(16, 16, 24);
+const QColor kLightGround(240, 240, 232);
+
+} // namespace
+
+QColor PopupGround(const QColor &text) {
+  return ContrastRatio(text, kDarkGround) >= ContrastRatio(text, kLightGround) ? kDarkGround
+                                                                               : kLightGround;
+}
 
 InfoPopup::InfoPopup(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
@@ -23,10 +38,11 @@ InfoPopup::InfoPopup(QWidget *owner)
 void InfoPopup::ShowFor(const Game &game, int country, const QWidget *window,
                         const QWidget *label) {
   const int owner = game.Countries[static_cast<std::size_t>(country)].Owner;
+  const QColor text = ToQColor(game.Players[owner].Color);
   QPalette colours = generalLabel_->palette();
-  colours.setColor(QPalette::Window, QColor(0, 0, 255));
+  colours.setColor(QPalette::Window, PopupGround(text));
   generalLabel_->setPalette(colours);
-  generalLabel_->setTextColor(ToQColor(game.Players[owner].Color));
+  generalLabel_->setTextColor(text);
   generalLabel_->setText(ToDisplayText(PopupText(game, country)));
   generalLabel_->adjustSize();
   generalLabel_->move(0, 0);

@@ -1,7 +1,9 @@
 // Form2, the information popup: a borderless window over a country while the
 // right (or middle) button is held on it, telling its continent, neighbours,
-// owner and armies in the owner's colour on blue. Black, red or magenta on
-// blue are hard to read, so the text has the map labels' contrasting outline.
+// owner and armies in the owner's colour, framed in that colour. Black, red
+// or magenta on the map's blue are hard to read, so the ground is one on
+// which the owner's colour reads at 4.5:1 or better, and the text has the
+// map labels' contrasting outline.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +13,10 @@
 namespace kordanth {
 
 class OutlinedLabel;
+
+// The popup's ground behind text of this colour: near black, or near white
+// for the colours too dark to read on it.
+QColor PopupGround(const QColor &text);
 
 class InfoPopup : public QWidget {
   Q_OBJECT

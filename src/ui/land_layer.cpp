@@ -11,6 +11,8 @@ namespace {
 
 // How strongly a tint covers the land: the map's coasts and borders stay visible.
 constexpr int kTintAlpha = 100;
+// The selected country's land is lit so that it stands out at a glance.
+const QColor kSelectedLight(255, 255, 255, 110);
 
 bool IsCountry(int country) { return country >= 0 && country < kCountries; }
 
@@ -81,18 +83,40 @@ const QPainterPath &LandLayer::Outline(int country) const {
   return *outline;
 }
 
-void LandLayer::Paint(QPainter &painter, int highlighted) const {
+void LandLayer::PaintTints(QPainter &painter) const {
   if (tintCount_ > 0)
     painter.drawImage(QPoint(0, 0), tinted_);
-  if (!IsCountry(highlighted) || Bounds(highlighted).isEmpty())
+}
+
+bool LandLayer::HasLand(int country) const {
+  return IsCountry(country) && !Bounds(country).isEmpty();
+}
+
+// A dark edge under a light line, so that it shows on every tone of land.
+void LandLayer::DrawOutline(QPainter &painter, int country, const QColor &colour) const {
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(0, 0, 0, 160), 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(Outline(country));
+  painter.setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(Outline(country));
+}
+
+void LandLayer::PaintSelectedLand(QPainter &painter, int selected) const {
+  if (!HasLand(selected))
     return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(QColor(0, 0, 0, 160), 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(Outline(highlighted));
-  painter.setPen(QPen(QColor(255, 236, 120), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(Outline(highlighted));
+  painter.fillPath(Outline(selected), kSelectedLight);
+  painter.restore();
+}
+
+void LandLayer::PaintOutlines(QPainter &painter, int highlighted, int selected) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (HasLand(selected))
+    DrawOutline(painter, selected, Qt::white);
+  if (HasLand(highlighted))
+    DrawOutline(painter, highlighted, QColor(255, 236, 120));
   painter.restore();
 }
 

@@ -1,6 +1,7 @@
 // What the board draws over the map picture country by country, from the
 // region grid of data/map_regions.txt: each country's land tinted with a
-// colour of its own, and the outline of one highlighted country. Without a
+// colour of its own, the selected country lit and outlined, and the outline
+// of one highlighted country. Without a
 // grid it draws nothing and finds no country anywhere.
 #pragma once
 
@@ -34,11 +35,17 @@ public:
   bool SetTint(int country, const QColor &colour);
   QColor Tint(int country) const;
 
-  // Draws the tints, then the outline of `highlighted` unless it is -1.
-  void Paint(QPainter &painter, int highlighted) const;
+  // Draws the tints.
+  void PaintTints(QPainter &painter) const;
+  // Lights the selected country's land; -1 lights nothing.
+  void PaintSelectedLand(QPainter &painter, int selected) const;
+  // Outlines the selected country, then the highlighted one; -1 outlines nothing.
+  void PaintOutlines(QPainter &painter, int highlighted, int selected) const;
 
 private:
   const QPainterPath &Outline(int country) const;
+  bool HasLand(int country) const;
+  void DrawOutline(QPainter &painter, int country, const QColor &colour) const;
 
   RegionGrid grid_;
   std::array<QRect, kCountries> bounds_{};

@@ -1,11 +1,13 @@
 #include "ui/land_mouse.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QChildEvent>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/info_popup.h"
 #include "ui/main_window.h"
 #include "ui/map_board.h"
 #include "ui/outlined_label.h"
@@ -14,6 +16,10 @@ namespace kordanth {
 
 // The controls are kept rather than asked of the window: while the window is
 // being destroyed it is no MainWindow any more, and still sends events.
+// Every control on the board tracks the mouse, so that the board hears of it
+// moving over them: a control passes on the moves it does not use, and one
+// that does not track them keeps them from the board, which would then keep
+// pointing at the country the mouse came from.
 LandMouse::LandMouse(MainWindow &window, QObject *parent)
     : QObject(parent), board_(window.board()) {
   for (int c = 0; c < kCountries; ++c) {
@@ -21,9 +27,16 @@ LandMouse::LandMouse(MainWindow &window, QObject *parent)
     window.country(c)->installEventFilter(this);
   }
   board_->setMouseTracking(true);
+  for (QObject *child : board_->children())
+    TrackMouseOver(child);
   board_->installEventFilter(this);
   window.endButton()->installEventFilter(this);
   window.installEventFilter(this);
+}
+
+void LandMouse::TrackMouseOver(QObject *child) {
+  if (child->isWidgetType())
+    static_cast<QWidget *>(child)->setMouseTracking(true);
 }
 
 int LandMouse::LabelCountry(const QObject *watched) const {
@@ -50,10 +63,11 @@ int LandMouse::CountryAtBoardPoint(const QPoint &point) const {
   return LandShowsAt(point) ? board_->CountryAt(point) : -1;
 }
 
-// A window opened over the board (the information popup) takes the mouse
-// from it without the mouse leaving the country it points at.
-bool LandMouse::OverBoard() const {
-  return board_->rect().contains(board_->mapFromGlobal(QCursor::pos()));
+// The information popup, opened over the country pressed, takes the mouse
+// from the board without the mouse leaving that country.
+bool LandMouse::UnderPopup() const {
+  const QWidget *under = QApplication::widgetAt(QCursor::pos());
+  return under != nullptr && qobject_cast<const InfoPopup *>(under->window()) != nullptr;
 }
 
 void LandMouse::Point(int country) {
@@ -97,13 +111,17 @@ bool LandMouse::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseMove && type != QEvent::Leave && type != QEvent::Enter &&
       type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-      type != QEvent::KeyRelease)
+      type != QEvent::KeyRelease && type != QEvent::ChildAdded)
     return false;
   if (watched == board_) {
     if (type == QEvent::MouseMove)
       Point(CountryAtBoardPoint(static_cast<QMouseEvent *>(event)->position().toPoint()));
-    else if (type == QEvent::Leave && !OverBoard())
+    else if (type == QEvent::Enter)
+      Point(CountryAtBoardPoint(static_cast<QEnterEvent *>(event)->position().toPoint()));
+    else if (type == QEvent::Leave && !UnderPopup())
       Point(-1);
+    else if (type == QEvent::ChildAdded)
+      TrackMouseOver(static_cast<QChildEvent *>(event)->child());
     else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
       return BoardButton(event);
     return false;

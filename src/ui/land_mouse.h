@@ -39,7 +39,8 @@ private:
   bool LandShowsAt(const QPoint &point) const;
   int CountryAtBoardPoint(const QPoint &point) const;
   bool BoardButton(QEvent *event);
-  bool OverBoard() const;
+  bool UnderPopup() const;
+  void TrackMouseOver(QObject *child);
   void Point(int country);
   void ReportAfterwards();
 

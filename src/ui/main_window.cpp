@@ -115,7 +115,9 @@ void MainWindow::BuildStatusLabels() {
 void MainWindow::BuildCountryLabels() {
   for (int country = 0; country < kCountries; ++country) {
     const LabelRect place = CountryLabelPixels(country);
-    OutlinedLabel *label = AddLabel("", {place.left, place.top, place.width, place.height}, "# ##");
+    // Blank until a game is on the board: the first New Game dialog opens
+    // over a map that has none yet.
+    OutlinedLabel *label = AddLabel("", {place.left, place.top, place.width, place.height}, "");
     label->setObjectName(QStringLiteral("Country%1").arg(country));
     label->setFont(SansFont(kLargePoints, true));
     label->setAlignment(Qt::AlignCenter);

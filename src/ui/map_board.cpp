@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include "model/map_regions.h"
+#include "ui/outlined_label.h"
 
 namespace kordanth {
 
@@ -36,14 +37,45 @@ void MapBoard::SetLandColour(int country, const QColor &colour) {
     repaint(land_.Bounds(country));
 }
 
+namespace {
+
+// An outline's pen reaches a little beyond the land.
+constexpr QMargins kPen(3, 3, 3, 3);
+
+} // namespace
+
 void MapBoard::SetHighlighted(int country) {
   if (country == highlighted_)
     return;
-  // The outline's pen reaches a little beyond the land.
-  const QMargins pen(3, 3, 3, 3);
-  update(land_.Bounds(highlighted_) + pen);
+  update(land_.Bounds(highlighted_) + kPen);
   highlighted_ = country;
-  update(land_.Bounds(highlighted_) + pen);
+  update(land_.Bounds(highlighted_) + kPen);
+}
+
+void MapBoard::SetSelected(int country, bool selected) {
+  const int now = selected ? country : (country == selected_ ? -1 : selected_);
+  if (now == selected_)
+    return;
+  const int before = selected_;
+  selected_ = now;
+  RepaintMarkOf(before);
+  RepaintMarkOf(selected_);
+}
+
+void MapBoard::RepaintMarkOf(int country) {
+  const QRect around = land_.Bounds(country);
+  if (!around.isEmpty())
+    repaint(around + kPen);
+}
+
+// The outlines go round the labels' texts, which stay readable over them.
+QRegion MapBoard::LabelTexts() const {
+  QRegion texts;
+  for (const OutlinedLabel *label : findChildren<OutlinedLabel *>(Qt::FindDirectChildrenOnly)) {
+    if (label->isVisible())
+      texts += label->textRect().translated(label->pos());
+  }
+  return texts;
 }
 
 // The PNG is the map at one device pixel per logical pixel and loads in a few
@@ -78,7 +110,12 @@ void MapBoard::paintEvent(QPaintEvent *event) {
     return;
   painter.setClipRegion(event->region());
   painter.drawPixmap(QRectF(0, 0, kMapWidth, kMapHeight), map, QRectF(QPointF(0, 0), map.size()));
-  land_.Paint(painter, highlighted_);
+  land_.PaintTints(painter);
+  land_.PaintSelectedLand(painter, selected_);
+  if (highlighted_ < 0 && selected_ < 0)
+    return;
+  painter.setClipRegion(event->region() - LabelTexts());
+  land_.PaintOutlines(painter, highlighted_, selected_);
 }
 
 } // namespace kordanth

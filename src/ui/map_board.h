@@ -1,8 +1,9 @@
 // The play surface: the world map drawn at 912 x 585 logical pixels from its
 // SVG (or, failing that, its PNG) on a pure blue ground. The labels of the
 // main window are its children. Over the map it draws each country's land
-// tint and the outline of the country the mouse points at, from the region
-// grid map_regions.txt beside the picture.
+// tint, the mark of the selected country and the outline of the country the
+// mouse points at, from the region grid map_regions.txt beside the picture;
+// the outlines keep clear of the labels' texts.
 #pragma once
 
 #include <QPixmap>
@@ -34,17 +35,23 @@ public:
   // The country drawn with its outline highlighted, or -1 for none.
   void SetHighlighted(int country);
   int highlighted() const { return highlighted_; }
+  // The selected country's land is lit and outlined; the mark shows at once.
+  void SetSelected(int country, bool selected);
+  int selected() const { return selected_; }
 
 protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
   const QPixmap &MapAtRatio(qreal ratio);
+  void RepaintMarkOf(int country);
+  QRegion LabelTexts() const;
 
   QString svgPath_;
   QPixmap picture_; // the map as drawn at the last device pixel ratio
   LandLayer land_;
   int highlighted_ = -1;
+  int selected_ = -1;
 };
 
 } // namespace kordanth

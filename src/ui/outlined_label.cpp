@@ -56,30 +56,51 @@ QSize OutlinedLabel::sizeHint() const {
 
 // Line by line, so that trailing blanks count: the statistics table's lines
 // are all as wide as each other and centring them keeps its columns.
-void OutlinedLabel::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  drawFrame(&painter);
+std::vector<QRect> OutlinedLabel::lineRects(const FittedText &shown) const {
   const QRect area = contentsRect();
-  const auto [shownFont, lines] = shownText();
-  const QFontMetrics metrics(shownFont);
-  const int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
+  const QFontMetrics metrics(shown.font);
+  const int height = static_cast<int>(shown.lines.size()) * metrics.lineSpacing();
   int top = area.top();
   if (alignment() & Qt::AlignVCenter)
     top += (area.height() - height) / 2;
   if (alignment() & Qt::AlignBottom)
     top += area.height() - height;
-
-  const QColor color = textColor();
-  const QColor halo = HaloColor(color);
-  painter.setFont(shownFont);
-  for (const QString &line : lines) {
+  std::vector<QRect> rects;
+  for (const QString &line : shown.lines) {
     const int width = metrics.horizontalAdvance(line);
     int left = area.left();
     if (alignment() & Qt::AlignHCenter)
       left += (area.width() - width) / 2;
     if (alignment() & Qt::AlignRight)
       left += area.width() - width;
-    const QPoint base(left, top + metrics.ascent());
+    rects.emplace_back(left, top, width, metrics.lineSpacing());
+    top += metrics.lineSpacing();
+  }
+  return rects;
+}
+
+// Each line with its halo, where the label shows it.
+QRect OutlinedLabel::textRect() const {
+  QRect text;
+  for (const QRect &line : lineRects(shownText())) {
+    if (line.width() > 0)
+      text |= line.adjusted(-1, -1, 1, 1);
+  }
+  return text & rect();
+}
+
+void OutlinedLabel::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  drawFrame(&painter);
+  const FittedText shown = shownText();
+  const QFontMetrics metrics(shown.font);
+  const std::vector<QRect> rects = lineRects(shown);
+  const QColor color = textColor();
+  const QColor halo = HaloColor(color);
+  painter.setFont(shown.font);
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const QString &line = shown.lines[static_cast<qsizetype>(i)];
+    const QPoint base(rects[i].left(), rects[i].top() + metrics.ascent());
     painter.setPen(halo);
     for (int dx = -1; dx <= 1; ++dx) {
       for (int dy = -1; dy <= 1; ++dy) {
@@ -89,7 +110,6 @@ void OutlinedLabel::paintEvent(QPaintEvent *) {
     }
     painter.setPen(color);
     painter.drawText(base, line);
-    top += metrics.lineSpacing();
   }
 }
 

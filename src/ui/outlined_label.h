@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <vector>
+
 #include "ui/text_fit.h"
 
 namespace kordanth {
@@ -24,6 +26,8 @@ public:
   void setFitToLabel(bool fit);
   // The font and lines the label draws.
   FittedText shownText() const;
+  // Where the label draws its text, halo included; empty without text.
+  QRect textRect() const;
   // The size the text needs as drawn here, halo included: centred with its
   // trailing blanks, a line may be wider than the toolkit's own measure.
   QSize sizeHint() const override;
@@ -38,6 +42,9 @@ protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+  // The place of each line of shown within the label.
+  std::vector<QRect> lineRects(const FittedText &shown) const;
+
   bool pressed_ = false;
   bool fitToLabel_ = false;
 };

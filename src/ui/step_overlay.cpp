@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/number_text.h"
 #include "ui/dice_painting.h"
@@ -18,6 +20,19 @@ namespace {
 
 constexpr qreal kDieSide = 16;
 constexpr qreal kHeadLength = 14;
+
+// Straight from one point to the other; or, when the way across the side
+// edge of a map `width` wide is shorter, as for Alaska and its neighbour in
+// the far east, off one edge and in from the other, as the sea line goes.
+std::vector<QLineF> ArrowWay(const QPointF &from, const QPointF &to, qreal width) {
+  const qreal dx = to.x() - from.x();
+  if (std::abs(dx) <= width / 2)
+    return {QLineF(from, to)};
+  const qreal edge = dx > 0 ? 0 : width;
+  const qreal beyond = dx > 0 ? to.x() - width : to.x() + width;
+  const qreal atEdge = from.y() + (to.y() - from.y()) * (edge - from.x()) / (beyond - from.x());
+  return {QLineF(from, QPointF(edge, atEdge)), QLineF(QPointF(width - edge, atEdge), to)};
+}
 
 } // namespace
 
@@ -57,11 +72,10 @@ void StepOverlay::paintEvent(QPaintEvent * /*event*/) {
 }
 
 void StepOverlay::PaintArrow(QPainter &painter, const TurnStep &step) const {
-  const QPointF from = CentreOf(step.From);
-  const QPointF to = CentreOf(step.To);
+  const std::vector<QLineF> way = ArrowWay(CentreOf(step.From), CentreOf(step.To), width());
+  const QPointF to = way.back().p2();
   const QColor colour = ToQColor(game_.Players[step.Seat].Color);
-  const QLineF line(from, to);
-  const qreal angle = std::atan2(-line.dy(), line.dx());
+  const qreal angle = std::atan2(-way.back().dy(), way.back().dx());
   const auto wing = [&](qreal turn) {
     return to -
            QPointF(std::cos(angle + turn) * kHeadLength, -std::sin(angle + turn) * kHeadLength);
@@ -76,14 +90,25 @@ void StepOverlay::PaintArrow(QPainter &painter, const TurnStep &step) const {
                 Qt::RoundCap);
     painter.setPen(stroke);
     painter.setBrush(pen);
-    painter.drawLine(line);
+    for (const QLineF &line : way)
+      painter.drawLine(line);
     painter.drawPath(head);
   }
   if (step.Kind == StepKind::Exchange) {
     const qreal width = DiceThrowWidth(kDieSide, step.Dice);
-    const QPointF middle = line.center();
-    const QRectF back(middle.x() - width / 2 - 3, middle.y() - kDieSide / 2 - 3, width + 6,
-                      kDieSide + 6);
+    QRectF back(0, 0, width + 6, kDieSide + 6);
+    if (way.size() == 1) {
+      back.moveCenter(way.front().center());
+    } else {
+      // Inside the edge on the longer part of the way, and under it: the
+      // parts are short, and the dice on them would hide a label.
+      const QLineF &longer =
+          std::ranges::max(way, {}, [](const QLineF &line) { return line.length(); });
+      const QPointF edge = longer == way.front() ? longer.p2() : longer.p1();
+      back.moveCenter(edge);
+      back.moveLeft(std::clamp(back.left(), 2.0, this->width() - back.width() - 2));
+      back.moveTop(edge.y() + kDieSide);
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 150));
     painter.drawRoundedRect(back, 4, 4);

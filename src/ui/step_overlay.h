@@ -1,6 +1,7 @@
 // Drawn over the whole map while a replay shows a step: an arrow from the
 // attacking or moving country to its target, in the seat's colour, with the
-// dice of an exchange at its middle; a ring and the count placed around a
+// dice of an exchange at its middle (between neighbours across the map's
+// side edge it goes off one edge and comes in from the other); a ring and the count placed around a
 // reinforced country. Mouse events pass through it.
 #pragma once
 

@@ -100,6 +100,7 @@ void WindowFrontEnd::SetCountryFrame(int country, bool framed) {
     return;
   window_.country(country)->setFramed(framed);
   window_.country(country)->repaint();
+  window_.board()->SetSelected(country, framed);
 }
 
 void WindowFrontEnd::SetAllocationText(const std::string &text) {

@@ -235,7 +235,8 @@ private slots:
                  .arg(QString::fromStdString(t.game.Players[1].Symbol)));
     QCOMPARE(popup->generalLabel()->palette().color(QPalette::WindowText),
              ToQColor(t.game.Players[1].Color));
-    QCOMPARE(popup->generalLabel()->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(popup->generalLabel()->palette().color(QPalette::Window),
+             PopupGround(ToQColor(t.game.Players[1].Color)));
     QCOMPARE(popup->pos(), t.window->frameGeometry().topLeft() + label->pos());
     QCOMPARE(popup->size(), popup->generalLabel()->size());
     QTest::mouseRelease(label, Qt::RightButton);
@@ -245,7 +246,7 @@ private slots:
     QVERIFY(!popup->isVisible());
   }
 
-  // The owner's colour on blue: dark and saturated colours get a light
+  // The owner's colour on its ground: dark and saturated colours get a light
   // outline, light ones a dark outline, as on the map.
   void popupTextIsOutlined_data() {
     QTest::addColumn<int>("owner");
@@ -268,14 +269,14 @@ private slots:
 
     const QColor text = ToQColor(t.game.Players[owner].Color);
     QCOMPARE(popup->generalLabel()->palette().color(QPalette::WindowText), text);
-    // The outline as it lands on the blue ground.
-    const QColor halo = HaloColor(text), blue(0, 0, 255);
+    // The outline as it lands on the popup's ground.
+    const QColor halo = HaloColor(text), ground = PopupGround(text);
     const auto mix = [&](int a, int b) {
       return (a * halo.alpha() + b * (255 - halo.alpha())) / 255;
     };
-    const QColor outline(mix(halo.red(), blue.red()), mix(halo.green(), blue.green()),
-                         mix(halo.blue(), blue.blue()));
-    int outlinePixels = 0, textPixels = 0, bluePixels = 0;
+    const QColor outline(mix(halo.red(), ground.red()), mix(halo.green(), ground.green()),
+                         mix(halo.blue(), ground.blue()));
+    int outlinePixels = 0, textPixels = 0, groundPixels = 0;
     for (int y = 0; y < shown.height(); ++y) {
       for (int x = 0; x < shown.width(); ++x) {
         const QColor pixel = shown.pixelColor(x, y);
@@ -286,12 +287,12 @@ private slots:
         };
         outlinePixels += near(outline);
         textPixels += near(text);
-        bluePixels += near(blue);
+        groundPixels += near(ground);
       }
     }
     QVERIFY2(outlinePixels > 100, qPrintable(QString::number(outlinePixels)));
     QVERIFY(textPixels > 100);
-    QVERIFY(bluePixels > shown.width() * shown.height() / 2);
+    QVERIFY(groundPixels > shown.width() * shown.height() / 2);
   }
 
   void withNoHumanTurnWaitingTheMapPlaysNothing() {

@@ -205,11 +205,11 @@ private slots:
                             << "";
     QTest::newRow("CardsLabel") << "CardsLabel" << QRect(536, 472, 161, 105) << "" << white
                                 << "Players Cards";
-    QTest::newRow("Country0") << "Country0" << QRect(216, 480, 65, 49) << "# ##" << white << "";
-    QTest::newRow("Country11") << "Country11" << QRect(208, 48, 121, 65) << "# ##" << white << "";
-    QTest::newRow("Country29") << "Country29" << QRect(640, 136, 65, 89) << "# ##" << white << "";
-    QTest::newRow("Country36") << "Country36" << QRect(784, 152, 97, 49) << "# ##" << white << "";
-    QTest::newRow("Country41") << "Country41" << QRect(192, 344, 65, 33) << "# ##" << white << "";
+    QTest::newRow("Country0") << "Country0" << QRect(216, 480, 65, 49) << "" << white << "";
+    QTest::newRow("Country11") << "Country11" << QRect(208, 48, 121, 65) << "" << white << "";
+    QTest::newRow("Country29") << "Country29" << QRect(640, 136, 65, 89) << "" << white << "";
+    QTest::newRow("Country36") << "Country36" << QRect(784, 152, 97, 49) << "" << white << "";
+    QTest::newRow("Country41") << "Country41" << QRect(192, 344, 65, 33) << "" << white << "";
   }
 
   void controlsStandAtTheirDesignedPlaces() {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "model/board.h"
@@ -24,6 +25,7 @@
 #include "ui/map_guide.h"
 #include "ui/map_mouse.h"
 #include "ui/menus.h"
+#include "ui/outlined_label.h"
 #include "ui/status_line.h"
 
 namespace kordanth {
@@ -194,6 +196,113 @@ private slots:
     QCOMPARE(board->highlighted(), kManitoba);
     PointAt(t, QPoint(700, 30));
     QCOMPARE(board->highlighted(), -1);
+  }
+
+  // The mouse leaving a country for a control on the board, bare or over
+  // land, takes the outline along: off the map, or onto the land beneath.
+  void theOutlineFollowsTheMouseOntoTheControlsOfTheBoard() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    MapBoard *board = t.window->board();
+    auto pointFrom = [&](int country, const QPoint &onto) {
+      PointAt(t, LandPoint(*board, country));
+      QCOMPARE(board->highlighted(), country);
+      PointAt(t, onto);
+    };
+    const QPoint endButton = t.window->endButton()->geometry().center();
+    pointFrom(kCalifornia, endButton);
+    QCOMPARE(board->highlighted(), -1);
+    const QPoint allocation = t.window->allocation()->geometry().center();
+    pointFrom(kCalifornia, allocation);
+    QCOMPARE(board->highlighted(), -1);
+    // From a country label too.
+    PointAt(t, t.window->country(kManitoba)->geometry().center());
+    QCOMPARE(board->highlighted(), kManitoba);
+    PointAt(t, endButton);
+    QCOMPARE(board->highlighted(), -1);
+
+    // Over the Remark's text the land beneath answers, country after country.
+    const QRect remark = t.window->remark()->geometry();
+    std::vector<std::pair<QPoint, int>> under;
+    for (int y = remark.top(); y <= remark.bottom(); y += 3) {
+      for (int x = remark.left(); x <= remark.right(); x += 3) {
+        const QPoint point(x, y);
+        const int c = board->CountryAt(point);
+        if (c >= 0 && c != kCalifornia && board->childAt(point) == t.window->remark() &&
+            std::none_of(under.begin(), under.end(),
+                         [c](const auto &seen) { return seen.second == c; }))
+          under.emplace_back(point, c);
+      }
+    }
+    QVERIFY(under.size() >= 2);
+    pointFrom(kCalifornia, under[0].first);
+    QCOMPARE(board->highlighted(), under[0].second);
+    PointAt(t, under[1].first);
+    QCOMPARE(board->highlighted(), under[1].second);
+  }
+
+  // The outline goes round the labels' texts: they read as they did.
+  void theOutlineLeavesEveryLabelTextAsItWas() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    MapBoard *board = t.window->board();
+    PointAt(t, QPoint(700, 30));
+    const QImage plain = board->grab().toImage();
+    for (int c = 0; c < kCountries; ++c) {
+      PointAt(t, t.window->country(c)->geometry().center());
+      QCOMPARE(board->highlighted(), c);
+      const QImage outlined = board->grab().toImage();
+      QVERIFY2(outlined != plain, qPrintable(QString::number(c)));
+      for (int label = 0; label < kCountries; ++label) {
+        const OutlinedLabel *shown = t.window->country(label);
+        const QRect text = shown->textRect().translated(shown->pos());
+        QVERIFY(!text.isEmpty());
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+          for (int x = text.left(); x <= text.right(); ++x) {
+            QVERIFY2(outlined.pixel(x, y) == plain.pixel(x, y),
+                     qPrintable(QStringLiteral("the outline of %1 crosses the text of %2 at %3,%4")
+                                    .arg(c)
+                                    .arg(label)
+                                    .arg(x)
+                                    .arg(y)));
+          }
+        }
+      }
+    }
+  }
+
+  // The selected country stands out at a glance: its land is lit and
+  // outlined until the selection goes, with the mouse elsewhere.
+  void theSelectedCountryIsMarkedOnTheBoard() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    MapBoard *board = t.window->board();
+    const QPoint sea(700, 30);
+    const QPoint otherSea(700, 40);
+    QCOMPARE(board->CountryAt(otherSea), -1);
+    PointAt(t, sea);
+    const QPoint land = LandPoint(*board, kCalifornia);
+    const QImage plain = board->grab().toImage();
+    t.Key('5');
+    t.Click(kCalifornia);
+    PointAt(t, otherSea);
+    QCOMPARE(board->highlighted(), -1);
+    QCOMPARE(t.game.Players[0].Selected, kCalifornia);
+    const QImage marked = board->grab().toImage();
+    const QColor before = plain.pixelColor(land);
+    const QColor after = marked.pixelColor(land);
+    // Lit: clearly lighter, not merely another shade.
+    QVERIFY2(after.lightness() >= before.lightness() + 25,
+             qPrintable(QStringLiteral("%1 -> %2").arg(before.name(), after.name())));
+    // Only California: its neighbour's land looks as before.
+    const QPoint neighbour = LandPoint(*board, kManitoba);
+    QCOMPARE(marked.pixelColor(neighbour), plain.pixelColor(neighbour));
+
+    t.Click(kCalifornia); // deselected
+    QCOMPARE(t.game.Players[0].Selected, -1);
+    PointAt(t, sea);
+    QCOMPARE(board->highlighted(), -1);
+    QCOMPARE(board->grab().toImage().pixelColor(land), before);
   }
 
   void theOddsOfTheAimedAttackAreThoseOfTheFightTillDeath_data() {

@@ -2,6 +2,7 @@
 // in one line, and leaves the game as it was; the next accepted action
 // clears it.
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -63,6 +64,21 @@ void PlaceAllOnCalifornia(PlayingTable &t) {
 }
 
 QString Hint(const PlayingTable &t) { return t.session->guide().statusLine()->hint()->text(); }
+
+QString Name(const PlayingTable &t, int c) {
+  return QString::fromStdString(t.game.Countries[static_cast<std::size_t>(c)].Name);
+}
+
+int Armies(const PlayingTable &t, int c) {
+  return t.game.Countries[static_cast<std::size_t>(c)].Armies;
+}
+
+// The hint shows in full on the status line's one line.
+void ExpectHintFits(const PlayingTable &t) {
+  const QLabel *label = t.session->guide().statusLine()->hint();
+  QVERIFY(!label->text().contains(QLatin1Char('\n')));
+  QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+}
 
 struct Refusal {
   const char *name;
@@ -181,6 +197,122 @@ private slots:
     t.Click(kCalifornia); // one army placed
     QCOMPARE(CountryOf(t.game, kCalifornia).Armies, 4);
     QVERIFY(Hint(t).isEmpty());
+  }
+
+  // Clicks that act but whose effect the board alone does not make plain say
+  // what they did and what the next click does; the rules act as always.
+  void aConqueredCountryClickedAgainTakesOneMoreArmyAndSaysSo() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    t.Key('5');
+    t.Click(kCalifornia); // 10 armies, selected
+    t.Key('1');
+    t.Key('d'); // fight till death
+    SetArmies(t.game, kManitoba, 1);
+    ModalScript noBox;
+    t.Click(kManitoba);
+    QCOMPARE(CountryOf(t.game, kManitoba).Owner, 0);
+    const int left = Armies(t, kCalifornia);
+    const int movedIn = Armies(t, kManitoba);
+    QVERIFY(left > 2);
+    QCOMPARE(Hint(t), QStringLiteral("%1 is yours: click it to move more armies in from %2.")
+                          .arg(Name(t, kManitoba), Name(t, kCalifornia)));
+    ExpectHintFits(t);
+
+    t.Click(kManitoba);
+    QCOMPARE(Armies(t, kManitoba), movedIn + 1);
+    QCOMPARE(Armies(t, kCalifornia), left - 1);
+    QCOMPARE(Hint(t), QStringLiteral("1 army moved from %1 to %2. Click %2 again to move more, "
+                                     "or attack on.")
+                          .arg(Name(t, kCalifornia), Name(t, kManitoba)));
+    ExpectHintFits(t);
+    QCOMPARE(noBox.seen, QStringList());
+  }
+
+  void theSelectedCountryClickedAgainIsDeselectedAndSaysSo() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    PlaceAllOnCalifornia(t);
+    QCOMPARE(t.game.Players[0].Selected, kCalifornia);
+    t.Click(kCalifornia);
+    QCOMPARE(t.game.Players[0].Selected, -1);
+    QVERIFY(!t.window->country(kCalifornia)->isFramed());
+    QCOMPARE(Hint(t), QStringLiteral("%1 is no longer selected: click one of your countries to "
+                                     "attack or move from it.")
+                          .arg(Name(t, kCalifornia)));
+    ExpectHintFits(t);
+    t.Click(kManitoba); // refused as before, and the refusal says why
+    QCOMPARE(Hint(t), QString::fromUtf8(kHintSelectFirst));
+  }
+
+  // Every click of the free move says where it stands; the one that leaves
+  // the source nothing to spare says that it ended the turn.
+  void aFreeMoveSaysWhatItMovedAndWhenItEndedTheTurn() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    PlaceAllOnCalifornia(t); // 10 armies
+    t.Key('3');              // moves of 5
+    ModalScript script;
+    script.Press(QMessageBox::Yes);
+    t.Click(kBritishColumbia);
+    QCOMPARE(script.seen, QStringList{"Is this The Free Move?"});
+    QCOMPARE(Armies(t, kCalifornia), 5);
+    QCOMPARE(Hint(t), QStringLiteral("Free move: 5 armies moved from %1 to %2. Click %2 again to "
+                                     "move more, or end the turn.")
+                          .arg(Name(t, kCalifornia), Name(t, kBritishColumbia)));
+    ExpectHintFits(t);
+
+    QTest::mouseClick(t.window->country(kBritishColumbia), Qt::LeftButton);
+    QCOMPARE(Armies(t, kCalifornia), 1);
+    QCOMPARE(Armies(t, kBritishColumbia), 12);
+    QCOMPARE(t.game.CurrentPlayer, -1);
+    const QString ended = QStringLiteral("Free move: 4 armies moved from %1 to %2, and %1 has "
+                                         "none to spare: that ended your turn.")
+                              .arg(Name(t, kCalifornia), Name(t, kBritishColumbia));
+    QCOMPARE(Hint(t), ended);
+    ExpectHintFits(t);
+    t.WaitForTheLoop();
+    QCOMPARE(t.game.Round, 2);
+    QCOMPARE(Hint(t), ended);
+    QCOMPARE(script.unexpected, 0);
+  }
+
+  void aClickOnCardsThatMakeNoSetSaysWhy_data() {
+    QTest::addColumn<QList<int>>("hand");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("no cards") << QList<int>{} << QString::fromUtf8(kHintNoCards);
+    QTest::newRow("two infantry and a cavalry")
+        << QList<int>{0, 1, 14} << QString::fromUtf8(kHintNoSet);
+    QTest::newRow("two of two kinds") << QList<int>{0, 14, 1, 15} << QString::fromUtf8(kHintNoSet);
+  }
+
+  void aClickOnCardsThatMakeNoSetSaysWhy() {
+    QFETCH(QList<int>, hand);
+    QFETCH(QString, hint);
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Game &g = t.game;
+    for (int card : hand) {
+      g.Hands[0][static_cast<std::size_t>(g.HandSize[0]++)] = card;
+      g.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      ++g.DrawCount;
+    }
+    t.ctx().ui.UpdateCardsLabel(0);
+    const auto hands = g.Hands;
+    ModalScript noBox;
+    for (QWidget *cards : {static_cast<QWidget *>(t.window->cardsLabel()),
+                           static_cast<QWidget *>(t.window->cardsTitle())}) {
+      QTest::mouseClick(cards, Qt::LeftButton);
+      QCOMPARE(Hint(t), hint);
+      ExpectHintFits(t);
+      t.Click(kCalifornia); // an accepted click clears it
+      QVERIFY(Hint(t).isEmpty());
+    }
+    QCOMPARE(noBox.seen, QStringList());
+    QCOMPARE(g.TradeInCount, 0);
+    QCOMPARE(g.HandSize[0], static_cast<int>(hand.size()));
+    QVERIFY(g.Hands == hands);
+    QCOMPARE(g.Players[0].Pool, 7 - 2); // only the two placements
   }
 
   // The status line belongs to the session's window; the board keeps its size.
