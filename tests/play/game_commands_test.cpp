@@ -203,14 +203,19 @@ TEST_P(LeavingScenario, YesSavesTheBuiltBoardThenPlaysIt) {
   EXPECT_FALSE(game.ScenarioMode);
 }
 
+// Nothing was placed while building: on the empty board no seat can take a
+// turn, and the game ends as a stalled one rather than naming a winner.
 TEST_P(LeavingScenario, NoPlaysTheBuiltBoardWithoutSaving) {
   StartBuilding();
   ui.answers = {Answer::No};
-  GetParam()(ctx);
+  EXPECT_EQ(GetParam()(ctx), LoopStatus::Stalled);
   EXPECT_TRUE(ui.dialogTitles.empty());
   EXPECT_FALSE(game.ScenarioMode);
   EXPECT_EQ(game.Round, 1);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "No seat left in play can attack: the game ends here.");
+  EXPECT_FALSE(GameUnderWay(game));
 }
 
 TEST_P(LeavingScenario, CancelOrACancelledSaveDialogKeepsBuilding) {
