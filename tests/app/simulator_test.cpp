@@ -12,6 +12,7 @@
 #include "support/sample_games.h"
 #include "support/simulator_run.h"
 #include "support/stalled_boards.h"
+#include "support/table_game.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -220,6 +221,21 @@ TEST_F(Simulator, AScenarioNoSeatCanPlayOnEndsStalledAtOnce) {
     EXPECT_EQ(ReadWholeFile(Path("out")),
               "game 1: no winner after 0 rounds: no seat left in play can attack\n")
         << board.name;
+  }
+}
+
+// A file saved before any game holds no game to play, with or without --seats.
+TEST_F(Simulator, LoadRefusesAFileSavedBeforeAnyGame) {
+  const kordanth::testing::TableGame before(5);
+  const std::string path = Path("before.sav");
+  ASSERT_EQ(kordanth::SaveGameFile(path, before.game, before.gen), std::nullopt);
+  for (const std::string seats : {"", " --seats hard,hard,none,none,none,none,none"}) {
+    const SimRun run = Sim("--seed 1 --load '" + path + "'" + seats);
+    EXPECT_EQ(run.status, 2) << seats;
+    EXPECT_EQ(run.out, "") << seats;
+    EXPECT_EQ(run.err, "kordanth-sim: \"" + path +
+                           "\" holds no game: it was saved before any game was set up\n")
+        << seats;
   }
 }
 

@@ -252,6 +252,26 @@ TEST_F(GameCommands, BuildingLoadGamePlaysTheFile) {
   ExpectBoardOf(dir.File("other.sav"));
 }
 
+// A file saved before any game, by Load Game or Load Scenario: the state
+// comes back as it was saved, and no game is played nor scenario built on
+// the placeholder board.
+TEST_F(GameCommands, AFileSavedBeforeAnyGameComesBackWithNoGame) {
+  const testing::TableGame before(5);
+  const std::string path = dir.File("before.sav");
+  ASSERT_EQ(SaveGameFile(path, before.game, before.gen), std::nullopt);
+  for (LoopStatus (*load)(Context &) : {&LoadGameCommand, &LoadScenarioCommand}) {
+    SetUp(); // a game under way, as before the first load
+    ui.openFiles = {path};
+    EXPECT_EQ(load(ctx), LoopStatus::NotRunning);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.Count("ChooseSeats"), 0);
+    EXPECT_EQ(SavedGameText(game), ReadWholeFile(path));
+    EXPECT_FALSE(game.Loop.Running);
+    EXPECT_FALSE(game.ScenarioMode);
+    EXPECT_EQ(PlayRounds(ctx), LoopStatus::NotRunning);
+  }
+}
+
 TEST_F(GameCommands, ACancelledFileDialogDoesNothing) {
   const std::string before = Snapshot(game);
   EXPECT_EQ(LoadGameCommand(ctx), LoopStatus::HumanTurn);
