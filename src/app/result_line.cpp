@@ -3,12 +3,16 @@
 namespace kordanth {
 
 std::string ResultLine(int number, LoopStatus status, const Game &game) {
-  const bool winner =
-      status == LoopStatus::GameOver || (status == LoopStatus::NotRunning && IsGameOver(game));
-  return "game " + std::to_string(number) + ": " +
-         (winner ? "winner seat " + std::to_string(game.Countries[0].Owner + 1)
-                 : std::string("no winner")) +
-         " after " + std::to_string(game.Loop.RoundsPlayed) + " rounds\n";
+  const bool ended = status == LoopStatus::GameOver || status == LoopStatus::Stalled ||
+                     status == LoopStatus::NotRunning;
+  const int ruler = ended ? RulerOfTheWorld(game) : kNobody;
+  const std::string rounds = " after " + std::to_string(game.Loop.RoundsPlayed) + " rounds";
+  const std::string head = "game " + std::to_string(number) + ": ";
+  if (ruler != kNobody)
+    return head + "winner seat " + std::to_string(ruler + 1) + rounds + "\n";
+  if (status == LoopStatus::Stalled)
+    return head + "no winner" + rounds + ": no seat left in play can attack\n";
+  return head + "no winner" + rounds + "\n";
 }
 
 } // namespace kordanth

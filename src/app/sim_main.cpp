@@ -243,6 +243,9 @@ std::variant<LoadedGame, std::string> LoadForPlay(Context &ctx, const SimOptions
   if (const auto *refusal = std::get_if<std::string>(&reading))
     return OneLine(*refusal);
   SavedGameContent &content = std::get<SavedGameContent>(reading);
+  if (HoldsNoGame(content.game))
+    return OneLine("\"" + *options.load +
+                   "\" holds no game: it was saved before any game was set up");
   for (int seat = 0; seat < kSeats; ++seat) {
     PlayerType &type = content.game.Players[seat].PType;
     if (options.seatsGiven) {

@@ -11,8 +11,6 @@ namespace kordanth {
 
 namespace {
 
-constexpr int kNoCard = -1;
-
 const Card &CardInSlot(const Game &game, int seat, int slot) {
   return game.Cards[At(game.Hands[At(seat)][At(slot)])];
 }
@@ -82,8 +80,7 @@ void InitCards(Game &game) {
   game.CardStates.fill(CardState::InPile);
   game.DrawCount = 0;
   game.TradeInCount = 0;
-  for (auto &hand : game.Hands)
-    hand.fill(kNoCard);
+  game.Hands = EmptyHands();
   game.HandSize.fill(0);
 }
 

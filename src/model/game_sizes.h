@@ -16,6 +16,7 @@ inline constexpr int kCountryEntries = 44; // 42 and 43 stand for the two Wild c
 inline constexpr int kBorderSlots = 6;
 inline constexpr int kCards = 44;
 inline constexpr int kHandSlots = 12;
+inline constexpr int kNoCard = -1; // an empty hand slot
 inline constexpr int kHistoryRounds = 100;
 
 } // namespace kordanth

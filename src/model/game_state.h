@@ -158,12 +158,23 @@ struct HistoryPart {
   std::array<std::array<int, kSeats>, kHistoryRounds> CountryHistory{};
 };
 
+using HandTable = std::array<std::array<int, kHandSlots>, kSeats>;
+
+constexpr HandTable EmptyHands() {
+  HandTable hands{};
+  for (auto &hand : hands)
+    hand.fill(kNoCard);
+  return hands;
+}
+
 struct CardsPart {
   std::array<Card, kCards> Cards{};
   std::array<CardState, kCards> CardStates{};
   int DrawCount = 0;
   int TradeInCount = 0;
-  std::array<std::array<int, kHandSlots>, kSeats> Hands{};
+  // Empty until a game deals, so that the state before any game holds no
+  // card, as every state after it.
+  HandTable Hands = EmptyHands();
   std::array<int, kSeats> HandSize{};
 };
 

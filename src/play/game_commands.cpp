@@ -7,6 +7,7 @@
 #include "play/round_loop.h"
 #include "storage/file_lookup.h"
 #include "storage/saved_game.h"
+#include "storage/saved_game_checks.h"
 
 namespace kordanth {
 
@@ -29,9 +30,10 @@ LoopStatus StartAndPlay(Context &ctx, bool resume) {
   return StartGame(ctx, resume) ? PlayStartedGame(ctx) : Standing(ctx.game);
 }
 
-// Load Game goes on with the exact game of a file that holds one. Otherwise
-// both loads restart from the file's board: a game to play, or a scenario to
-// build on.
+// Load Game goes on with the exact game of a file that holds one. A file
+// saved before any game comes back as it was, with nothing to play or build
+// on. Otherwise both loads restart from the file's board: a game to play, or
+// a scenario to build on.
 LoopStatus LoadFile(Context &ctx, const std::string &path, bool asScenario) {
   SavedGameReading reading = ReadChosenSave(path, ctx.game);
   // A refused file is shown and leaves everything as it was.
@@ -40,6 +42,10 @@ LoopStatus LoadFile(Context &ctx, const std::string &path, bool asScenario) {
     return Standing(ctx.game);
   }
   SavedGameContent &content = std::get<SavedGameContent>(reading);
+  if (HoldsNoGame(content.game)) {
+    PutStateWithoutGame(ctx, std::move(content));
+    return LoopStatus::NotRunning;
+  }
   if (content.generator && !asScenario) {
     PutExactGame(ctx, std::move(content));
     return PlayStartedGame(ctx);

@@ -20,6 +20,14 @@ void PutLoadedGame(Context &ctx, SavedGameContent content) {
   ShowWholeBoard(ctx);
 }
 
+void PutStateWithoutGame(Context &ctx, SavedGameContent content) {
+  Game &game = ctx.game;
+  game = std::move(content.game);
+  game.Loop = RoundLoopState{};
+  game.ScenarioMode = false;
+  ShowWholeBoard(ctx);
+}
+
 void PutExactGame(Context &ctx, SavedGameContent content) {
   ctx.game = std::move(content.game);
   ctx.gen = *content.generator;

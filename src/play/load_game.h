@@ -20,6 +20,11 @@ SavedGameReading ReadChosenSave(const std::string &path, const Game &base);
 // whole map is redrawn. Starts nothing.
 void PutLoadedGame(Context &ctx, SavedGameContent content);
 
+// Replaces the running game by the state of a file saved before any game
+// (HoldsNoGame): the board and seats as they were, the menus and every label
+// as the file has them, and no game running. Starts nothing.
+void PutStateWithoutGame(Context &ctx, SavedGameContent content);
+
 // Replaces the running game and the generator by the exact game of a file
 // with an exact-game block (content.generator is there) and shows it as it
 // stood when saved. The caller goes on with PlayRounds, which waits again for

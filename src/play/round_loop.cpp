@@ -1,5 +1,7 @@
 #include "play/round_loop.h"
 
+#include <optional>
+
 #include "cards/cards.h"
 #include "computer/computer_turn.h"
 #include "model/display_texts.h"
@@ -19,6 +21,32 @@ bool PassedOver(const Game &game, int seat) {
     return true;
   const bool mainPhase = game.Phase == GamePhase::Main && !game.ScenarioMode;
   return mainPhase && player.Armies <= 0;
+}
+
+// Every seat would be passed over: nothing changes from one round to the
+// next, so no seat will ever take a turn again. Only a board with no army on
+// any owned country, as a scenario file may hold, leaves the loop here.
+bool NoSeatTakesATurn(const Game &game) {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (!PassedOver(game, seat))
+      return false;
+  }
+  return true;
+}
+
+// The end test at the top of a round. A board that nobody holds counts as
+// over, but has no winner to announce: it ends as a stalled game does.
+std::optional<LoopStatus> EndOfGame(Context &ctx) {
+  Game &game = ctx.game;
+  if (!IsGameOver(game) && !NoSeatTakesATurn(game))
+    return std::nullopt;
+  if (RulerOfTheWorld(game) == kNobody) {
+    EndStalledGame(ctx);
+    return LoopStatus::Stalled;
+  }
+  game.Loop.Running = false;
+  AnnounceWinner(ctx);
+  return LoopStatus::GameOver;
 }
 
 bool PlayedByHand(const Game &game, int seat) {
@@ -108,11 +136,8 @@ LoopStatus PlayRounds(Context &ctx, const LoopLimits &limits) {
   }
   for (int turns = 0;;) {
     if (!loop.InRound) {
-      if (IsGameOver(game)) {
-        loop.Running = false;
-        AnnounceWinner(ctx);
-        return LoopStatus::GameOver;
-      }
+      if (const std::optional<LoopStatus> ended = EndOfGame(ctx))
+        return *ended;
       if (loop.RoundsPlayed >= limits.maxRounds)
         return LoopStatus::LimitReached;
       BeginRound(ctx);
@@ -183,8 +208,10 @@ bool NoSeatCanAttack(const Game &game) {
     return false;
   for (int seat = 0; seat < kSeats; ++seat) {
     const Player &player = game.Players[seat];
-    if (IsActive(player.PType) && player.CountryCount > 0 && player.PType != PlayerType::Dummy)
+    if (IsActive(player.PType) && player.PType != PlayerType::Dummy && player.CountryCount > 0 &&
+        player.Armies > 0) {
       return false;
+    }
   }
   return true;
 }

@@ -11,7 +11,9 @@
 
 namespace kordanth {
 
-enum class LoopStatus { HumanTurn, GameOver, LimitReached, NotRunning };
+// GameOver: a seat holds the world. Stalled: the game has ended without a
+// winner, as no seat will ever take a turn again.
+enum class LoopStatus { HumanTurn, GameOver, Stalled, LimitReached, NotRunning };
 
 struct LoopLimits {
   int maxRounds = INT_MAX; // stop at the top of a round once this many have been played
@@ -43,8 +45,8 @@ bool HumanTurnRunning(const Game &game);
 // human turn that was running, or with no game to play on.
 LoopStatus Standing(const Game &game);
 
-// In the main phase, every seat still holding a country is a Dummy: nobody
-// will ever attack again, so the game can never end by itself.
+// In the main phase, every seat still holding a country is a Dummy or has no
+// army: nobody will ever attack again, so the game can never end by itself.
 bool NoSeatCanAttack(const Game &game);
 // Ends such a game as a finished one ends: a message, then the statistics.
 void EndStalledGame(Context &ctx);

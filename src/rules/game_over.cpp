@@ -13,4 +13,13 @@ bool IsGameOver(const Game &game) {
   return game.Phase == GamePhase::Main && !game.ScenarioMode;
 }
 
+int RulerOfTheWorld(const Game &game) {
+  const int owner = game.Countries[0].Owner;
+  for (int country = 1; country < kCountries; ++country) {
+    if (game.Countries[static_cast<std::size_t>(country)].Owner != owner)
+      return kNobody;
+  }
+  return owner;
+}
+
 } // namespace kordanth

@@ -95,6 +95,8 @@ std::optional<std::string> NoTurnProblem(const Game &game) {
 } // namespace
 
 std::optional<std::string> ImpossibleGameProblem(const Game &game, bool scenarioFile) {
+  if (HoldsNoGame(game))
+    return std::nullopt;
   if (auto problem = OwnerProblem(game))
     return problem;
   if (auto problem = StartArmiesProblem(game))
@@ -103,5 +105,7 @@ std::optional<std::string> ImpossibleGameProblem(const Game &game, bool scenario
     return std::nullopt;
   return NoTurnProblem(game);
 }
+
+bool HoldsNoGame(const Game &game) { return game.ActiveCount == 0; }
 
 } // namespace kordanth

@@ -22,7 +22,10 @@
 // takes it at once, and its owner can place on it), so it is accepted.
 // A game is over when one seat in play owns all 42 countries; it is loaded
 // only to be announced, so nothing more is asked of it. A scenario holds
-// whatever its builder left, from an empty board on.
+// whatever its builder left, from an empty board on. A file saved before any
+// game was set up holds no game to go on from (HoldsNoGame): its board is
+// the placeholder start-up leaves, owners of any seat type included, and
+// loading it starts nothing, so nothing is asked of it either.
 #pragma once
 
 #include <optional>
@@ -35,5 +38,9 @@ namespace kordanth {
 // The first rule game breaks, as one line naming the file line and the value,
 // or nothing. scenarioFile is the file's scenario flag.
 std::optional<std::string> ImpossibleGameProblem(const Game &game, bool scenarioFile);
+
+// Saved before any game was set up: line 114 counts no seat in play, where
+// every game set up, and every scenario, counts at least one.
+bool HoldsNoGame(const Game &game);
 
 } // namespace kordanth

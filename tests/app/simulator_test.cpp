@@ -11,6 +11,8 @@
 #include "support/exact_fight_odds.h"
 #include "support/sample_games.h"
 #include "support/simulator_run.h"
+#include "support/stalled_boards.h"
+#include "support/table_game.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -204,6 +206,37 @@ TEST_F(Simulator, ASingleSeatRulesAtOnce) {
   const SimRun run = Sim("--seed 5 --seats none,none,none,medium,none,none,none");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "game 1: winner seat 4 after 0 rounds\n");
+}
+
+// A scenario on which no seat can ever take a turn ends within 2 s as a
+// stalled game: not played to the round limit, and never won by a seat that
+// holds nothing.
+TEST_F(Simulator, AScenarioNoSeatCanPlayOnEndsStalledAtOnce) {
+  for (const kordanth::testing::StalledBoard &board : kordanth::testing::kStalledBoards) {
+    const std::string path = Path("stalled.sav");
+    WriteWholeFile(path, kordanth::testing::StalledScenarioText(board));
+    const int pid = kordanth::testing::StartSimulator("--seed 1 --load '" + path + "'", Path("out"),
+                                                      Path("err"));
+    EXPECT_EQ(kordanth::testing::WaitForExit(pid, 2), 0) << board.name;
+    EXPECT_EQ(ReadWholeFile(Path("out")),
+              "game 1: no winner after 0 rounds: no seat left in play can attack\n")
+        << board.name;
+  }
+}
+
+// A file saved before any game holds no game to play, with or without --seats.
+TEST_F(Simulator, LoadRefusesAFileSavedBeforeAnyGame) {
+  const kordanth::testing::TableGame before(5);
+  const std::string path = Path("before.sav");
+  ASSERT_EQ(kordanth::SaveGameFile(path, before.game, before.gen), std::nullopt);
+  for (const std::string seats : {"", " --seats hard,hard,none,none,none,none,none"}) {
+    const SimRun run = Sim("--seed 1 --load '" + path + "'" + seats);
+    EXPECT_EQ(run.status, 2) << seats;
+    EXPECT_EQ(run.out, "") << seats;
+    EXPECT_EQ(run.err, "kordanth-sim: \"" + path +
+                           "\" holds no game: it was saved before any game was set up\n")
+        << seats;
+  }
 }
 
 // A refused file gives the description the window shows, on one line.

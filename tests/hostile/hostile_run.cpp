@@ -24,6 +24,7 @@
 #include "play/startup.h"
 #include "storage/atomic_file.h"
 #include "storage/saved_game.h"
+#include "storage/saved_game_checks.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -106,6 +107,11 @@ void TryLoad(const std::string &category, const std::string &path, const std::st
     return;
   }
   auto &content = std::get<SavedGameContent>(reading);
+  // Saved before any game: the simulator refuses it, as there is nothing to play.
+  if (HoldsNoGame(content.game)) {
+    ++counts[category + ", holding no game"];
+    return;
+  }
   for (int s = 0; s < kSeats; ++s) {
     if (content.game.Players[s].PType == PlayerType::Human)
       content.game.Players[s].PType = PlayerType::Medium;

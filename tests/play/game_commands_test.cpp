@@ -203,14 +203,19 @@ TEST_P(LeavingScenario, YesSavesTheBuiltBoardThenPlaysIt) {
   EXPECT_FALSE(game.ScenarioMode);
 }
 
+// Nothing was placed while building: on the empty board no seat can take a
+// turn, and the game ends as a stalled one rather than naming a winner.
 TEST_P(LeavingScenario, NoPlaysTheBuiltBoardWithoutSaving) {
   StartBuilding();
   ui.answers = {Answer::No};
-  GetParam()(ctx);
+  EXPECT_EQ(GetParam()(ctx), LoopStatus::Stalled);
   EXPECT_TRUE(ui.dialogTitles.empty());
   EXPECT_FALSE(game.ScenarioMode);
   EXPECT_EQ(game.Round, 1);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "No seat left in play can attack: the game ends here.");
+  EXPECT_FALSE(GameUnderWay(game));
 }
 
 TEST_P(LeavingScenario, CancelOrACancelledSaveDialogKeepsBuilding) {
@@ -245,6 +250,26 @@ TEST_F(GameCommands, BuildingLoadGamePlaysTheFile) {
   EXPECT_EQ(LoadGameCommand(ctx), LoopStatus::HumanTurn);
   EXPECT_FALSE(game.ScenarioMode);
   ExpectBoardOf(dir.File("other.sav"));
+}
+
+// A file saved before any game, by Load Game or Load Scenario: the state
+// comes back as it was saved, and no game is played nor scenario built on
+// the placeholder board.
+TEST_F(GameCommands, AFileSavedBeforeAnyGameComesBackWithNoGame) {
+  const testing::TableGame before(5);
+  const std::string path = dir.File("before.sav");
+  ASSERT_EQ(SaveGameFile(path, before.game, before.gen), std::nullopt);
+  for (LoopStatus (*load)(Context &) : {&LoadGameCommand, &LoadScenarioCommand}) {
+    SetUp(); // a game under way, as before the first load
+    ui.openFiles = {path};
+    EXPECT_EQ(load(ctx), LoopStatus::NotRunning);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.Count("ChooseSeats"), 0);
+    EXPECT_EQ(SavedGameText(game), ReadWholeFile(path));
+    EXPECT_FALSE(game.Loop.Running);
+    EXPECT_FALSE(game.ScenarioMode);
+    EXPECT_EQ(PlayRounds(ctx), LoopStatus::NotRunning);
+  }
 }
 
 TEST_F(GameCommands, ACancelledFileDialogDoesNothing) {

@@ -6,8 +6,10 @@
 
 #include "model/board.h"
 #include "play/human_turn.h"
+#include "play/new_game.h"
 #include "play/round_loop.h"
 #include "rules/reinforcements.h"
+#include "support/stalled_boards.h"
 #include "support/table_game.h"
 
 namespace kordanth {
@@ -409,6 +411,7 @@ struct StalledCase {
   GamePhase gamePhase;
   bool scenario;
   bool expected;
+  bool armed = true; // the seats that hold countries have armies on them
 };
 
 TEST(NoSeatCanAttack, HoldsWhenOnlyDummiesHoldCountriesInTheMainPhase) {
@@ -424,12 +427,14 @@ TEST(NoSeatCanAttack, HoldsWhenOnlyDummiesHoldCountriesInTheMainPhase) {
        true},
       {"claim phase", {kDummy, kDummy}, {true, true}, GamePhase::Claim, false, false},
       {"scenario building", {kDummy, kDummy}, {true, true}, GamePhase::Main, true, false},
+      {"countries but no army", {kHard, kHuman}, {true, true}, GamePhase::Main, false, true, false},
   };
   for (const StalledCase &c : cases) {
     Game game;
     for (std::size_t seat = 0; seat < c.seats.size(); ++seat) {
       game.Players[static_cast<int>(seat)].PType = c.seats[seat];
       game.Players[static_cast<int>(seat)].CountryCount = c.holds[seat] ? 21 : 0;
+      game.Players[static_cast<int>(seat)].Armies = c.holds[seat] && c.armed ? 40 : 0;
     }
     game.Phase = c.gamePhase;
     game.ScenarioMode = c.scenario;
@@ -452,6 +457,31 @@ TEST(EndStalledGame, SaysSoShowsTheStatisticsAndLeavesNoGameUnderWay) {
   EXPECT_EQ(table.ui.statisticsShown, 1);
   EXPECT_FALSE(GameUnderWay(game));
   EXPECT_EQ(PlayRounds(table.ctx), LoopStatus::NotRunning);
+}
+
+// A scenario loaded for play on which every seat is passed over: the first
+// round would play no turn, nor would any after it. The game ends at once as
+// a stalled one, with no winner named.
+TEST(PlayRounds, AGameInWhichNoSeatCanTakeATurnEndsStalled) {
+  for (const testing::StalledBoard &board : testing::kStalledBoards) {
+    TableGame table(13);
+    table.SetSeats({kHard, kHuman, kMedium});
+    Game &game = table.game;
+    for (int c = 0; c < kCountries; ++c) {
+      SetOwner(game, c, board.owner(c));
+      SetArmies(game, c, board.armies(c));
+    }
+    ASSERT_TRUE(StartGame(table.ctx, true)) << board.name;
+    EXPECT_EQ(PlayRounds(table.ctx, {.maxRounds = 50}), LoopStatus::Stalled) << board.name;
+    ASSERT_EQ(table.ui.messages.size(), 1u) << board.name;
+    EXPECT_EQ(table.ui.messages[0].text, "No seat left in play can attack: the game ends here.")
+        << board.name;
+    EXPECT_EQ(table.ui.statisticsShown, 1) << board.name;
+    EXPECT_EQ(game.Loop.RoundsPlayed, 0) << board.name;
+    EXPECT_FALSE(game.Loop.Running) << board.name;
+    EXPECT_FALSE(GameUnderWay(game)) << board.name;
+    EXPECT_EQ(PlayRounds(table.ctx), LoopStatus::NotRunning) << board.name;
+  }
 }
 
 // The window plays one turn per pass of its event loop; the game must be the

@@ -6,6 +6,7 @@
 #include "storage/saved_game.h"
 #include "support/file_size_limit.h"
 #include "support/sample_games.h"
+#include "support/table_game.h"
 #include "support/temp_dir.h"
 
 namespace kordanth {
@@ -83,6 +84,24 @@ TEST(SavedGameFile, WritesTheTextAndReplacesAnOlderFile) {
   EXPECT_EQ(ReadWholeFile(path), ExactSavedGameText(BusyGame(), gen));
   // Nothing but the target is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// What start-up leaves before any game (the first New Game dialog cancelled):
+// the map's placeholder owners and armies, no cards held. It saves as the
+// 950 lines alone and reads back value for value.
+TEST(SavedGameFile, TheStateBeforeAnyGameSavesAndReadsBack) {
+  const testing::TableGame table;
+  TempDir dir;
+  const std::string path = dir.File("before.sav");
+  ASSERT_EQ(SaveGameFile(path, table.game, table.gen), std::nullopt);
+  const std::string file = ReadWholeFile(path);
+  EXPECT_EQ(file, SavedGameText(table.game));
+  const SavedGameReading reading = ReadSavedGameFile(path, table.game);
+  ASSERT_TRUE(std::holds_alternative<SavedGameContent>(reading)) << std::get<std::string>(reading);
+  const SavedGameContent &content = std::get<SavedGameContent>(reading);
+  EXPECT_EQ(SavedGameText(content.game), file);
+  EXPECT_FALSE(content.scenarioFile);
+  EXPECT_FALSE(content.generator.has_value());
 }
 
 // Every failure must leave the file that was there byte for byte and say so.

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "play/round_loop.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
@@ -121,6 +122,43 @@ private slots:
     const auto again = playOn();
     QCOMPARE(again.first, after.first);
     QCOMPARE(again.second, after.second);
+  }
+
+  // The first New Game dialog cancelled, then Save Game: the state before any
+  // game is written, and Load Game brings it back over a game begun since,
+  // with no game running.
+  void aSaveBeforeAnyGameIsWrittenAndLoadsBack() {
+    PlayingTable t;
+    Game &g = t.game;
+    ModalScript script;
+    script.Then([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    t.session->Begin();
+    QCOMPARE(script.seen, QStringList{"New Game"});
+    QVERIFY(!g.Loop.Running);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("before.sav"));
+    ChooseInFileDialog(script, path);
+    t.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+    QTest::keySequence(t.window.get(), QKeySequence("Ctrl+G"));
+    QVERIFY(script.finished());
+    QCOMPARE(script.seen.size(), 2); // the file dialog, and no message after it
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::string saved = file.readAll().toStdString();
+    QCOMPARE(saved, SavedGameText(g));
+
+    t.PlayFrom(ByParity, 3);
+    QVERIFY(HumanTurnRunning(g));
+    ChooseInFileDialog(script, path);
+    t.session->menus().action(Command::LoadGame)->trigger();
+    t.WaitForTheLoop();
+    QVERIFY(script.finished());
+    QCOMPARE(script.seen.size(), 3);
+    QCOMPARE(script.unexpected, 0);
+    QCOMPARE(SavedGameText(g), saved);
+    QVERIFY(!g.Loop.Running);
   }
 };
 

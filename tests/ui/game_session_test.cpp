@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineSeries>
@@ -19,6 +20,7 @@
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
+#include "support/stalled_boards.h"
 #include "ui/display_conversions.h"
 #include "ui/info_popup.h"
 #include "ui/map_board.h"
@@ -87,6 +89,17 @@ bool PlayingSeat(const Game &g, AttackStyle a) { return g.Players[0].AttackStyle
 bool PlayingSeat(const Game &g, DefenceStyle d) { return g.Players[0].DefenceStyle == d; }
 
 } // namespace
+
+// The game has ended as a stalled one: its message, then the statistics, and
+// no turn played; a new game starts without asking.
+void ExpectEndedStalled(PlayingTable &t, const ModalScript &script) {
+  QCOMPARE(script.seen.mid(script.seen.size() - 2),
+           (QStringList{"No seat left in play can attack: the game ends here.", "Statistics"}));
+  QCOMPARE(script.unexpected, 0);
+  QVERIFY(!t.game.Loop.Running);
+  QCOMPARE(t.game.Loop.TurnsPlayed, 0);
+  QVERIFY(!GameUnderWay(t.game));
+}
 
 class GameSessionTest : public QObject {
   Q_OBJECT
@@ -547,6 +560,59 @@ private slots:
     QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
     QTest::keySequence(t.window.get(), QKeySequence(Qt::Key_F2));
     QCOMPARE(next.seen, QStringList{"New Game"});
+  }
+
+  // A scenario file on which no seat can take a turn, loaded for play: the
+  // game ends at once with the stalled-game message, instead of passing every
+  // seat over for ever or naming a winner that holds nothing.
+  void aScenarioNoSeatCanPlayOnEndsStalled_data() {
+    QTest::addColumn<int>("board");
+    for (std::size_t b = 0; b < std::size(testing::kStalledBoards); ++b)
+      QTest::newRow(testing::kStalledBoards[b].name) << static_cast<int>(b);
+  }
+
+  void aScenarioNoSeatCanPlayOnEndsStalled() {
+    QFETCH(int, board);
+    PlayingTable t;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("stalled.sav"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(
+        testing::StalledScenarioText(testing::kStalledBoards[static_cast<std::size_t>(board)])));
+    file.close();
+    ModalScript script;
+    script.Then([&](QWidget *modal) { testing::ChooseInFileDialog(modal, path); })
+        .Press(QMessageBox::Ok)
+        .Then([](QWidget *statistics) { static_cast<QDialog *>(statistics)->accept(); });
+    QElapsedTimer clock;
+    clock.start();
+    t.session->menus().action(Command::LoadGame)->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return script.finished(); }, 2000));
+    QVERIFY(clock.elapsed() < 2000);
+    ExpectEndedStalled(t, script);
+  }
+
+  // Scenario building left with No plays the board built: nothing was placed,
+  // so the game ends as stalled too.
+  void scenarioBuildingLeftEmptyEndsStalled() {
+    PlayingTable t;
+    ModalScript script;
+    script.Then([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    t.session->menus().action(Command::CreateScenario)->trigger();
+    t.WaitForTheLoop();
+    QVERIFY(t.game.ScenarioMode);
+    script.seen.clear();
+    script.Press(QMessageBox::No).Press(QMessageBox::Ok).Then([](QWidget *statistics) {
+      static_cast<QDialog *>(statistics)->accept();
+    });
+    t.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+    QTest::keySequence(t.window.get(), QKeySequence("Ctrl+G"));
+    QVERIFY(QTest::qWaitFor([&] { return script.finished(); }, 2000));
+    QCOMPARE(script.seen.value(0), QStringLiteral("Quit Current Scenario and Save it?"));
+    script.seen.removeFirst();
+    ExpectEndedStalled(t, script);
   }
 
   void scenarioEditingThroughTheWindow() {
