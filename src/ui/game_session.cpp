@@ -59,12 +59,13 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
       ctx_{game, hostUi_, gen}, autosave_(autosavePath), driver_(ctx_),
       mouse_(
           window, ctx_, [this] { AfterMapAction(); }, [this] { return LocalTurnWaits(); }),
-      tradeInClicks_(window, ctx_, [this] { return LocalTurnWaits(); }) {
+      tradeInClicks_(
+          window, ctx_, [this] { return LocalTurnWaits(); }, [this] { KeepGame(); }) {
   ui_.SyncMenus();
   new BattlePanel(window.board());
   connect(&menus(), &GameMenus::triggered, this, &GameSession::Run);
   connect(&driver_, &RoundDriver::turnPlayed, this, [this] {
-    autosave_.Keep(ctx_.game, ctx_.gen);
+    KeepGame();
     ReplaySteps();
     hosting_->SendState();
   });
@@ -186,10 +187,13 @@ void GameSession::ResumeIfTurnEnded() {
 }
 
 void GameSession::AfterMapAction() {
+  KeepGame();
   ReplaySteps();
   ResumeIfTurnEnded();
   hosting_->SendState();
 }
+
+void GameSession::KeepGame() { autosave_.Keep(ctx_.game, ctx_.gen); }
 
 void GameSession::ReplaySteps() {
   replay_.Play();
@@ -233,6 +237,7 @@ void GameSession::Run(Command command) {
     RunGameCommand(command);
   }
   ui_.SyncMenus();
+  KeepGame();
   hosting_->SendState();
 }
 
@@ -255,6 +260,7 @@ void GameSession::RunGameCommand(Command command) {
     NewGameCommand(ctx_);
     break;
   case Command::ResumeLastGame:
+    autosave_.Finish();
     ResumeGameCommand(ctx_, QFile::encodeName(autosave_.path()).toStdString());
     break;
   case Command::LoadGame:
@@ -287,7 +293,9 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &window_ && event->type() == QEvent::Close) {
     StopHosting();
     driver_.Stop();
-    autosave_.Keep(ctx_.game, ctx_.gen);
+    KeepGame();
+    // The program may end as soon as the window has closed.
+    autosave_.Finish();
     SaveSettings(ctx_.game, settings_);
     SaveWindowSettings(windowSettings_, settings_);
     log_->close();
