@@ -42,6 +42,7 @@ LoopStatus LoadFile(Context &ctx, const std::string &path, bool asScenario) {
   SavedGameContent &content = std::get<SavedGameContent>(reading);
   if (content.generator && !asScenario) {
     PutExactGame(ctx, std::move(content));
+    ctx.ui.GameLoaded(path);
     return PlayStartedGame(ctx);
   }
   PutLoadedGame(ctx, std::move(content));

@@ -210,11 +210,10 @@ void GameSession::ChooseSpeed(ComputerSpeed speed) {
 void GameSession::ShowGameLog(bool open) {
   windowSettings_.gameLogOpen = open;
   windowMenus_->ShowGameLogOpen(open);
-  if (open && !log_->isVisible()) {
-    // Beside the main window, where it hides nothing of the board.
-    log_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
-  }
-  log_->setVisible(open);
+  if (open)
+    log_->Open(windowSettings_.gameLogGeometry);
+  else
+    log_->hide();
 }
 
 void GameSession::Begin() {
@@ -297,6 +296,8 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
     // The program may end as soon as the window has closed.
     autosave_.Finish();
     SaveSettings(ctx_.game, settings_);
+    if (const auto place = log_->placeToKeep())
+      windowSettings_.gameLogGeometry = place;
     SaveWindowSettings(windowSettings_, settings_);
     log_->close();
     return false;
