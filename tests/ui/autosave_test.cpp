@@ -11,18 +11,19 @@
 #include "play/round_loop.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
+#include "support/parity_board.h"
 #include "support/playing_table.h"
 #include "ui/autosave.h"
 
 namespace kordanth {
 
 using testing::AttackFromTo;
+using testing::ByParity;
+using testing::kCalifornia;
 using testing::ModalScript;
 using testing::PlayingTable;
 
 namespace {
-
-int ByParity(int country) { return country % 2; }
 
 QByteArray FileText(const QString &path) {
   QFile file(path);
@@ -31,6 +32,16 @@ QByteArray FileText(const QString &path) {
 
 QString AutosaveOf(const PlayingTable &t) {
   return t.data.filePath(QStringLiteral("autosave.sav"));
+}
+
+// Starts the next run and tells Yes to its offer of the kept game; returns
+// what the boxes said.
+QStringList ResumeAtStart(PlayingTable &next) {
+  ModalScript script;
+  script.Press(QMessageBox::Yes);
+  next.session->Begin();
+  next.WaitForTheLoop();
+  return script.seen;
 }
 
 } // namespace
@@ -52,11 +63,7 @@ private slots:
     // The next run asks, and Yes gives back exactly this game.
     PlayingTable next(99);
     QVERIFY(QFile::copy(AutosaveOf(t), AutosaveOf(next)));
-    ModalScript script;
-    script.Press(QMessageBox::Yes);
-    next.session->Begin();
-    next.WaitForTheLoop();
-    QCOMPARE(script.seen, QStringList{"A game was left unfinished. Resume it?"});
+    QCOMPARE(ResumeAtStart(next), QStringList{"A game was left unfinished. Resume it?"});
     QCOMPARE(QByteArray::fromStdString(ExactSavedGameText(next.game, next.gen)), kept);
     QVERIFY(HumanTurnRunning(next.game));
     QCOMPARE(next.window->endButton()->text(), QStringLiteral("End Turn 2"));
@@ -68,7 +75,7 @@ private slots:
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
     while (t.game.Players[0].Pool > 0)
-      t.Click(4);
+      t.Click(kCalifornia);
     const auto [from, to] = AttackFromTo(t.game, 0);
     if (t.game.Players[0].Selected != from) // the last placement selects
       t.Click(from);
@@ -79,12 +86,9 @@ private slots:
 
     PlayingTable next(99);
     QVERIFY(QFile::copy(AutosaveOf(t), AutosaveOf(next)));
-    ModalScript script;
-    script.Press(QMessageBox::Yes);
-    next.session->Begin();
-    next.WaitForTheLoop();
+    ResumeAtStart(next);
     QCOMPARE(QByteArray::fromStdString(ExactSavedGameText(next.game, next.gen)), atTheCrash);
-    QVERIFY(next.game.Countries[4].Armies > 3);
+    QVERIFY(next.game.Countries[kCalifornia].Armies > 3);
     QCOMPARE(next.game.Players[0].Pool, 0);
   }
 

@@ -9,18 +9,19 @@
 
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
+#include "support/parity_board.h"
 #include "support/playing_table.h"
 #include "ui/window_placement.h"
 
 namespace kordanth {
 
 using testing::AttackFromTo;
+using testing::ByParity;
+using testing::kCalifornia;
 using testing::ModalScript;
 using testing::PlayingTable;
 
 namespace {
-
-int ByParity(int country) { return country % 2; }
 
 QRect Available(const PlayingTable &t) { return t.window->screen()->availableGeometry(); }
 
@@ -95,7 +96,7 @@ private slots:
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
     while (t.game.Players[0].Pool > 0)
-      t.Click(4);
+      t.Click(kCalifornia);
     GameLog &log = ToggleLog(t);
     log.resize(220, 300);
     const auto [from, to] = AttackFromTo(t.game, 0);
@@ -110,11 +111,11 @@ private slots:
   void loadingAnExactGameKeepsTheLogUnderAHeading() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
-    t.Click(4);
+    t.Click(kCalifornia);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("placed.sav"));
     QVERIFY(!SaveGameFile(path.toStdString(), t.game, t.gen));
-    t.Click(4);
+    t.Click(kCalifornia);
     const QString before = t.session->gameLog().text();
     QVERIFY(before.contains(QStringLiteral("Player 1")));
 
@@ -123,7 +124,7 @@ private slots:
     QTest::keyClick(t.window.get(), Qt::Key_O, Qt::ControlModifier);
     t.WaitForTheLoop();
     QVERIFY(script.finished());
-    t.Click(4);
+    t.Click(kCalifornia);
     const QString after = t.session->gameLog().text();
     QVERIFY(after.startsWith(before));
     const QString told = after.mid(before.size());
