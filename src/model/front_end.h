@@ -55,6 +55,9 @@ public:
   // A game has just been set up or loaded, before its first turn: whatever the
   // game before left on screen (dice, statistics, cards) gives way to this one.
   virtual void ShowNewGame() {}
+  // The exact game of the file at path has just been put in place, to go on
+  // where it stood; nothing of the game before is to be wiped for it.
+  virtual void GameLoaded(const std::string & /*path*/) {}
   // One line telling the player what to do instead, when the rules refuse a
   // click or key of a human turn, or what a click did and what the next one
   // does; an empty text clears it. It only shows: no box, no question, no

@@ -47,6 +47,7 @@ public:
   void SyncMenus() override { local_.SyncMenus(); }
   bool PacesRoundLoop() const override { return local_.PacesRoundLoop(); }
   void ShowNewGame() override { local_.ShowNewGame(); }
+  void GameLoaded(const std::string &path) override { local_.GameLoaded(path); }
   void ShowHint(const std::string &text) override { local_.ShowHint(text); }
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;

@@ -48,6 +48,7 @@ LoopStatus LoadFile(Context &ctx, const std::string &path, bool asScenario) {
   }
   if (content.generator && !asScenario) {
     PutExactGame(ctx, std::move(content));
+    ctx.ui.GameLoaded(path);
     return PlayStartedGame(ctx);
   }
   PutLoadedGame(ctx, std::move(content));

@@ -10,25 +10,29 @@
 
 namespace kordanth {
 
+Autosave::Autosave(QString path)
+    : path_(std::move(path)), writer_(QFile::encodeName(path_).toStdString()) {}
+
 QString Autosave::DefaultPath() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
       .filePath(QStringLiteral("autosave.sav"));
 }
 
-bool Autosave::Exists() const { return QFileInfo(path_).isFile(); }
+bool Autosave::Exists() {
+  writer_.Finish();
+  return QFileInfo(path_).isFile();
+}
 
-void Autosave::Keep(const Game &game, const Generator &gen) const {
+void Autosave::Keep(const Game &game, const Generator &gen) {
   if (game.ScenarioMode)
     return;
   if (game.Loop.Running) {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    // A failed write keeps the last good file; the next turn tries again.
-    SaveGameFile(QFile::encodeName(path_).toStdString(), game, gen);
+    writer_.Write(ExactSavedGameText(game, gen));
     return;
   }
   const bool playedToTheEnd = game.Loop.TurnsPlayed > 0 && !GameUnderWay(game);
   if (playedToTheEnd)
-    QFile::remove(path_);
+    writer_.Remove();
 }
 
 } // namespace kordanth

@@ -1,12 +1,14 @@
 // The game in progress kept on disk, so that a crash, a kill or a closed
 // window loses nothing: an exact saved game in the user's data folder,
-// written after every turn and when the window closes, and removed once the
-// game has been played to its end.
+// written after every change a human makes, after every turn and when the
+// window closes, and removed once the game has been played to its end. The
+// text is made at once; the disk is written behind the event loop's back.
 #pragma once
 
 #include <QString>
 
 #include "model/random.h"
+#include "ui/background_file_writer.h"
 
 namespace kordanth {
 
@@ -14,19 +16,23 @@ struct Game;
 
 class Autosave {
 public:
-  explicit Autosave(QString path) : path_(std::move(path)) {}
+  explicit Autosave(QString path);
 
   // autosave.sav in the platform's application data folder.
   static QString DefaultPath();
 
   const QString &path() const { return path_; }
-  bool Exists() const;
-  // Writes the running game, or removes the file of a game that has ended.
+  // Once the writes asked for have been made.
+  bool Exists();
+  // Keeps the running game, or removes the file of a game that has ended.
   // Scenario building and the time before any game leave the file alone.
-  void Keep(const Game &game, const Generator &gen) const;
+  void Keep(const Game &game, const Generator &gen);
+  // Returns once the file holds what was last kept.
+  void Finish() { writer_.Finish(); }
 
 private:
   QString path_;
+  BackgroundFileWriter writer_;
 };
 
 } // namespace kordanth

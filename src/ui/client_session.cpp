@@ -359,9 +359,10 @@ void ClientSession::ChooseSpeed(ComputerSpeed speed) {
 
 void ClientSession::ShowGameLog(bool open) {
   windowMenus_->ShowGameLogOpen(open);
-  if (open && !log_->isVisible())
-    log_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
-  log_->setVisible(open);
+  if (open)
+    log_->Open(std::nullopt);
+  else
+    log_->hide();
 }
 
 bool ClientSession::eventFilter(QObject *watched, QEvent *event) {

@@ -1,12 +1,17 @@
 #include "ui/game_log.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "model/front_end.h"
 #include "model/step_texts.h"
 #include "ui/display_conversions.h"
+#include "ui/window_placement.h"
 
 namespace kordanth {
 
@@ -16,7 +21,8 @@ GameLog::GameLog(const Game &game, QWidget *mainWindow)
   setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - Game Log"));
   text_->setReadOnly(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A fight's outcome is read without scrolling sideways.
+  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
@@ -38,6 +44,13 @@ void GameLog::Clear() {
   roundShown_ = -1;
 }
 
+void GameLog::GameLoaded(const std::string &path) {
+  const QString file = QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
+  text_->appendPlainText(QStringLiteral("\n=== Loaded from %1 ===").arg(file));
+  // The round goes on under a heading of its own.
+  roundShown_ = -1;
+}
+
 QString GameLog::text() const { return text_->toPlainText(); }
 
 void GameLog::Append(const std::string &text, bool blankAfter) {
@@ -52,6 +65,36 @@ void GameLog::Append(const std::string &text, bool blankAfter) {
     text_->moveCursor(QTextCursor::End);
     text_->ensureCursorVisible();
   }
+}
+
+void GameLog::Open(const std::optional<QRect> &kept) {
+  if (!placed_)
+    Place(kept);
+  placed_ = true;
+  show();
+  raise();
+}
+
+std::optional<QRect> GameLog::placeToKeep() const {
+  return placed_ ? std::optional(geometry()) : std::nullopt;
+}
+
+// Window frames are taken to be as wide as the main window's, which the same
+// window manager drew.
+void GameLog::Place(const std::optional<QRect> &kept) {
+  const QWidget &main = *parentWidget();
+  const QRect inner = main.geometry();
+  const QRect outer = main.frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  QScreen *screen = kept ? QGuiApplication::screenAt(kept->center()) : nullptr;
+  if (!screen)
+    screen = main.screen();
+  const QRect available = screen->availableGeometry();
+  const QRect placed = kept ? FrameInside(kept->marginsAdded(frame), available)
+                            : FrameBeside(outer, size().grownBy(frame), available);
+  resize(placed.marginsRemoved(frame).size());
+  move(placed.topLeft());
 }
 
 void GameLog::closeEvent(QCloseEvent *event) {

@@ -59,12 +59,13 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
       ctx_{game, hostUi_, gen}, autosave_(autosavePath), driver_(ctx_),
       mouse_(
           window, ctx_, [this] { AfterMapAction(); }, [this] { return LocalTurnWaits(); }),
-      tradeInClicks_(window, ctx_, [this] { return LocalTurnWaits(); }) {
+      tradeInClicks_(
+          window, ctx_, [this] { return LocalTurnWaits(); }, [this] { KeepGame(); }) {
   ui_.SyncMenus();
   new BattlePanel(window.board());
   connect(&menus(), &GameMenus::triggered, this, &GameSession::Run);
   connect(&driver_, &RoundDriver::turnPlayed, this, [this] {
-    autosave_.Keep(ctx_.game, ctx_.gen);
+    KeepGame();
     ReplaySteps();
     hosting_->SendState();
   });
@@ -186,10 +187,13 @@ void GameSession::ResumeIfTurnEnded() {
 }
 
 void GameSession::AfterMapAction() {
+  KeepGame();
   ReplaySteps();
   ResumeIfTurnEnded();
   hosting_->SendState();
 }
+
+void GameSession::KeepGame() { autosave_.Keep(ctx_.game, ctx_.gen); }
 
 void GameSession::ReplaySteps() {
   replay_.Play();
@@ -206,11 +210,10 @@ void GameSession::ChooseSpeed(ComputerSpeed speed) {
 void GameSession::ShowGameLog(bool open) {
   windowSettings_.gameLogOpen = open;
   windowMenus_->ShowGameLogOpen(open);
-  if (open && !log_->isVisible()) {
-    // Beside the main window, where it hides nothing of the board.
-    log_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
-  }
-  log_->setVisible(open);
+  if (open)
+    log_->Open(windowSettings_.gameLogGeometry);
+  else
+    log_->hide();
 }
 
 void GameSession::Begin() {
@@ -233,6 +236,7 @@ void GameSession::Run(Command command) {
     RunGameCommand(command);
   }
   ui_.SyncMenus();
+  KeepGame();
   hosting_->SendState();
 }
 
@@ -255,6 +259,7 @@ void GameSession::RunGameCommand(Command command) {
     NewGameCommand(ctx_);
     break;
   case Command::ResumeLastGame:
+    autosave_.Finish();
     ResumeGameCommand(ctx_, QFile::encodeName(autosave_.path()).toStdString());
     break;
   case Command::LoadGame:
@@ -287,8 +292,12 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &window_ && event->type() == QEvent::Close) {
     StopHosting();
     driver_.Stop();
-    autosave_.Keep(ctx_.game, ctx_.gen);
+    KeepGame();
+    // The program may end as soon as the window has closed.
+    autosave_.Finish();
     SaveSettings(ctx_.game, settings_);
+    if (const auto place = log_->placeToKeep())
+      windowSettings_.gameLogGeometry = place;
     SaveWindowSettings(windowSettings_, settings_);
     log_->close();
     return false;

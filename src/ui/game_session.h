@@ -103,6 +103,9 @@ private:
   void TakeOver(int seat);
   void AfterRemoteAction();
   void AfterMapAction();
+  // Every change a human makes is kept at once, so that a crash loses at
+  // most the click in hand.
+  void KeepGame();
   // Shows the steps a turn or a map action left, holding the round driver
   // until they have been shown.
   void ReplaySteps();

@@ -26,6 +26,11 @@ void PacedFrontEnd::ShowNewGame() {
   inner_.ShowNewGame();
 }
 
+void PacedFrontEnd::GameLoaded(const std::string &path) {
+  log_.GameLoaded(path);
+  inner_.GameLoaded(path);
+}
+
 Answer PacedFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,
                               Icon icon) {
   replay_.Play();

@@ -36,6 +36,7 @@ public:
   void SyncMenus() override { inner_.SyncMenus(); }
   bool PacesRoundLoop() const override { return inner_.PacesRoundLoop(); }
   void ShowNewGame() override;
+  void GameLoaded(const std::string &path) override;
   void ShowHint(const std::string &text) override { inner_.ShowHint(text); }
   // A box shown while steps wait lets the replay play behind it.
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,

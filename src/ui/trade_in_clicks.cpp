@@ -6,10 +6,13 @@
 
 namespace kordanth {
 
-TradeInClicks::TradeInClicks(MainWindow &window, Context &ctx, std::function<bool()> turnWaits)
-    : TradeInClicks(window, [&ctx, turnWaits] {
-        if (turnWaits())
-          TradeInNow(ctx);
+TradeInClicks::TradeInClicks(MainWindow &window, Context &ctx, std::function<bool()> turnWaits,
+                             std::function<void()> traded)
+    : TradeInClicks(window, [&ctx, turnWaits, traded] {
+        if (!turnWaits())
+          return;
+        TradeInNow(ctx);
+        traded();
       }) {}
 
 TradeInClicks::TradeInClicks(MainWindow &window, std::function<void()> clicked) {

@@ -16,9 +16,11 @@ class MainWindow;
 
 class TradeInClicks : public QObject {
 public:
-  // The clicks reach ctx for as long as this lives, and no longer.
+  // The clicks reach ctx for as long as this lives, and no longer; traded
+  // runs after each click that reached it.
   TradeInClicks(
-      MainWindow &window, Context &ctx, std::function<bool()> turnWaits = [] { return true; });
+      MainWindow &window, Context &ctx, std::function<bool()> turnWaits = [] { return true; },
+      std::function<void()> traded = [] {});
   // Each click calls clicked instead.
   TradeInClicks(MainWindow &window, std::function<void()> clicked);
 };

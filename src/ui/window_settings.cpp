@@ -1,5 +1,8 @@
 #include "ui/window_settings.h"
 
+#include <QString>
+#include <QStringList>
+
 #include "model/number_text.h"
 
 namespace kordanth {
@@ -8,6 +11,7 @@ namespace {
 
 constexpr const char *kSpeedName = "ComputerSpeed";
 constexpr const char *kGameLogName = "GameLogOpen";
+constexpr const char *kGameLogPlaceName = "GameLogGeometry";
 constexpr const char *kPortName = "NetworkPort";
 constexpr int kHighestPort = 65535;
 
@@ -16,6 +20,30 @@ void WriteIfNeeded(SettingsStore &store, const char *name, const std::string &te
                    bool isDefault) {
   if (!isDefault || store.Read(name))
     store.Write(name, text);
+}
+
+std::optional<QRect> PlaceFromText(const std::string &text) {
+  const QStringList fields = QString::fromStdString(text).split(' ', Qt::SkipEmptyParts);
+  if (fields.size() != 4)
+    return std::nullopt;
+  int numbers[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    numbers[i] = fields[i].toInt(&ok);
+    if (!ok)
+      return std::nullopt;
+  }
+  const QRect place(numbers[0], numbers[1], numbers[2], numbers[3]);
+  return place.width() > 0 && place.height() > 0 ? std::optional(place) : std::nullopt;
+}
+
+std::string PlaceText(const QRect &place) {
+  return QStringLiteral("%1 %2 %3 %4")
+      .arg(place.left())
+      .arg(place.top())
+      .arg(place.width())
+      .arg(place.height())
+      .toStdString();
 }
 
 } // namespace
@@ -30,6 +58,8 @@ WindowSettings LoadWindowSettings(SettingsStore &store) {
   }
   if (const auto text = store.Read(kGameLogName))
     settings.gameLogOpen = LeadingNumber(*text) != 0;
+  if (const auto text = store.Read(kGameLogPlaceName))
+    settings.gameLogGeometry = PlaceFromText(*text);
   if (const auto text = store.Read(kPortName)) {
     const double port = LeadingNumber(*text);
     if (port >= 1 && port <= kHighestPort)
@@ -43,6 +73,8 @@ void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
                 settings.speed == kDefaultComputerSpeed);
   WriteIfNeeded(store, kGameLogName, SignedText(settings.gameLogOpen ? -1 : 0),
                 !settings.gameLogOpen);
+  if (settings.gameLogGeometry)
+    store.Write(kGameLogPlaceName, PlaceText(*settings.gameLogGeometry));
   WriteIfNeeded(store, kPortName, PlainText(settings.networkPort),
                 settings.networkPort == kDefaultNetworkPort);
 }

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # A killed program loses no game: the real program on a virtual X server
-# plays the computer seats' turns up to the human seat's turn, is killed with
-# SIGKILL, starts again, is told Yes to the offer of the unfinished game, and
-# stands exactly where the last finished turn left it: closed at once, it
-# keeps the very file it was killed with.
+# plays the computer seats' turns up to the human seat's turn, where three
+# armies are placed by clicks on one of the human's countries; it is killed
+# with SIGKILL, starts again, is told Yes to the offer of the unfinished game,
+# and stands exactly where the last click left it: closed at once, it keeps
+# the very file it was killed with, placements included.
 # Usage: autosave_kill_test.sh PROGRAM
 set -euo pipefail
 
 program=$1
-source "$(dirname "$0")/xvfb_session.sh"
+here=$(dirname "$0")
+source "$here/xvfb_session.sh"
 start_x_server
 
 mkdir -p "$XDG_CONFIG_HOME/Brennick"
@@ -17,14 +19,37 @@ printf '[General]\nDisplayLog=0\nPType%%200=1\nPType%%201=2\nPType%%202=3\nPType
   >"$XDG_CONFIG_HOME/Brennick/Kordanth.conf"
 kept() { find "$XDG_DATA_HOME" -name autosave.sav 2>/dev/null | head -n 1; }
 have_kept() { [ -n "$(kept)" ]; }
+# Line 1 + c of a saved game holds the owner and the armies of country c.
+armies_in() { awk -v line=$(($2 + 1)) 'NR == line { print $2 }' "$1"; }
+placed() { [ "$(armies_in "$(kept)" "$country")" = "$wanted" ]; }
 
 "$program" --seed 11 2>"$work/stderr" &
 pid=$!
 remember_main_window Kordanth
 wait_until "New Game dialog" window_shown "New Game"
 keys_to "New Game" Return
-wait_until "the kept game" have_kept
-sleep 1 # the computer seats' turns, up to the human's
+# Line 113 starts with the seat whose turn it is.
+human_waits() { have_kept && [ "$(awk 'NR == 113 { print $1 }' "$(kept)")" = 0 ]; }
+wait_until "the human seat's turn in the kept game" human_waits
+cp "$(kept)" "$work/before-clicks.sav"
+
+# The first country of the human seat, and the middle of its label, which is
+# its click target: the label table is in twips, 15 to the pixel. The board
+# sits under the menu bar, whose height is taken as the status line's: half
+# of what the window has beyond the board's 584 pixels.
+country=$(awk '$1 == 0 { print NR - 1; exit }' "$work/before-clicks.sav")
+[ -n "$country" ] || fail "the human seat owns no country"
+read -r left top width height < <(grep -o '{[0-9]*, [0-9]*, [0-9]*, [0-9]*}' \
+  "$here/../../src/model/label_layout.h" | tr -d '{},' | sed -n "$((country + 1))p")
+window_height=$(xdotool getwindowgeometry "$main_window" | awk '/Geometry/ { split($2, s, "x"); print s[2] }')
+x=$(((left + width / 2) / 15))
+y=$(((top + height / 2) / 15 + (window_height - 584) / 2))
+wanted=$(($(armies_in "$work/before-clicks.sav" "$country") + 3))
+for _ in 1 2 3; do
+  xdotool mousemove --window "$main_window" "$x" "$y" click 1
+  sleep 0.2
+done
+wait_until "the three armies placed on country $country (clicked at $x,$y) in the kept game" placed
 cp "$(kept)" "$work/before-kill.sav"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
@@ -43,4 +68,4 @@ wait_for_end
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 cmp -s "$work/before-kill.sav" "$(kept)" ||
   fail "the resumed game is not the one that was killed: $(diff "$work/before-kill.sav" "$(kept)" | head -n 5)"
-echo "autosave: the game killed with SIGKILL came back exactly as the last turn left it"
+echo "autosave: the game killed with SIGKILL came back exactly as the last click left it"

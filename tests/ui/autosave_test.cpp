@@ -1,6 +1,7 @@
 // The game in progress kept on disk by the window: written as the exact game
-// whenever the round loop comes to rest, given back by Resume Last Game, and
-// removed once a game has been played to its end.
+// after every click that changes it and whenever the round loop comes to
+// rest, given back by Resume Last Game, and removed once a game has been
+// played to its end.
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,17 +11,19 @@
 #include "play/round_loop.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
+#include "support/parity_board.h"
 #include "support/playing_table.h"
 #include "ui/autosave.h"
 
 namespace kordanth {
 
+using testing::AttackFromTo;
+using testing::ByParity;
+using testing::kCalifornia;
 using testing::ModalScript;
 using testing::PlayingTable;
 
 namespace {
-
-int ByParity(int country) { return country % 2; }
 
 QByteArray FileText(const QString &path) {
   QFile file(path);
@@ -29,6 +32,16 @@ QByteArray FileText(const QString &path) {
 
 QString AutosaveOf(const PlayingTable &t) {
   return t.data.filePath(QStringLiteral("autosave.sav"));
+}
+
+// Starts the next run and tells Yes to its offer of the kept game; returns
+// what the boxes said.
+QStringList ResumeAtStart(PlayingTable &next) {
+  ModalScript script;
+  script.Press(QMessageBox::Yes);
+  next.session->Begin();
+  next.WaitForTheLoop();
+  return script.seen;
 }
 
 } // namespace
@@ -44,20 +57,39 @@ private slots:
     t.Click(4);
     t.EndTurn(); // the Dummy's turn, then the human's next one
     QCOMPARE(t.game.Round, 2);
-    const QByteArray kept = FileText(AutosaveOf(t));
-    QCOMPARE(kept, QByteArray::fromStdString(ExactSavedGameText(t.game, t.gen)));
+    const QByteArray kept = QByteArray::fromStdString(ExactSavedGameText(t.game, t.gen));
+    QTRY_COMPARE(FileText(AutosaveOf(t)), kept);
 
     // The next run asks, and Yes gives back exactly this game.
     PlayingTable next(99);
     QVERIFY(QFile::copy(AutosaveOf(t), AutosaveOf(next)));
-    ModalScript script;
-    script.Press(QMessageBox::Yes);
-    next.session->Begin();
-    next.WaitForTheLoop();
-    QCOMPARE(script.seen, QStringList{"A game was left unfinished. Resume it?"});
+    QCOMPARE(ResumeAtStart(next), QStringList{"A game was left unfinished. Resume it?"});
     QCOMPARE(QByteArray::fromStdString(ExactSavedGameText(next.game, next.gen)), kept);
     QVERIFY(HumanTurnRunning(next.game));
     QCOMPARE(next.window->endButton()->text(), QStringLiteral("End Turn 2"));
+  }
+
+  // The program dies without closing its window: what the human did since
+  // the last computer turn is in the file all the same.
+  void everyClickIsKeptForAResumeAfterACrash() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    while (t.game.Players[0].Pool > 0)
+      t.Click(kCalifornia);
+    const auto [from, to] = AttackFromTo(t.game, 0);
+    if (t.game.Players[0].Selected != from) // the last placement selects
+      t.Click(from);
+    t.Click(to);
+    QCOMPARE(t.game.Loop.TurnsPlayed, 0);
+    const QByteArray atTheCrash = QByteArray::fromStdString(ExactSavedGameText(t.game, t.gen));
+    QTRY_COMPARE(FileText(AutosaveOf(t)), atTheCrash);
+
+    PlayingTable next(99);
+    QVERIFY(QFile::copy(AutosaveOf(t), AutosaveOf(next)));
+    ResumeAtStart(next);
+    QCOMPARE(QByteArray::fromStdString(ExactSavedGameText(next.game, next.gen)), atTheCrash);
+    QVERIFY(next.game.Countries[kCalifornia].Armies > 3);
+    QCOMPARE(next.game.Players[0].Pool, 0);
   }
 
   void noStartsTheNewGameDialogAndKeepsTheFile() {

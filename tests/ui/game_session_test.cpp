@@ -499,15 +499,16 @@ private slots:
     g.DisplayLog = false;
     for (int seat = 0; seat < kSeats; ++seat)
       g.Players[seat].PType = seat < 4 ? PlayerType::Hard : PlayerType::None;
-    ModalScript start;
-    start.Then([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    // One script for every box: a second one alive would take a box whenever
+    // its timer came first.
+    ModalScript script;
+    script.Then([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     t.session->Run(Command::NewGame);
     QVERIFY(QTest::qWaitFor([&] { return g.Loop.TurnsPlayed >= 6; }, 20000));
     QVERIFY(g.Loop.Running);
 
     int turnsWhileOpen = -1;
-    ModalScript about;
-    about.Then([&](QWidget *box) {
+    script.Then([&](QWidget *box) {
       const int before = g.Loop.TurnsPlayed;
       QTest::qWait(300);
       turnsWhileOpen = g.Loop.TurnsPlayed - before;
@@ -516,19 +517,18 @@ private slots:
     t.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
     QTest::keySequence(t.window.get(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(about.seen, QStringList{ToDisplayText(AboutText())});
+    QCOMPARE(script.seen, (QStringList{"New Game", ToDisplayText(AboutText())}));
     QCOMPARE(turnsWhileOpen, 0);
     const int afterAbout = g.Loop.TurnsPlayed;
     QVERIFY(QTest::qWaitFor([&] { return g.Loop.TurnsPlayed > afterAbout; }, 20000));
 
-    ModalScript restart;
-    restart.Press(QMessageBox::Yes).Then([](QWidget *dialog) {
+    script.Press(QMessageBox::Yes).Then([](QWidget *dialog) {
       QTest::keyClick(dialog, Qt::Key_Return);
     });
     t.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
     QTest::keySequence(t.window.get(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(restart.seen, (QStringList{"Abort Current Game?", "New Game"}));
+    QCOMPARE(script.seen.mid(2), (QStringList{"Abort Current Game?", "New Game"}));
     QVERIFY(g.Loop.Running);
     QCOMPARE(g.Loop.TurnsPlayed, 0); // the old game played nothing more
     QCOMPARE(g.Round, 1);

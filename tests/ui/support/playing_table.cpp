@@ -9,7 +9,9 @@
 
 namespace kordanth::testing {
 
-PlayingTable::PlayingTable(std::uint32_t seed) : gen(seed) {
+PlayingTable::PlayingTable(std::uint32_t seed, std::map<std::string, std::string> stored)
+    : gen(seed) {
+  settings.values = std::move(stored);
   StartUpWithoutWindow(game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings);
   window = std::make_unique<MainWindow>(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
   session = std::make_unique<GameSession>(*window, game, gen, settings,

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -19,7 +20,8 @@ namespace kordanth::testing {
 
 class PlayingTable {
 public:
-  explicit PlayingTable(std::uint32_t seed = 7);
+  // stored: the settings as an earlier run left them.
+  explicit PlayingTable(std::uint32_t seed = 7, std::map<std::string, std::string> stored = {});
 
   Game game;
   Generator gen;
