@@ -71,7 +71,7 @@ public:
   // before it have been shown; then receives the answer whenever it is
   // given, and not at all when the box is left out.
   virtual void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
-                    const std::function<void(Answer)> &then = {}) {
+                    const std::function<void(Answer)> &then) {
     const Answer answer = Message(text, caption, buttons, icon);
     if (then)
       then(answer);
