@@ -19,6 +19,7 @@
 #include "ui/battle_panel.h"
 #include "ui/display_conversions.h"
 #include "ui/game_log.h"
+#include "ui/menus.h"
 #include "ui/paced_front_end.h"
 #include "ui/step_overlay.h"
 #include "ui/window_menus.h"
@@ -193,7 +194,8 @@ private slots:
   }
 
   // The trade box opens when the replay has shown the trade, the turn log
-  // box once the turn's replay has ended, never over steps still to come.
+  // box once the turn's replay has ended, never over steps still to come;
+  // Cancel on the log still turns it off before the next turn.
   void boxesOpenWhenTheReplayComesToThem() {
     ReplayTable t(ComputerSpeed::Normal);
     ManualClock &clock = t.clock;
@@ -217,17 +219,21 @@ private slots:
             [&](const TurnStep &step) { shown.push_back(step); });
     std::vector<std::size_t> shownAtBox;
     bool boardWasTheGamesAtTheLog = false;
-    const auto pressOk = [&](QWidget *modal) {
-      shownAtBox.push_back(shown.size());
-      if (shownAtBox.size() == 2) {
-        boardWasTheGamesAtTheLog = !t.session->replay().HasSteps();
-        for (int c = 0; c < kCountries; ++c)
-          boardWasTheGamesAtTheLog &= LabelOf(t, c) == ToDisplayText(CountryLabelText(game, c));
-      }
-      qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
+    bool nextTurnUnderTheLog = true;
+    const auto recordAndPress = [&](QMessageBox::StandardButton button) {
+      return [&, button](QWidget *modal) {
+        shownAtBox.push_back(shown.size());
+        if (shownAtBox.size() == 2) {
+          nextTurnUnderTheLog = HumanTurnRunning(game);
+          boardWasTheGamesAtTheLog = !t.session->replay().HasSteps();
+          for (int c = 0; c < kCountries; ++c)
+            boardWasTheGamesAtTheLog &= LabelOf(t, c) == ToDisplayText(CountryLabelText(game, c));
+        }
+        qobject_cast<QMessageBox *>(modal)->button(button)->click();
+      };
     };
     ModalScript script;
-    script.Then(pressOk).Then(pressOk);
+    script.Then(recordAndPress(QMessageBox::Ok)).Then(recordAndPress(QMessageBox::Cancel));
     QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
     for (int pass = 0; pass < 5000 && !HumanTurnRunning(game); ++pass) {
       if (clock.Due())
@@ -243,6 +249,9 @@ private slots:
     QCOMPARE(shown.front().Kind, StepKind::Trade);
     QCOMPARE(shownAtBox, (std::vector<std::size_t>{1, expected.size()}));
     QVERIFY(boardWasTheGamesAtTheLog);
+    QVERIFY(!nextTurnUnderTheLog);
+    QVERIFY(!game.DisplayLog);
+    QVERIFY(!t.session->menus().action(Command::DisplayLog)->isChecked());
     QVERIFY(t.session->gameLog().text().contains(QStringLiteral("Player 2 trades cards for")));
   }
 
