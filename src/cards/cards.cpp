@@ -58,7 +58,7 @@ void ShowTradeIn(Context &ctx, int seat, const Slots &set, int armies) {
     text += " " + CardText(game, CardInSlot(game, seat, slot)) + "\r";
   }
   text += "\rFor" + SignedText(armies) + " Armies!";
-  ctx.ui.Message(text, std::string(kAppTitle) + " - Player" + seatName, Buttons::Ok, Icon::None);
+  ctx.ui.Tell(text, std::string(kAppTitle) + " - Player" + seatName, Buttons::Ok, Icon::None, {});
 }
 
 // The cards left after a trade-in move down, in order, to fill the hand from slot 0.
@@ -109,7 +109,7 @@ void DrawCard(Context &ctx, int seat) {
 void Reshuffle(Context &ctx) {
   Game &game = ctx.game;
   if (game.HumanAlive) {
-    ctx.ui.Message("Reshuffling...", kAppTitle, Buttons::Ok, Icon::Exclamation);
+    ctx.ui.Tell("Reshuffling...", kAppTitle, Buttons::Ok, Icon::Exclamation, {});
   }
   for (CardState &state : game.CardStates) {
     if (state == CardState::Traded)

@@ -80,11 +80,14 @@ void ShowTurnLog(Context &ctx, int seat, bool show) {
     return;
   const std::string caption = std::string(kAppTitle) + " - Player " + PlainText(seat + 1) +
                               player.Symbol + " - Turn" + SignedText(game.Round);
-  if (ctx.ui.Message(game.TurnLog, caption, Buttons::OkCancel, Icon::None) == Answer::Cancel) {
-    // Cancel turns the log off for the rest of the game, as the menu would.
-    game.DisplayLog = false;
-    ctx.ui.SyncMenus();
-  }
+  ctx.ui.Tell(game.TurnLog, caption, Buttons::OkCancel, Icon::None,
+              [&game, &ui = ctx.ui](Answer answer) {
+                // Cancel turns the log off for the rest of the game, as the menu would.
+                if (answer == Answer::Cancel) {
+                  game.DisplayLog = false;
+                  ui.SyncMenus();
+                }
+              });
 }
 
 // AttackStep with the seat's continent scores kept by the caller; a

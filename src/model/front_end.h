@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,17 @@ public:
   // A modal message box; caption is the whole title bar text.
   virtual Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                          Icon icon) = 0;
+  // A box that tells what a turn did (a trade, a turn log, a reshuffle, the
+  // end of the game) and asks nothing the turn waits for. A front end that
+  // shows the turn again step by step may open it later, once the steps
+  // before it have been shown; then receives the answer whenever it is
+  // given, and not at all when the box is left out.
+  virtual void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
+                    const std::function<void(Answer)> &then) {
+    const Answer answer = Message(text, caption, buttons, icon);
+    if (then)
+      then(answer);
+  }
   // The New Game dialog: false when cancelled (Escape), otherwise the chosen
   // types are written into types (left unchanged when the dialog was simply closed).
   virtual bool ChooseSeats(std::array<PlayerType, kSeats> &types) = 0;

@@ -16,12 +16,23 @@ void HostFrontEnd::UpdateCardsLabel(int seat) {
 
 Answer HostFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,
                              Icon icon) {
-  const int seat = game_.Loop.WaitingSeat;
-  if (HumanTurnRunning(game_) && remote_[static_cast<std::size_t>(seat)]) {
-    if (auto answer = answer_(seat))
+  if (RemoteSeatWaits()) {
+    if (auto answer = answer_(game_.Loop.WaitingSeat))
       return *answer;
   }
   return local_.Message(text, caption, buttons, icon);
+}
+
+void HostFrontEnd::Tell(const std::string &text, const std::string &caption, Buttons buttons,
+                        Icon icon, const std::function<void(Answer)> &then) {
+  if (RemoteSeatWaits())
+    FrontEnd::Tell(text, caption, buttons, icon, then);
+  else
+    local_.Tell(text, caption, buttons, icon, then);
+}
+
+bool HostFrontEnd::RemoteSeatWaits() const {
+  return HumanTurnRunning(game_) && remote_[static_cast<std::size_t>(game_.Loop.WaitingSeat)];
 }
 
 } // namespace kordanth

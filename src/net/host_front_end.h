@@ -51,6 +51,8 @@ public:
   void ShowHint(const std::string &text) override { local_.ShowHint(text); }
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;
+  void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
+            const std::function<void(Answer)> &then) override;
   bool ChooseSeats(std::array<PlayerType, kSeats> &types) override {
     return local_.ChooseSeats(types);
   }
@@ -67,6 +69,9 @@ public:
   }
 
 private:
+  // A remote seat's turn waits: its boxes go to its player.
+  bool RemoteSeatWaits() const;
+
   const Game &game_;
   FrontEnd &local_;
   std::array<bool, kSeats> remote_;

@@ -259,8 +259,8 @@ void AnnounceWinner(Context &ctx) {
   const int winner = ctx.game.Countries[0].Owner;
   const std::string text = "The End\r Player " + SignedText(winner + 1) +
                            ctx.game.Players[winner].Symbol + " is the Ruler of the World !!";
-  ctx.ui.Message(text, kAppTitle, Buttons::Ok, Icon::Exclamation);
-  ctx.ui.ShowStatistics();
+  ctx.ui.Tell(text, kAppTitle, Buttons::Ok, Icon::Exclamation,
+              [&ui = ctx.ui](Answer) { ui.ShowStatistics(); });
 }
 
 } // namespace kordanth

@@ -66,7 +66,11 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
   connect(&menus(), &GameMenus::triggered, this, &GameSession::Run);
   connect(&driver_, &RoundDriver::turnPlayed, this, [this] {
     KeepGame();
-    ReplaySteps();
+    if (roundSkip_->Skipping())
+      replay_.SkipToEnd();
+    else
+      ReplaySteps();
+    roundSkip_->Refresh();
     hosting_->SendState();
   });
   connect(&replay_, &TurnReplay::finished, this, [this] { replayHold_.reset(); });
@@ -88,6 +92,9 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     hosting_->SendState();
   });
   guide_ = new MapGuide(window, game);
+  // On the status line the guide has put under the board.
+  roundSkip_ = std::make_unique<RoundSkip>(window, game, replay_, paced_);
+  window.endButton()->installEventFilter(this);
   hosting_ = std::make_unique<NetworkHosting>(window, ctx_, hostUi_);
   connect(hosting_.get(), &NetworkHosting::actionApplied, this, &GameSession::AfterRemoteAction);
   connect(hosting_.get(), &NetworkHosting::takeOverChosen, this, &GameSession::TakeOver);
@@ -184,6 +191,7 @@ void GameSession::AfterRemoteAction() {
 void GameSession::ResumeIfTurnEnded() {
   if (HumanTurnEnded(ctx_.game))
     driver_.PlayOn();
+  roundSkip_->Refresh();
 }
 
 void GameSession::AfterMapAction() {
@@ -237,6 +245,7 @@ void GameSession::Run(Command command) {
   }
   ui_.SyncMenus();
   KeepGame();
+  roundSkip_->Refresh();
   hosting_->SendState();
 }
 
@@ -292,6 +301,7 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &window_ && event->type() == QEvent::Close) {
     StopHosting();
     driver_.Stop();
+    replay_.Drop();
     KeepGame();
     // The program may end as soon as the window has closed.
     autosave_.Finish();
@@ -303,18 +313,26 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
     return false;
   }
   // A click on the board shows the end of a replay at once and then acts;
-  // a key only ends the replay, except Escape, which leaves the program at
-  // once as the Exit item does.
+  // Space skips the computer turns while they play, also when the End Turn
+  // button has the keyboard; any other key only ends the replay, except
+  // Escape, which leaves the program at once as the Exit item does.
   const bool replaying = replay_.Playing();
   if (event->type() == QEvent::MouseButtonPress && replaying)
     replay_.SkipToEnd();
-  if (event->type() != QEvent::KeyPress || watched != &window_)
+  if (event->type() != QEvent::KeyPress)
     return false;
   const auto &key = *static_cast<QKeyEvent *>(event);
-  if (replaying) {
+  if (key.key() == Qt::Key_Space && (watched == &window_ || watched == window_.endButton()) &&
+      roundSkip_->Start())
+    return true;
+  if (watched != &window_)
+    return false;
+  if (replaying && key.key() == Qt::Key_Escape) {
+    // No box of the turn stands in the way out.
+    replay_.Drop();
+  } else if (replaying) {
     replay_.SkipToEnd();
-    if (key.key() != Qt::Key_Escape)
-      return true;
+    return true;
   }
   const std::optional<Command> command = KeyTableCommand(key);
   if (!command)

@@ -35,6 +35,7 @@
 #include "ui/paced_front_end.h"
 #include "ui/replay_view.h"
 #include "ui/round_driver.h"
+#include "ui/round_skip.h"
 #include "ui/trade_in_clicks.h"
 #include "ui/turn_replay.h"
 #include "ui/window_front_end.h"
@@ -63,6 +64,7 @@ public:
   RoundDriver &driver() { return driver_; }
   MapGuide &guide() { return *guide_; }
   TurnReplay &replay() { return replay_; }
+  RoundSkip &roundSkip() { return *roundSkip_; }
   GameLog &gameLog() { return *log_; }
   WindowMenus &windowMenus() { return *windowMenus_; }
   NetworkMenus &networkMenus() { return *networkMenus_; }
@@ -132,6 +134,7 @@ private:
   TradeInClicks tradeInClicks_;
   MapGuide *guide_ = nullptr;
   std::unique_ptr<NetworkHosting> hosting_;
+  std::unique_ptr<RoundSkip> roundSkip_;
   std::optional<RoundDriver::Hold> replayHold_;
 };
 

@@ -21,7 +21,8 @@ void PacedFrontEnd::ShowDiceThrow(const DiceThrow &dice) {
 }
 
 void PacedFrontEnd::ShowNewGame() {
-  replay_.SkipToEnd();
+  // The boxes of the game before are no news any more.
+  replay_.Drop();
   log_.Clear();
   inner_.ShowNewGame();
 }
@@ -33,8 +34,21 @@ void PacedFrontEnd::GameLoaded(const std::string &path) {
 
 Answer PacedFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,
                               Icon icon) {
-  replay_.Play();
+  replay_.SkipToEnd();
   return inner_.Message(text, caption, buttons, icon);
+}
+
+void PacedFrontEnd::Tell(const std::string &text, const std::string &caption, Buttons buttons,
+                         Icon icon, const std::function<void(Answer)> &then) {
+  if (LeftOut())
+    return;
+  if (!replay_.HasSteps()) {
+    inner_.Tell(text, caption, buttons, icon, then);
+    return;
+  }
+  replay_.AddBox([this, text, caption, buttons, icon, then] {
+    inner_.Tell(text, caption, buttons, icon, then);
+  });
 }
 
 void PacedFrontEnd::TurnLogWritten(int seat, const std::string &log) {
@@ -51,9 +65,17 @@ void PacedFrontEnd::TurnStepTaken(const TurnStep &step) {
 }
 
 bool PacedFrontEnd::Replays(const TurnStep &step) const {
-  if (!replay_.Paced() || step.Kind == StepKind::Trade)
+  if (!replay_.Paced())
     return false;
   return step.Kind == StepKind::Exchange || game_.Players[step.Seat].PType != PlayerType::Human;
+}
+
+bool PacedFrontEnd::LeftOut() const {
+  const RoundLoopState &loop = game_.Loop;
+  if (!leaveOutComputerBoxes_ || !loop.Running || !loop.InRound || loop.Position >= kSeats)
+    return false;
+  const int seat = game_.TurnOrder[static_cast<std::size_t>(loop.Position)];
+  return game_.Players[seat].PType != PlayerType::Human;
 }
 
 } // namespace kordanth

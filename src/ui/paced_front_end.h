@@ -4,7 +4,8 @@
 // go to the replay instead, and while the replay holds steps the board's own
 // display operations (country labels, the whole board, the dice) are left
 // out: the replay shows the board step by step and ends by painting it all
-// from the game. Every step and turn log also goes to the game log.
+// from the game. The boxes that tell what a turn did open when the replay
+// comes to them. Every step and turn log also goes to the game log.
 #pragma once
 
 #include "model/front_end.h"
@@ -38,9 +39,11 @@ public:
   void ShowNewGame() override;
   void GameLoaded(const std::string &path) override;
   void ShowHint(const std::string &text) override { inner_.ShowHint(text); }
-  // A box shown while steps wait lets the replay play behind it.
+  // A question asked while steps wait comes after the end of the replay.
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;
+  void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
+            const std::function<void(Answer)> &then) override;
   bool ChooseSeats(std::array<PlayerType, kSeats> &types) override {
     return inner_.ChooseSeats(types);
   }
@@ -54,14 +57,20 @@ public:
     return inner_.ChooseSaveFile(title);
   }
 
+  // While the computer turns are skipped, the boxes of their turns are left
+  // out; their words stay in the game log.
+  void LeaveOutComputerBoxes(bool leaveOut) { leaveOutComputerBoxes_ = leaveOut; }
+
 private:
   // Whether the replay shows this step rather than the window at once.
   bool Replays(const TurnStep &step) const;
+  bool LeftOut() const;
 
   FrontEnd &inner_;
   const Game &game_;
   TurnReplay &replay_;
   GameLog &log_;
+  bool leaveOutComputerBoxes_ = false;
 };
 
 } // namespace kordanth

@@ -5,7 +5,7 @@ namespace kordanth {
 ReplayView::ReplayView(TurnReplay &replay, WindowFrontEnd &ui, MainWindow &window, const Game &game)
     : ui_(ui), overlay_(new StepOverlay(window, game)) {
   connect(&replay, &TurnReplay::stepShown, this, &ReplayView::ShowStep);
-  connect(&replay, &TurnReplay::finished, this, [this, &replay] { ShowGame(replay); });
+  connect(&replay, &TurnReplay::stepsEnded, this, [this, &replay] { ShowGame(replay); });
 }
 
 void ReplayView::ShowStep(const TurnStep &step) {

@@ -35,6 +35,11 @@ public:
   Answer Message(const std::string &, const std::string &, Buttons buttons, Icon) override {
     return answers_.Next(buttons);
   }
+  // Answered at once, in the order the host's were.
+  void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
+            const std::function<void(Answer)> &then) override {
+    FrontEnd::Tell(text, caption, buttons, icon, then);
+  }
   // The end of the game is told by the host's own message; Stats stays in
   // the menu.
   void ShowStatistics() override {}

@@ -2,6 +2,7 @@
 // played, in its order and with its values, holds the next turn until they
 // have been shown and ends on the engine's board; at Instant it shows every
 // turn exactly as it did before there were steps.
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,11 +13,13 @@
 #include "play/round_loop.h"
 #include "play/startup.h"
 #include "support/manual_clock.h"
+#include "support/modal_script.h"
 #include "support/playing_table.h"
 #include "support/recording_front_end.h"
 #include "ui/battle_panel.h"
 #include "ui/display_conversions.h"
 #include "ui/game_log.h"
+#include "ui/menus.h"
 #include "ui/paced_front_end.h"
 #include "ui/step_overlay.h"
 #include "ui/window_menus.h"
@@ -26,6 +29,7 @@ namespace kordanth {
 
 using testing::ManualClock;
 using testing::MemorySettingsStore;
+using testing::ModalScript;
 using testing::PlayingTable;
 using testing::RecordingFrontEnd;
 
@@ -43,9 +47,32 @@ void ReadyForTheComputer(PlayingTable &t) {
     t.Click(kBrazil);
 }
 
-// The steps the engine plays from here until the human's next turn, on a
-// copy of the game with the same dice.
-std::vector<TurnStep> EngineSteps(const PlayingTable &t) {
+// Seat 0 (a human) and five Hard seats share the board, three armies on
+// every country, with the turn log on; the human has placed its armies and
+// the computers play next.
+void ReadyForFiveComputers(PlayingTable &t) {
+  Game &game = t.game;
+  for (int seat = 0; seat < kSeats; ++seat)
+    game.Players[seat].PType = seat == 0  ? PlayerType::Human
+                               : seat < 6 ? PlayerType::Hard
+                                          : PlayerType::None;
+  for (int c = 0; c < kCountries; ++c) {
+    SetOwner(game, c, c % 6);
+    SetArmies(game, c, 3);
+  }
+  game.RandomSetup = true;
+  game.FortifyAtStart = false;
+  game.DisplayLog = true;
+  StartGame(t.ctx(), true);
+  game.TurnOrder = {0, 1, 2, 3, 4, 5, 6};
+  PlayRounds(t.ctx());
+  while (game.Players[0].Pool > 0)
+    t.Click(0);
+}
+
+// What the engine does from here until the human's next turn, on a copy of
+// the game with the same dice; every box is answered with its first button.
+RecordingFrontEnd EnginePlay(const PlayingTable &t) {
   Game game = t.game;
   Generator gen = t.gen;
   RecordingFrontEnd ui;
@@ -54,8 +81,10 @@ std::vector<TurnStep> EngineSteps(const PlayingTable &t) {
   EndTurnAction(ctx);
   while (game.Loop.Running && !HumanTurnRunning(game))
     PlayRounds(ctx, {.maxTurns = 1});
-  return ui.steps;
+  return ui;
 }
+
+std::vector<TurnStep> EngineSteps(const PlayingTable &t) { return EnginePlay(t).steps; }
 
 bool SameStep(const TurnStep &a, const TurnStep &b) {
   return a.Kind == b.Kind && a.Seat == b.Seat && a.From == b.From && a.To == b.To &&
@@ -162,6 +191,129 @@ private slots:
     QVERIFY(!t.session->replay().Playing());
     QCOMPARE(t.game.FightTillDeath, tillDeath);
     ExpectBoardIsTheGames(t);
+  }
+
+  // The trade box opens when the replay has shown the trade, the turn log
+  // box once the turn's replay has ended, never over steps still to come;
+  // Cancel on the log still turns it off before the next turn.
+  void boxesOpenWhenTheReplayComesToThem() {
+    ReplayTable t(ComputerSpeed::Normal);
+    ManualClock &clock = t.clock;
+    ReadyForTheComputer(t);
+    Game &game = t.game;
+    game.DisplayLog = true;
+    // Three cards of one kind: the computer trades them as its turn begins.
+    game.Hands[1].fill(-1);
+    for (int card : {0, 1, 2}) {
+      game.Hands[1][static_cast<std::size_t>(card)] = card;
+      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+    }
+    game.HandSize[1] = 3;
+    game.Players[1].TradeLate = false;
+    const std::vector<TurnStep> expected = EngineSteps(t);
+    QVERIFY(expected.size() > 1);
+    QCOMPARE(expected.front().Kind, StepKind::Trade);
+
+    std::vector<TurnStep> shown;
+    connect(&t.session->replay(), &TurnReplay::stepShown,
+            [&](const TurnStep &step) { shown.push_back(step); });
+    std::vector<std::size_t> shownAtBox;
+    bool boardWasTheGamesAtTheLog = false;
+    bool nextTurnUnderTheLog = true;
+    const auto recordAndPress = [&](QMessageBox::StandardButton button) {
+      return [&, button](QWidget *modal) {
+        shownAtBox.push_back(shown.size());
+        if (shownAtBox.size() == 2) {
+          nextTurnUnderTheLog = HumanTurnRunning(game);
+          boardWasTheGamesAtTheLog = !t.session->replay().HasSteps();
+          for (int c = 0; c < kCountries; ++c)
+            boardWasTheGamesAtTheLog &= LabelOf(t, c) == ToDisplayText(CountryLabelText(game, c));
+        }
+        qobject_cast<QMessageBox *>(modal)->button(button)->click();
+      };
+    };
+    ModalScript script;
+    script.Then(recordAndPress(QMessageBox::Ok)).Then(recordAndPress(QMessageBox::Cancel));
+    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    for (int pass = 0; pass < 5000 && !HumanTurnRunning(game); ++pass) {
+      if (clock.Due())
+        clock.Advance();
+      else
+        QTest::qWait(1);
+    }
+    QVERIFY(HumanTurnRunning(game));
+    QCOMPARE(script.seen.size(), 2);
+    QVERIFY(script.seen.at(0).contains(QStringLiteral("doing the Trade-In #1")));
+    QVERIFY(script.seen.at(1).contains(QStringLiteral("Allocation (")));
+    QCOMPARE(shown.size(), expected.size());
+    QCOMPARE(shown.front().Kind, StepKind::Trade);
+    QCOMPARE(shownAtBox, (std::vector<std::size_t>{1, expected.size()}));
+    QVERIFY(boardWasTheGamesAtTheLog);
+    QVERIFY(!nextTurnUnderTheLog);
+    QVERIFY(!game.DisplayLog);
+    QVERIFY(!t.session->menus().action(Command::DisplayLog)->isChecked());
+    QVERIFY(t.session->gameLog().text().contains(QStringLiteral("Player 2 trades cards for")));
+  }
+
+  // One Space, with the window or the End Turn button holding the keyboard,
+  // or one click on the status line's button plays the rest of the round at
+  // once: no replay waits and no box opens, and the game log keeps every
+  // computer turn.
+  void skipTheRoundToTheNextHumanTurn_data() {
+    QTest::addColumn<int>("route");
+    QTest::newRow("Space on the window") << 0;
+    QTest::newRow("Space on the End Turn button") << 1;
+    QTest::newRow("the status line's button") << 2;
+  }
+
+  void skipTheRoundToTheNextHumanTurn() {
+    QFETCH(int, route);
+    ReplayTable t(ComputerSpeed::Normal);
+    ReadyForFiveComputers(t);
+    const RecordingFrontEnd engine = EnginePlay(t);
+    QCOMPARE(engine.turnLogs.size(), std::size_t{5});
+    QPushButton *skip = t.session->roundSkip().button();
+    QVERIFY(!skip->isVisible());
+    ModalScript script;
+    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    // The first computer turn is being shown; the clock is never moved.
+    QTRY_VERIFY(t.clock.Due());
+    QVERIFY(skip->isVisible());
+    QElapsedTimer took;
+    took.start();
+    switch (route) {
+    case 0:
+      QTest::keyClick(t.window.get(), Qt::Key_Space);
+      break;
+    case 1:
+      QTest::keyClick(t.window->endButton(), Qt::Key_Space);
+      break;
+    default:
+      QTest::mouseClick(skip, Qt::LeftButton);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return HumanTurnRunning(t.game); }, 5000));
+    const qint64 milliseconds = took.elapsed();
+    qInfo("the round was skipped in %lld ms", static_cast<long long>(milliseconds));
+    QVERIFY(milliseconds < 1000);
+    QCOMPARE(script.seen.size(), 0);
+    QVERIFY(!t.session->replay().HasSteps());
+    QVERIFY(!skip->isVisible());
+    ExpectBoardIsTheGames(t);
+    const QString log = t.session->gameLog().text();
+    for (const std::string &turnLog : engine.turnLogs)
+      QVERIFY(log.contains(ToDisplayText(turnLog).trimmed()));
+    // Skipping ends with the round: the next is shown step by step again.
+    QVERIFY(!t.session->roundSkip().Skipping());
+  }
+
+  void escapeStillQuitsWhileComputersPlay() {
+    ReplayTable t(ComputerSpeed::Normal);
+    ReadyForFiveComputers(t);
+    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    QTRY_VERIFY(t.clock.Due());
+    QTest::keyClick(t.window.get(), Qt::Key_Escape);
+    QVERIFY(!t.window->isVisible());
+    QVERIFY(!HumanTurnRunning(t.game));
   }
 
   void atInstantEveryDisplayCallIsTheSameAsWithoutTheReplay() {
