@@ -28,11 +28,16 @@ void Autosave::Keep(const Game &game, const Generator &gen) {
     return;
   if (game.Loop.Running) {
     writer_.Write(ExactSavedGameText(game, gen));
+    keptARunningGame_ = true;
     return;
   }
-  const bool playedToTheEnd = game.Loop.TurnsPlayed > 0 && !GameUnderWay(game);
-  if (playedToTheEnd)
+  // A game can end before its first turn (nobody can attack): it was kept
+  // all the same, and must not be offered again.
+  const bool played = game.Loop.TurnsPlayed > 0 || keptARunningGame_;
+  if (played && !GameUnderWay(game)) {
     writer_.Remove();
+    keptARunningGame_ = false;
+  }
 }
 
 } // namespace kordanth

@@ -33,6 +33,7 @@ public:
 private:
   QString path_;
   BackgroundFileWriter writer_;
+  bool keptARunningGame_ = false;
 };
 
 } // namespace kordanth

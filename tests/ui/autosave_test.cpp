@@ -127,6 +127,28 @@ private slots:
     Autosave(AutosaveOf(t)).Keep(ended, t.gen);
     QVERIFY(!QFile::exists(AutosaveOf(t)));
   }
+
+  // Every seat left is a Dummy: the game ends stalled before any turn, and
+  // the next start offers nothing.
+  void aGameEndedStalledBeforeItsFirstTurnRemovesTheFile() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    Autosave autosave(AutosaveOf(t));
+    Game stalled = t.game;
+    autosave.Keep(stalled, t.gen);
+    autosave.Finish();
+    QVERIFY(QFile::exists(AutosaveOf(t)));
+
+    for (int seat = 0; seat < kSeats; ++seat)
+      if (stalled.Players[seat].PType != PlayerType::None)
+        stalled.Players[seat].PType = PlayerType::Dummy;
+    stalled.Loop.Running = false;
+    QCOMPARE(stalled.Loop.TurnsPlayed, 0);
+    QVERIFY(NoSeatCanAttack(stalled));
+    autosave.Keep(stalled, t.gen);
+    autosave.Finish();
+    QVERIFY(!QFile::exists(AutosaveOf(t)));
+  }
 };
 
 } // namespace kordanth
