@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/map_database.h"
+#include "support/temp_dir.h"
+#include "support/watched_fifo.h"
 
 namespace kordanth {
 namespace {
@@ -334,15 +336,19 @@ TEST_F(MapFileTest, AFileOverOneMebibyteIsRefusedUnread) {
   }
 }
 
-TEST(MapDatabase, MissingFileOrFolderIsRefusedByName) {
-  const std::string missing = (fs::temp_directory_path() / "kordanth_no_such_map.txt").string();
-  for (const std::string &path : {missing, fs::temp_directory_path().string()}) {
+// A named pipe would keep the program waiting for a writer: it is never opened.
+TEST(MapDatabase, MissingFileFolderOrPipeIsRefusedByNameUnopened) {
+  testing::TempDir dir;
+  const testing::WatchedFifo pipe(dir.File("pipe.txt"));
+  ASSERT_TRUE(pipe.Made());
+  for (const std::string &path : {dir.File("none.txt"), dir.path().string(), dir.File("pipe.txt")}) {
     Game game;
     Generator gen(1);
     const auto error = LoadMapDatabase(path, game, gen);
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, path + ": the map database cannot be opened");
   }
+  EXPECT_FALSE(pipe.WasOpened());
 }
 
 } // namespace
