@@ -341,7 +341,8 @@ TEST(MapDatabase, MissingFileFolderOrPipeIsRefusedByNameUnopened) {
   testing::TempDir dir;
   const testing::WatchedFifo pipe(dir.File("pipe.txt"));
   ASSERT_TRUE(pipe.Made());
-  for (const std::string &path : {dir.File("none.txt"), dir.path().string(), dir.File("pipe.txt")}) {
+  for (const std::string &path :
+       {dir.File("none.txt"), dir.path().string(), dir.File("pipe.txt")}) {
     Game game;
     Generator gen(1);
     const auto error = LoadMapDatabase(path, game, gen);
