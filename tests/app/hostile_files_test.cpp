@@ -125,10 +125,21 @@ std::vector<Fault> Faults() {
          });
        },
        "no chain of borders joins country 37 \"Indonesia\" to country 0 \"Argentina\""},
+      {"3 Indochina no longer lists Indonesia, which still lists Indochina",
+       [](const TempDir &d) {
+         return DatabaseOf(d, [](int number, const std::string &line) {
+           return number == 38 ? WithoutNeighbours(line, [](int n) { return n == 37; }) : line;
+         });
+       },
+       "line 44: country record 38, field 4 (neighbour): country 37 \"Indonesia\" lists country "
+       "31 \"Indochina\" as a neighbour, but country 31 does not list country 37"},
       {"3 a country no other country lists",
        [](const TempDir &d) {
          return DatabaseOf(d, [](int number, const std::string &line) {
-           return number <= 6 ? line : WithoutNeighbours(line, [](int n) { return n == 37; });
+           if (number <= 6)
+             return line;
+           const bool indonesia = CountryOf(line) == 37;
+           return WithoutNeighbours(line, [&](int n) { return indonesia || n == 37; });
          });
        },
        "country 37 \"Indonesia\" can be reached from no other country"},
@@ -167,8 +178,29 @@ std::vector<Fault> Faults() {
            return number == 8 ? std::string("1,\"1,Peru,41,2,0,-1,-1,-1") : line;
          });
        },
-       "country record 2, field 2 (country number): \"1,Peru,41,2,0,-1,-1,-1?1,2,\" is not a "
-       "number"},
+       "country record 2, field 2 (country number): \"\"1,Peru,41,2,0,-1,-1,-1?1,2,\"Brazil\"\" is "
+       "not a number"},
+      {"4 a border written +31",
+       [](const TempDir &d) {
+         return DatabaseOf(d, [](int number, const std::string &line) {
+           return number == 44 ? std::string("5,37,\"Indonesia\",+31,38,40,-1,-1,-1") : line;
+         });
+       },
+       "line 44: country record 38, field 4 (neighbour): \"+31\" is not a number"},
+      {"4 a border written with blanks around it",
+       [](const TempDir &d) {
+         return DatabaseOf(d, [](int number, const std::string &line) {
+           return number == 44 ? std::string("5,37,\"Indonesia\",31, 38 ,40,-1,-1,-1") : line;
+         });
+       },
+       "line 44: country record 38, field 5 (neighbour): \" 38 \" is not a number"},
+      {"4 a border written in quotes",
+       [](const TempDir &d) {
+         return DatabaseOf(d, [](int number, const std::string &line) {
+           return number == 44 ? std::string("5,37,\"Indonesia\",31,38,\"40\",-1,-1,-1") : line;
+         });
+       },
+       "line 44: country record 38, field 6 (neighbour): \"\"40\"\" is not a number"},
       // 5. Saving replaces only ordinary files.
       {"5 a FIFO",
        [](const TempDir &d) {
