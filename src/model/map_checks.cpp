@@ -1,5 +1,6 @@
 #include "model/map_checks.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/shown_text.h"
@@ -14,6 +15,11 @@ using Countries = std::array<Country, kCountries>;
 std::string Named(const Countries &countries, int c) {
   return "country " + std::to_string(c) + " \"" +
          ShownText(countries[static_cast<std::size_t>(c)].Name, 40) + "\"";
+}
+
+bool Lists(const Countries &countries, int c, int neighbour) {
+  const auto &borders = countries[static_cast<std::size_t>(c)].Borders;
+  return std::find(borders.begin(), borders.end(), neighbour) != borders.end();
 }
 
 bool ListedByAnother(const Countries &countries, int c) {
@@ -56,6 +62,23 @@ std::array<bool, kCountries> JoinedToTheFirst(const Countries &countries) {
 }
 
 } // namespace
+
+std::optional<OneWayBorder> FindOneWayBorder(const Countries &countries) {
+  for (int c = 0; c < kCountries; ++c) {
+    const auto &borders = countries[static_cast<std::size_t>(c)].Borders;
+    for (int slot = 0; slot < kBorderSlots; ++slot) {
+      const int neighbour = borders[static_cast<std::size_t>(slot)];
+      if (neighbour >= 0 && !Lists(countries, neighbour, c)) {
+        return OneWayBorder{c, slot,
+                            Named(countries, c) + " lists " + Named(countries, neighbour) +
+                                " as a neighbour, but country " + std::to_string(neighbour) +
+                                " does not list country " + std::to_string(c) +
+                                ": a border must be listed by both countries"};
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> BorderProblem(const Countries &countries) {
   for (int c = 0; c < kCountries; ++c) {

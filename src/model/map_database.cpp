@@ -61,6 +61,11 @@ private:
                                    std::span<int> givenIn, int number);
   // The text of a fault in the field read last.
   std::string Fault(RecordPlace record, int field, const char *name, const std::string &what) const;
+  // The text of a fault in a field on the given line.
+  std::string FaultAt(int line, RecordPlace record, int field, const char *name,
+                      const std::string &what) const;
+  // The fault of a border only one of its countries lists, once all are read.
+  std::optional<std::string> OneWayBorderFault(const ParsedMap &map) const;
 
   const std::string &path_;
   SequentialInput input_;
@@ -68,12 +73,19 @@ private:
   // The record position that gave each number, 0 while none did.
   std::array<int, kContinents> continentRecord_{};
   std::array<int, kCountries> countryRecord_{};
+  // The line of each country's neighbour fields.
+  std::array<std::array<int, kBorderSlots>, kCountries> borderLine_{};
 };
 
 std::string MapReader::Fault(RecordPlace record, int field, const char *name,
                              const std::string &what) const {
+  return FaultAt(lastLine_, record, field, name, what);
+}
+
+std::string MapReader::FaultAt(int line, RecordPlace record, int field, const char *name,
+                               const std::string &what) const {
   std::ostringstream text;
-  text << path_ << ", line " << lastLine_ << ": " << record.Kind << " record " << record.Position
+  text << path_ << ", line " << line << ": " << record.Kind << " record " << record.Position
        << ", field " << field << " (" << name << "): " << what;
   return text.str();
 }
@@ -97,11 +109,13 @@ std::optional<std::string> MapReader::TakeNumber(RecordPlace record, int field, 
   InputField at;
   if (auto error = Take(record, field, name, at))
     return error;
-  const std::optional<int> value = ParseInteger16(at.Text);
+  // Digits with an optional minus sign, and nothing around them: no plus, no
+  // blanks, no quotes.
+  const std::optional<std::int16_t> value = ParseWholeNumber<std::int16_t>(at.Written);
   if (!value) {
-    const char *problem =
-        IsDecimalText(at.Text) ? "\" does not fit a 16-bit integer" : "\" is not a number";
-    return Fault(record, field, name, "\"" + ShownText(at.Text, kShownField) + problem);
+    const bool digits = IsDecimalText(at.Written) && !at.Written.starts_with('+');
+    const char *problem = digits ? "\" does not fit a 16-bit integer" : "\" is not a number";
+    return Fault(record, field, name, "\"" + ShownText(at.Written, kShownField) + problem);
   }
   if (*value < low || *value > high) {
     return Fault(record, field, name,
@@ -159,6 +173,7 @@ std::optional<std::string> MapReader::ReadCountry(int position, ParsedMap &map) 
     if (auto error = TakeNumber(record, 4 + slot, "neighbour", kLowest, kCountries - 1,
                                 country.Borders[static_cast<std::size_t>(slot)]))
       return error;
+    borderLine_[static_cast<std::size_t>(number)][static_cast<std::size_t>(slot)] = lastLine_;
   }
   map.Countries[static_cast<std::size_t>(number)] = std::move(country);
   return std::nullopt;
@@ -173,9 +188,21 @@ std::optional<std::string> MapReader::Read(ParsedMap &map) {
     if (auto error = ReadCountry(position, map))
       return error;
   }
+  if (auto error = OneWayBorderFault(map))
+    return error;
   if (auto problem = BorderProblem(map.Countries))
     return path_ + ": " + *problem;
   return std::nullopt;
+}
+
+std::optional<std::string> MapReader::OneWayBorderFault(const ParsedMap &map) const {
+  const std::optional<OneWayBorder> border = FindOneWayBorder(map.Countries);
+  if (!border)
+    return std::nullopt;
+  const auto country = static_cast<std::size_t>(border->Country);
+  const auto slot = static_cast<std::size_t>(border->Slot);
+  return FaultAt(borderLine_[country][slot], RecordPlace{"country", countryRecord_[country]},
+                 4 + border->Slot, "neighbour", border->Text);
 }
 
 } // namespace

@@ -18,12 +18,13 @@ namespace kordanth {
 // country records (continent, number, name, six neighbours); the number in a
 // record chooses its entry, so records may come in any order. Every continent
 // and every country must be given exactly once; as all continents come first,
-// every country's continent is known when the country is read. A bonus is
-// 0..100. A negative neighbour is an empty slot. A border listed on one side
-// only is kept: it is a one-way passage. But every country must be listed by
-// another one, and the borders taken both ways must join all 42 countries, or
-// a game could never end. Whatever follows the 42nd country is ignored; a file
-// over 1 MiB is refused unread.
+// every country's continent is known when the country is read. A number is
+// digits with an optional minus sign and nothing else, not even blanks or
+// quotes around it. A bonus is 0..100. A negative neighbour is an empty slot.
+// Every border must be listed by both its countries, every country must have
+// a neighbour, and the borders must join all 42 countries, or a game could
+// never end. Whatever follows the 42nd country is ignored; a file over 1 MiB
+// is refused unread.
 //
 // Returns an error text on one line naming the file, the record and the field
 // (a bad field quoted up to 40 characters), or the country, when the file

@@ -40,9 +40,11 @@ void SequentialInput::SkipLineEnd() {
 
 std::optional<InputField> SequentialInput::Next() {
   // Empty lines, and the line end that follows a comma, separate nothing.
+  std::size_t written = pos_;
   SkipBlanks();
   while (AtLineEnd()) {
     SkipLineEnd();
+    written = pos_;
     SkipBlanks();
   }
   if (pos_ >= text_.size())
@@ -53,6 +55,7 @@ std::optional<InputField> SequentialInput::Next() {
   const bool quoted = syntax_ == FieldSyntax::Quoted && text_[pos_] == '"';
   field.Text = quoted ? ReadQuoted() : ReadPlain();
   SkipBlanks();
+  field.Written = text_.substr(written, pos_ - written);
   if (pos_ < text_.size() && text_[pos_] == ',')
     ++pos_;
   return field;

@@ -23,7 +23,10 @@ enum class FieldSyntax {
 
 struct InputField {
   std::string_view Text; // empty only for a comma where a field should start
-  int Line = 1;          // line on which the field starts, counted from 1
+  // The field as it stands between its separators: with the blanks around it
+  // and, in the quoted syntax, its quotes.
+  std::string_view Written;
+  int Line = 1; // line on which the field starts, counted from 1
 };
 
 // What follows the line of the last field read, and the number of its first line.

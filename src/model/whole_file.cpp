@@ -8,11 +8,14 @@ namespace kordanth {
 std::optional<std::string> ReadWholeFile(const std::string &path, std::uintmax_t largest,
                                          const std::string &largestText, const std::string &what,
                                          std::string &text) {
+  const std::string unopened = path + ": the " + what + " cannot be opened";
+  // Looked at before opening: opening a named pipe would wait for a writer.
   std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error))
+    return unopened;
   std::ifstream file(path, std::ios::binary);
-  if (!std::filesystem::is_regular_file(path, error) || !file) {
-    return path + ": the " + what + " cannot be opened";
-  }
+  if (!file)
+    return unopened;
   const std::string tooLarge =
       path + ": the file is larger than " + largestText + ", far too large for a " + what;
   const std::uintmax_t size = std::filesystem::file_size(path, error);

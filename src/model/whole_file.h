@@ -7,8 +7,9 @@
 
 namespace kordanth {
 
-// Reads the ordinary file at path into text. A file that cannot be opened,
-// or that holds more than `largest` bytes, is refused with one line naming
+// Reads the ordinary file at path into text. Anything else (a folder, a
+// named pipe, a device) is refused unopened, as are a file that cannot be
+// opened and one that holds more than `largest` bytes: with one line naming
 // the path and, as `what`, the kind of file expected ("map database");
 // `largestText` says the limit in words ("1 MiB"). A file over the limit is
 // refused before it is read, and again if it grew meanwhile.

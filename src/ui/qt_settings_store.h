@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QSettings>
+#include <memory>
 
 #include "storage/settings.h"
 
@@ -13,11 +14,13 @@ class QtSettingsStore : public SettingsStore {
 public:
   QtSettingsStore();
 
+  // Nothing is found and nothing is kept when the settings file is not an
+  // ordinary file: the defaults stand.
   std::optional<std::string> Read(const std::string &name) override;
   void Write(const std::string &name, const std::string &text) override;
 
 private:
-  QSettings settings_;
+  std::unique_ptr<QSettings> settings_; // null when the file is unusable
 };
 
 } // namespace kordanth

@@ -52,6 +52,14 @@ std::string DatabaseOf(const TempDir &dir,
   return "--database " + Quoted(path);
 }
 
+// The shipped map with the line of that number (from 1) written as text.
+std::function<std::string(const TempDir &)> DatabaseWithLine(int lineNumber, std::string text) {
+  return [lineNumber, text](const TempDir &d) {
+    return DatabaseOf(
+        d, [&](int number, const std::string &line) { return number == lineNumber ? text : line; });
+  };
+}
+
 // A country line (7..48) with the neighbours for which drop is true made
 // empty slots.
 std::string WithoutNeighbours(const std::string &line, const std::function<bool(int)> &drop) {
@@ -125,10 +133,21 @@ std::vector<Fault> Faults() {
          });
        },
        "no chain of borders joins country 37 \"Indonesia\" to country 0 \"Argentina\""},
+      {"3 Indochina no longer lists Indonesia, which still lists Indochina",
+       [](const TempDir &d) {
+         return DatabaseOf(d, [](int number, const std::string &line) {
+           return number == 38 ? WithoutNeighbours(line, [](int n) { return n == 37; }) : line;
+         });
+       },
+       "line 44: country record 38, field 4 (neighbour): country 37 \"Indonesia\" lists country "
+       "31 \"Indochina\" as a neighbour, but country 31 does not list country 37"},
       {"3 a country no other country lists",
        [](const TempDir &d) {
          return DatabaseOf(d, [](int number, const std::string &line) {
-           return number <= 6 ? line : WithoutNeighbours(line, [](int n) { return n == 37; });
+           if (number <= 6)
+             return line;
+           const bool indonesia = CountryOf(line) == 37;
+           return WithoutNeighbours(line, [&](int n) { return indonesia || n == 37; });
          });
        },
        "country 37 \"Indonesia\" can be reached from no other country"},
@@ -139,12 +158,7 @@ std::vector<Fault> Faults() {
          });
        },
        "country 0 \"Argentina\" can be reached from no other country"},
-      {"3 a negative bonus",
-       [](const TempDir &d) {
-         return DatabaseOf(d, [](int number, const std::string &line) {
-           return number == 2 ? std::string("1,\"South America\",-5") : line;
-         });
-       },
+      {"3 a negative bonus", DatabaseWithLine(2, "1,\"South America\",-5"),
        "continent record 2, field 3 (bonus): -5 is outside 0..100"},
       // 4. The map reader's limits.
       {"4 a 2 GiB sparse map",
@@ -155,20 +169,19 @@ std::vector<Fault> Faults() {
        },
        "the file is larger than 1 MiB"},
       {"4 a field of half a megabyte, under the size limit",
-       [](const TempDir &d) {
-         return DatabaseOf(d, [](int number, const std::string &line) {
-           return number == 3 ? "2,\"Europe\"," + std::string(500'000, '7') : line;
-         });
-       },
+       DatabaseWithLine(3, "2,\"Europe\"," + std::string(500'000, '7')),
        "field 3 (bonus): \"" + std::string(40, '7') + "...\" does not fit"},
-      {"4 an unterminated quote in a number",
-       [](const TempDir &d) {
-         return DatabaseOf(d, [](int number, const std::string &line) {
-           return number == 8 ? std::string("1,\"1,Peru,41,2,0,-1,-1,-1") : line;
-         });
-       },
-       "country record 2, field 2 (country number): \"1,Peru,41,2,0,-1,-1,-1?1,2,\" is not a "
-       "number"},
+      {"4 an unterminated quote in a number", DatabaseWithLine(8, "1,\"1,Peru,41,2,0,-1,-1,-1"),
+       "country record 2, field 2 (country number): \"\"1,Peru,41,2,0,-1,-1,-1?1,2,\"Brazil\"\" is "
+       "not a number"},
+      {"4 a border written +31", DatabaseWithLine(44, "5,37,\"Indonesia\",+31,38,40,-1,-1,-1"),
+       "line 44: country record 38, field 4 (neighbour): \"+31\" is not a number"},
+      {"4 a border written with blanks around it",
+       DatabaseWithLine(44, "5,37,\"Indonesia\",31, 38 ,40,-1,-1,-1"),
+       "line 44: country record 38, field 5 (neighbour): \" 38 \" is not a number"},
+      {"4 a border written in quotes",
+       DatabaseWithLine(44, "5,37,\"Indonesia\",31,38,\"40\",-1,-1,-1"),
+       "line 44: country record 38, field 6 (neighbour): \"\"40\"\" is not a number"},
       // 5. Saving replaces only ordinary files.
       {"5 a FIFO",
        [](const TempDir &d) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/map_database.h"
+#include "support/temp_dir.h"
+#include "support/watched_fifo.h"
 
 namespace kordanth {
 namespace {
@@ -139,9 +141,9 @@ TEST_F(ShippedMap, ToolTipGivesNumberFromOneNameAndContinent) {
 
 // ---- reading ----
 
-TEST_F(MapFileTest, SyntaxAllowsQuotedCommasBlanksCarriageReturnsAndTrailingContent) {
+TEST_F(MapFileTest, SyntaxAllowsQuotedCommasBlanksAroundTextCarriageReturnsAndTrailingContent) {
   std::vector<std::string> lines = RingMapLines();
-  lines[6 + 3] = "  3 ,3,  \"Far, Far Away\" , 4,2 ,-1,-1,-1,-1  ";
+  lines[6 + 3] = "3,3,  \"Far, Far Away\" ,4,2,-1,-1,-1,-1";
   lines[0] = "0,Plain Name Without Quotes,1";
   lines.push_back("this,is,not,read");
   Game game;
@@ -185,16 +187,16 @@ TEST_F(MapFileTest, RecordsChooseTheirEntryButPlaceholdersGoByPosition) {
   EXPECT_EQ(game.Countries[43].Owner, kNobody);
 }
 
-TEST_F(MapFileTest, OneWayBordersAndAnyNegativeEmptySlotAreKept) {
+TEST_F(MapFileTest, AnyNegativeNumberIsAnEmptySlot) {
   std::vector<std::string> lines = RingMapLines();
-  lines[6 + 0] = "0,0,\"Place 0\",1,41,20,-7,-32768,-1";
+  lines[6 + 0] = "0,0,\"Place 0\",1,-7,41,-32768,-0,-1";
   Game game;
   Generator gen(1);
   const auto error = LoadMapDatabase(Write(Joined(lines)), game, gen);
   ASSERT_FALSE(error) << *error;
-  EXPECT_TRUE(IsNeighbour(game, 0, 20));
-  EXPECT_FALSE(IsNeighbour(game, 20, 0));
-  EXPECT_EQ(game.Countries[0].Borders[3], -7);
+  EXPECT_TRUE(IsNeighbour(game, 0, 41));
+  EXPECT_EQ(game.Countries[0].Borders[1], -7);
+  EXPECT_EQ(game.Countries[0].Borders[3], -32768);
 }
 
 // ---- faults ----
@@ -262,10 +264,39 @@ std::vector<BadFile> BadFiles() {
        {"field 6 (neighbour): \"" + std::string(40, 'x') + "...\" is not a number"}},
       {"unterminated quote in a number field",
        set(12, "0,6,\"Place 6\",7,\"5,-1,-1,-1,-1"),
-       {"country record 7, field 5 (neighbour): \"5,-1,-1,-1,-1?1,7,\" is not a number"}},
+       {"country record 7, field 5 (neighbour): \"\"5,-1,-1,-1,-1?1,7,\"Place 7\"\" is not a "
+        "number"}},
+      // A number is its digits alone.
+      {"plus sign",
+       set(12, "0,6,\"Place 6\",+7,5,-1,-1,-1,-1"),
+       {"line 13: country record 7, field 4 (neighbour): \"+7\" is not a number"}},
+      {"blanks around a number",
+       set(12, "0,6,\"Place 6\", 7 ,5,-1,-1,-1,-1"),
+       {"line 13: country record 7, field 4 (neighbour): \" 7 \" is not a number"}},
+      {"number in quotes",
+       set(12, "0,6,\"Place 6\",\"7\",5,-1,-1,-1,-1"),
+       {"line 13: country record 7, field 4 (neighbour): \"\"7\"\" is not a number"}},
+      {"blank starting a line",
+       set(2, " 2,\"Land 2\",3"),
+       {"line 3: continent record 3, field 1 (continent number): \" 2\" is not a number"}},
+      {"plus sign on a bonus",
+       set(1, "1,\"Land 1\",+2"),
+       {"line 2: continent record 2, field 3 (bonus): \"+2\" is not a number"}},
+      {"a border listed by one of its countries only",
+       set(6 + 1, "1,1,\"Place 1\",2,-1,-1,-1,-1,-1"),
+       {"line 7: country record 1, field 4 (neighbour): country 0 \"Place 0\" lists country 1 "
+        "\"Place 1\" as a neighbour, but country 1 does not list country 0"}},
+      {"a one-way border found where it is listed, whatever the record order",
+       [](auto &lines) {
+         lines[6 + 30] = "0,30,\"Place 30\",31,29,5,-1,-1,-1";
+         std::swap(lines[6 + 2], lines[6 + 30]);
+       },
+       {"line 9: country record 3, field 6 (neighbour): country 30 \"Place 30\" lists "
+        "country 5 \"Place 5\""}},
       {"a country nobody lists",
        [](auto &lines) {
          lines[6 + 4] = "4,4,\"Place 4\",3,-1,-1,-1,-1,-1";
+         lines[6 + 5] = "5,5,\"Place 5\",-1,-1,-1,-1,-1,-1";
          lines[6 + 6] = "0,6,\"Place 6\",7,-1,-1,-1,-1,-1";
        },
        {": country 5 \"Place 5\" can be reached from no other country"}},
@@ -334,15 +365,20 @@ TEST_F(MapFileTest, AFileOverOneMebibyteIsRefusedUnread) {
   }
 }
 
-TEST(MapDatabase, MissingFileOrFolderIsRefusedByName) {
-  const std::string missing = (fs::temp_directory_path() / "kordanth_no_such_map.txt").string();
-  for (const std::string &path : {missing, fs::temp_directory_path().string()}) {
+// A named pipe would keep the program waiting for a writer: it is never opened.
+TEST(MapDatabase, MissingFileFolderOrPipeIsRefusedByNameUnopened) {
+  testing::TempDir dir;
+  const testing::WatchedFifo pipe(dir.File("pipe.txt"));
+  ASSERT_TRUE(pipe.Made());
+  for (const std::string &path :
+       {dir.File("none.txt"), dir.path().string(), dir.File("pipe.txt")}) {
     Game game;
     Generator gen(1);
     const auto error = LoadMapDatabase(path, game, gen);
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, path + ": the map database cannot be opened");
   }
+  EXPECT_FALSE(pipe.WasOpened());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/label_layout.h"
 #include "model/map_regions.h"
 #include "support/temp_dir.h"
+#include "support/watched_fifo.h"
 
 namespace kordanth {
 namespace {
@@ -74,11 +75,15 @@ TEST(MapRegions, ADamagedGridIsRefusedWithItsPlace) {
   }
 }
 
-TEST(MapRegions, AMissingOrHugeFileIsRefusedUnread) {
+// A named pipe would keep the window waiting for a writer: it is never opened.
+TEST(MapRegions, AMissingHugeOrPipeFileIsRefusedUnread) {
   testing::TempDir dir;
   RegionGrid grid;
-  const std::string missing = dir.File("none.txt");
-  EXPECT_EQ(LoadRegionGrid(missing, grid), missing + ": the map region grid cannot be opened");
+  const testing::WatchedFifo pipe(dir.File("pipe.txt"));
+  ASSERT_TRUE(pipe.Made());
+  for (const std::string &path : {dir.File("none.txt"), dir.File("pipe.txt")})
+    EXPECT_EQ(LoadRegionGrid(path, grid), path + ": the map region grid cannot be opened");
+  EXPECT_FALSE(pipe.WasOpened());
   const std::string huge = dir.File("huge.txt");
   testing::WriteWholeFile(huge, "size 1 1\ngrid\n1 1\n");
   std::filesystem::resize_file(huge, (4u << 20) + 1);

@@ -46,6 +46,16 @@ TEST(SequentialInput, FieldsKnowTheLineTheyStartOn) {
   EXPECT_EQ(lines, (std::vector<int>{1, 1, 3, 4}));
 }
 
+// The map database's numbers must stand alone between their separators.
+TEST(SequentialInput, FieldsKnowHowTheyWereWrittenBetweenTheirSeparators) {
+  SequentialInput input(" 1 ,\"2\" ,+3,\n  4\t\r\n5, \n6,,\"a, b\" c", FieldSyntax::Quoted);
+  std::vector<std::string> written;
+  while (auto field = input.Next())
+    written.emplace_back(field->Written);
+  EXPECT_EQ(written,
+            (std::vector<std::string>{" 1 ", "\"2\" ", "+3", "  4\t", "5", "6", "", "\"a, b\" c"}));
+}
+
 // The map database and the saved game split their fields alike except where
 // blanks, quotes and a byte order mark are concerned.
 TEST(SequentialInput, TheTwoSyntaxesDifferOnlyInBlanksQuotesAndByteOrderMark) {

@@ -22,9 +22,9 @@ TEST(WholeNumber, FileValuesAreSignedDecimalTextWithinSixteenBits) {
   EXPECT_FALSE(IsDecimalText("9a"));
 }
 
-// The values of the map database and the saved game take a plus sign and
-// stop at 16 bits; the command lines, the seed and the exact-game block take
-// no plus and the range of their own type.
+// The values of the saved game take a plus sign and stop at 16 bits; the map
+// database (at 16 bits), the command lines, the seed and the exact-game block
+// take no plus and the range of their own type.
 TEST(WholeNumber, FileValuesAndOtherNumbersDifferOnlyInSignAndRange) {
   struct Case {
     const char *text;
