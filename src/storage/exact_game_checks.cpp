@@ -104,6 +104,65 @@ Problem LoopProblem(const Game &game, int line) {
   return std::nullopt;
 }
 
+int PoolLine(int seat) { return 43 + 10 * seat; }
+int SelectionLine(int seat) { return 43 + 10 * seat + 7; }
+
+// kNobody for a free country.
+bool AnyCountryOwnedBy(const Game &game, int seat) {
+  for (int c = 0; c < kCountries; ++c) {
+    if (game.Countries[static_cast<std::size_t>(c)].Owner == seat)
+      return true;
+  }
+  return false;
+}
+
+// The selection, the attack's target and the free move's end are the seat's
+// own countries, and the last two come only with a selection: clearing the
+// selection clears the target, and after the free move it ends the turn.
+Problem SelectionProblem(const Game &game, int seat) {
+  const Player &player = game.Players[seat];
+  const std::string line = "seat " + std::to_string(seat + 1) + ", waited for, ";
+  const std::pair<int, const char *> countries[] = {{player.Selected, "has selected"},
+                                                    {player.Target, "has taken"},
+                                                    {player.FreeMove, "has moved to"}};
+  for (const auto &[country, what] : countries) {
+    if (country >= 0 && game.Countries[static_cast<std::size_t>(country)].Owner != seat) {
+      return At(SelectionLine(seat), line + what + " country " + std::to_string(country + 1) +
+                                         ", which it does not own");
+    }
+  }
+  if (player.Selected < 0 && (player.Target >= 0 || player.FreeMove >= 0))
+    return At(SelectionLine(seat), line + "has a target or a free move but no selection");
+  return std::nullopt;
+}
+
+// A human turn waits only where a click can go on with it: End Turn wants an
+// empty pool, and a turn that places one army (a claim, a start army) ends as
+// it is placed.
+Problem WaitingTurnProblem(const Game &game) {
+  const int seat = game.Loop.WaitingSeat;
+  if (seat == kNobody)
+    return std::nullopt;
+  const Player &player = game.Players[seat];
+  const std::string who = "seat " + std::to_string(seat + 1) + ", waited for, ";
+  if (player.Pool < 0)
+    return At(PoolLine(seat), who + "has " + std::to_string(player.Pool) + " armies to place");
+  const bool claiming = game.Phase != GamePhase::Main;
+  if (claiming || player.StartArmiesLeft > 0) {
+    if (player.Pool != 1 || player.Selected >= 0)
+      return At(PoolLine(seat),
+                who + "places one army a turn, so its pool must be 1 and nothing selected");
+    const bool somewhere =
+        claiming ? AnyCountryOwnedBy(game, kNobody) : AnyCountryOwnedBy(game, seat);
+    if (!somewhere)
+      return At(PoolLine(seat), who + "has no country to place its army on");
+    return std::nullopt;
+  }
+  if (player.Pool > 0 && !AnyCountryOwnedBy(game, seat))
+    return At(PoolLine(seat), who + "has armies to place and no country to place them on");
+  return SelectionProblem(game, seat);
+}
+
 } // namespace
 
 Problem WhyExactGameCannotGoOn(const Game &game, int headerLine, int loopLine) {
@@ -114,6 +173,8 @@ Problem WhyExactGameCannotGoOn(const Game &game, int headerLine, int loopLine) {
     return cards;
   if (Problem loop = LoopProblem(game, loopLine))
     return loop;
+  if (Problem waiting = WaitingTurnProblem(game))
+    return waiting;
   if (game.ActiveCount != SeatsInPlay(game)) {
     return At(headerLine, "line 114 counts " + std::to_string(game.ActiveCount) +
                               " seats in play, the seats' types " +
