@@ -364,6 +364,17 @@ bool StartsExactGameBlock(std::string_view text) {
   return text.empty() || IsBlank(text[0]) || text[0] == '\r' || text[0] == '\n';
 }
 
+std::size_t WhereExactGameBlockIsNamed(std::string_view text) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  const auto found =
+      std::search(text.begin(), text.end(), kExactGameBlockName.begin(), kExactGameBlockName.end(),
+                  [&](char a, char b) { return lower(a) == lower(b); });
+  return found == text.end() ? std::string_view::npos
+                             : static_cast<std::size_t>(found - text.begin());
+}
+
 std::optional<std::string> ReadExactGameBlock(std::string_view lines, std::string_view block,
                                               int firstLine, SavedGameContent &content) {
   BlockParser parser(block, firstLine);
