@@ -84,28 +84,27 @@ TEST_F(StoppedGame, ReadsBackTheGameAndTheGeneratorExactly) {
 TEST_F(StoppedGame, KeepsInFullWhatSixteenBitsCannotHold) {
   game.Countries[25].Armies = 69960;
   game.Players[3].Armies = 140021;
-  game.Players[0].Pool = -40000;
   game.Round = 40000;
   game.ArmyHistory[99][6] = 1234567;
+  game.CountryHistory[99][6] = -40000;
   const std::string text = Text();
   EXPECT_EQ(LineAt(text, 26).substr(LineAt(text, 26).find(' ', 1)), "  32767 ");
-  EXPECT_EQ(LineAt(text, 43).substr(LineAt(text, 43).find(' ', 1)), " -32768 ");
   EXPECT_EQ(LineAt(text, 113).substr(3, 7), " 32767 ");
-  EXPECT_EQ(LineAt(text, 950).substr(0, 7), " 32767 ");
+  EXPECT_EQ(LineAt(text, 950), " 32767 -32768 ");
   EXPECT_EQ(SavedGameText(game), testing::FirstLines(text, 950));
   std::vector<std::string> full;
   for (int line = 957; LineAt(text, line).starts_with("full"); ++line)
     full.push_back(LineAt(text, line));
   EXPECT_EQ(full,
-            (std::vector<std::string>{"full 26 2 69960", "full 43 2 -40000", "full 81 1 140021",
-                                      "full 113 2 40000", "full 950 1 1234567"}));
+            (std::vector<std::string>{"full 26 2 69960", "full 81 1 140021", "full 113 2 40000",
+                                      "full 950 1 1234567", "full 950 2 -40000"}));
 
   const Game &read = Content(text).game;
   EXPECT_EQ(read.Countries[25].Armies, 69960);
   EXPECT_EQ(read.Players[3].Armies, 140021);
-  EXPECT_EQ(read.Players[0].Pool, -40000);
   EXPECT_EQ(read.Round, 40000);
   EXPECT_EQ(read.ArmyHistory[99][6], 1234567);
+  EXPECT_EQ(read.CountryHistory[99][6], -40000);
   // Another reader of the format, or ours without the block, gets the capped values.
   const Game &bare = Content(testing::FirstLines(text, 950)).game;
   EXPECT_EQ(bare.Countries[25].Armies, 32767);
@@ -388,7 +387,7 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
          game.Players[WaitForAHuman(game)].Pool = -5;
          return Written(game, gen);
        },
-       "waited for, has -5 armies to place"},
+       " has -5 armies to place"},
       {"a human claiming more than one army",
        [](const std::string &, Game &game, const Generator &gen) {
          game.Players[WaitForAHuman(game)].Pool = 3;
@@ -456,6 +455,31 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
          return Written(game, gen);
        },
        "line 951: no seat in play has an army, so no turn could ever be played"},
+      {"a seat whose armies on two countries pass its bound",
+       [](const std::string &, Game &game, const Generator &gen) {
+         const int seat = CountryAt(game, 0).Owner;
+         CountryAt(game, 0).Armies = 60'000'000;
+         for (int c = 1; c < kCountries; ++c) {
+           if (CountryAt(game, c).Owner == seat) {
+             CountryAt(game, c).Armies = 60'000'000;
+             break;
+           }
+         }
+         return ExactSavedGameText(game, gen);
+       },
+       " armies with its pool, more than 100000000"},
+      {"a trade-in count past its bound",
+       [](const std::string &, Game &game, const Generator &gen) {
+         game.TradeInCount = 10'001;
+         return Written(game, gen);
+       },
+       "line 115: the trade-in count 10001 is not 0 to 10000"},
+      {"a seat not waited for with a pool below 0",
+       [](const std::string &, Game &game, const Generator &gen) {
+         game.Players[0].Pool = -1;
+         return Written(game, gen);
+       },
+       "line 43: seat 1 has -1 armies to place"},
       {"a negative round",
        [](const std::string &, Game &game, const Generator &gen) {
          game.Round = -5;
