@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "model/growth_bounds.h"
 #include "model/number_text.h"
 #include "model/step_report.h"
 
@@ -157,7 +158,7 @@ int TradeIn(Context &ctx, int seat) {
     return 0;
 
   bool owns = OwnsAShownCountry(game, seat, *set);
-  game.TradeInCount += 1;
+  game.TradeInCount = CountedUp(game.TradeInCount, kMostTradeIns);
   int armies = TradeInArmies(game.TradeInCount, owns);
   ReportStep(ctx, StepKind::Trade, seat, -1, -1, armies);
   if (game.HumanAlive)
@@ -176,8 +177,9 @@ void TradeCards(Context &ctx, int seat, bool tradeLate) {
   int armies = 0;
   do {
     armies = TradeIn(ctx, seat);
+    Player &player = ctx.game.Players[seat];
     if (armies > 0)
-      ctx.game.Players[seat].Pool += armies;
+      player.Pool = BoundedPool(player, player.Pool + armies);
     // Five cards always hold a set; stopping on a trade that found none keeps
     // a damaged hand from looping for ever.
   } while (armies > 0 && handSize >= 5);

@@ -5,6 +5,7 @@
 #include "cards/cards.h"
 #include "computer/computer_turn.h"
 #include "model/display_texts.h"
+#include "model/growth_bounds.h"
 #include "model/number_text.h"
 #include "rules/reinforcements.h"
 
@@ -59,11 +60,11 @@ void BeginRound(Context &ctx) {
   ctx.ui.SetEndButton(EndButtonText(game));
   game.Loop.InRound = true;
   game.Loop.Position = 0;
-  ++game.Loop.RoundsPlayed;
+  game.Loop.RoundsPlayed = CountedUp(game.Loop.RoundsPlayed, kMostLoopCount);
 }
 
 void EndRound(Game &game) {
-  ++game.Round;
+  game.Round = CountedUp(game.Round, kMostSavedValue);
   game.Loop.InRound = false;
 }
 
@@ -101,7 +102,7 @@ void FinishTurn(Context &ctx) {
   Game &game = ctx.game;
   RoundLoopState &loop = game.Loop;
   const int seat = game.TurnOrder[static_cast<std::size_t>(loop.Position)];
-  ++loop.TurnsPlayed;
+  loop.TurnsPlayed = CountedUp(loop.TurnsPlayed, kMostLoopCount);
   if (game.Phase != GamePhase::Main)
     CheckClaimsDone(game);
   RecordHistory(game, seat, game.Round);

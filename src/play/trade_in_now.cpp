@@ -11,9 +11,10 @@ void TradeInNow(Context &ctx) {
   if (!HumanTurnRunning(ctx.game))
     return;
   const int seat = ctx.game.CurrentPlayer;
-  const int tradesBefore = ctx.game.TradeInCount;
+  // A trade always gives up cards (the trade-in count may stand at its bound).
+  const int cardsBefore = ctx.game.HandSize[At(seat)];
   TradeCards(ctx, seat, false);
-  if (ctx.game.TradeInCount == tradesBefore)
+  if (ctx.game.HandSize[At(seat)] == cardsBefore)
     ctx.ui.ShowHint(ctx.game.HandSize[At(seat)] == 0 ? kHintNoCards : kHintNoSet);
   else
     ctx.ui.ShowHint("");

@@ -2,6 +2,7 @@
 
 #include "model/board.h"
 #include "model/checks.h"
+#include "model/growth_bounds.h"
 
 namespace kordanth {
 
@@ -60,6 +61,7 @@ int ArmiesForTurn(Game &game, int seat) {
         armies += game.Continents[static_cast<std::size_t>(k)].Bonus;
       }
     }
+    armies = BoundedPool(player, armies);
   }
   return player.CountryCount == 0 ? 0 : armies;
 }

@@ -25,7 +25,7 @@
 // lines, or the game would go on from a state play never leaves (a negative
 // round, cards that disagree with each other, a place the round loop never
 // stands at, no turn it could take). Full values are at most 100000000 in
-// size, far beyond any game played, so that the engine's sums cannot overflow.
+// size, far beyond any game played: play stops the values that grow there.
 #include "storage/exact_game_block.h"
 
 #include <algorithm>
@@ -35,6 +35,7 @@
 #include <sstream>
 
 #include "cards/cards.h"
+#include "model/growth_bounds.h"
 #include "model/sequential_input.h"
 #include "model/whole_number.h"
 #include "storage/exact_block_lines.h"
@@ -48,8 +49,10 @@ namespace {
 using exact_block::BlockLine;
 using exact_block::BlockParser;
 
-constexpr int kLargestFullValue = 100'000'000;
-constexpr int kLargestCount = 1'000'000'000;
+// What play reaches and stops at (model/growth_bounds.h), so that every game
+// read plays on into values that can be written again.
+constexpr int kLargestFullValue = kMostSavedValue;
+constexpr int kLargestCount = kMostLoopCount;
 constexpr int kHighCap = 32767;
 constexpr int kLowCap = -32768;
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
@@ -362,6 +365,17 @@ bool StartsExactGameBlock(std::string_view text) {
     return false;
   text.remove_prefix(kExactGameBlockName.size());
   return text.empty() || IsBlank(text[0]) || text[0] == '\r' || text[0] == '\n';
+}
+
+std::size_t WhereExactGameBlockIsNamed(std::string_view text) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  const auto found =
+      std::search(text.begin(), text.end(), kExactGameBlockName.begin(), kExactGameBlockName.end(),
+                  [&](char a, char b) { return lower(a) == lower(b); });
+  return found == text.end() ? std::string_view::npos
+                             : static_cast<std::size_t>(found - text.begin());
 }
 
 std::optional<std::string> ReadExactGameBlock(std::string_view lines, std::string_view block,

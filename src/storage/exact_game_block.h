@@ -38,6 +38,11 @@ std::string ExactGameBlockText(const Game &game, const Generator &gen, std::stri
 // an exact-game block (damaged or not).
 bool StartsExactGameBlock(std::string_view text);
 
+// Where text, what follows the last value of a saved game, names the block
+// in any case of letters (a damaged header looks like this), or npos. Text
+// that other programs leave there never names it.
+std::size_t WhereExactGameBlockIsNamed(std::string_view text);
+
 // Reads the block (its header on line firstLine) that follows lines, the text
 // before it, over the game read from those lines. Sets content.game to the
 // exact game and content.generator; returns why the block was refused.

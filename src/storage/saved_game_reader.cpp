@@ -81,6 +81,13 @@ public:
 
   // After the last value of the layout: the lines that follow it.
   FollowingLines Rest() const { return input_.AfterCurrentLine(); }
+  // After the last value of the layout: the rest of its line, and the lines
+  // that follow, which start on line LastLine().
+  std::string_view AfterLastValue(std::string_view text) const {
+    return text.substr(static_cast<std::size_t>(current_.Text.data() - text.data()) +
+                       current_.Text.size());
+  }
+  int LastLine() const { return current_.Line; }
 
 private:
   SequentialInput input_;
@@ -127,6 +134,29 @@ private:
   }
 };
 
+// Line ends as the reader counts them: CR LF, a lone CR or a lone LF.
+int LineEnds(std::string_view text) {
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+      ++count;
+  }
+  return count;
+}
+
+// The block's name after the last value, where no block starts: a header
+// damaged by one byte, or moved off its line, would otherwise pass for text
+// another program left there, and the exact game would silently restart.
+std::optional<std::string> MisplacedBlockProblem(std::string_view tail, int line, int blockLine) {
+  const std::size_t at = WhereExactGameBlockIsNamed(tail);
+  if (at == std::string_view::npos)
+    return std::nullopt;
+  return "line " + std::to_string(line + LineEnds(tail.substr(0, at))) + ": \"" +
+         ShownValue(tail.substr(at, kExactGameBlockName.size())) +
+         "\" names an exact-game block, but the block must start with \"" +
+         std::string(kExactGameBlockName) + "\" on line " + std::to_string(blockLine);
+}
+
 bool AnySeatInPlay(const Game &game) {
   for (int s = 0; s < kSeats; ++s) {
     if (IsActive(game.Players[s].PType))
@@ -149,6 +179,9 @@ SavedGameReading ParseSavedGame(std::string_view text, const Game &base) {
     const std::string_view lines = text.substr(0, text.size() - rest.text.size());
     if (auto damage = ReadExactGameBlock(lines, rest.text, rest.firstLine, content))
       return *damage;
+  } else if (auto damage = MisplacedBlockProblem(reader.AfterLastValue(text), reader.LastLine(),
+                                                 rest.firstLine)) {
+    return *damage;
   }
   if (!AnySeatInPlay(content.game))
     return std::string("every seat's player type is 0 (none)");

@@ -10,8 +10,22 @@
 
 namespace kordanth {
 
-Autosave::Autosave(QString path)
-    : path_(std::move(path)), writer_(QFile::encodeName(path_).toStdString()) {}
+Autosave::Autosave(QString path, Failed failed)
+    : failed_(std::move(failed)), path_(std::move(path)),
+      writer_(QFile::encodeName(path_).toStdString(), [this](std::optional<std::string> failure) {
+        QMetaObject::invokeMethod(
+            &receiver_, [this, failure = std::move(failure)] { Written(failure); },
+            Qt::QueuedConnection);
+      }) {}
+
+void Autosave::Written(const std::optional<std::string> &failure) {
+  if (!failure) {
+    failureTold_ = false;
+  } else if (!failureTold_) {
+    failureTold_ = true;
+    failed_(*failure);
+  }
+}
 
 QString Autosave::DefaultPath() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))

@@ -5,7 +5,11 @@
 // text is made at once; the disk is written behind the event loop's back.
 #pragma once
 
+#include <QObject>
 #include <QString>
+
+#include <functional>
+#include <string>
 
 #include "model/random.h"
 #include "ui/background_file_writer.h"
@@ -16,7 +20,11 @@ struct Game;
 
 class Autosave {
 public:
-  explicit Autosave(QString path);
+  // Told on the window's thread, once, when the file cannot be written; told
+  // again only after a later write has succeeded.
+  using Failed = std::function<void(const std::string &why)>;
+
+  Autosave(QString path, Failed failed);
 
   // autosave.sav in the platform's application data folder.
   static QString DefaultPath();
@@ -31,8 +39,15 @@ public:
   void Finish() { writer_.Finish(); }
 
 private:
+  // Brings the writing thread's results to the window's thread; made before
+  // the writer and gone after it, so no result outlives it.
+  QObject receiver_;
+  Failed failed_;
+  bool failureTold_ = false;
   QString path_;
   BackgroundFileWriter writer_;
+
+  void Written(const std::optional<std::string> &failure);
   bool keptARunningGame_ = false;
 };
 

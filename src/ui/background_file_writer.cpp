@@ -7,8 +7,8 @@
 
 namespace kordanth {
 
-BackgroundFileWriter::BackgroundFileWriter(std::string path)
-    : path_(std::move(path)), thread_([this] { Run(); }) {}
+BackgroundFileWriter::BackgroundFileWriter(std::string path, Written written)
+    : path_(std::move(path)), reportWritten_(std::move(written)), thread_([this] { Run(); }) {}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
   {
@@ -58,8 +58,10 @@ void BackgroundFileWriter::Run() {
       written_.reset();
     } else if (wanted != written_) {
       std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-      if (!ReplaceFileContent(path_, *wanted))
+      std::optional<std::string> failure = ReplaceFileContent(path_, *wanted);
+      if (!failure)
         written_ = std::move(wanted);
+      reportWritten_(std::move(failure));
     }
     lock.lock();
     busy_ = false;

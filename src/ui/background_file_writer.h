@@ -5,6 +5,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,7 +15,11 @@ namespace kordanth {
 
 class BackgroundFileWriter {
 public:
-  explicit BackgroundFileWriter(std::string path);
+  // Why a write failed, or nothing when it succeeded; called on the writing
+  // thread after every write.
+  using Written = std::function<void(std::optional<std::string> failure)>;
+
+  BackgroundFileWriter(std::string path, Written written);
   // Finishes what was asked last.
   ~BackgroundFileWriter();
   BackgroundFileWriter(const BackgroundFileWriter &) = delete;
@@ -31,6 +36,7 @@ private:
   void Run();
 
   const std::string path_;
+  const Written reportWritten_;
   std::mutex mutex_;
   std::condition_variable changed_;
   // What the file is to be: a text, or nothing for no file.

@@ -56,7 +56,12 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
       networkMenus_(new NetworkMenus(window.menuBar())), replayView_(replay_, ui_, window, game),
       paced_(ui_, game, replay_, *log_),
       hostUi_(game, paced_, {}, [this](int seat) { return hosting_->GivenAnswer(seat); }),
-      ctx_{game, hostUi_, gen}, autosave_(autosavePath), driver_(ctx_),
+      ctx_{game, hostUi_, gen},
+      autosave_(autosavePath,
+                [this](const std::string &why) {
+                  ui_.ShowHint("The game in progress could not be kept: " + why);
+                }),
+      driver_(ctx_),
       mouse_(
           window, ctx_, [this] { AfterMapAction(); }, [this] { return LocalTurnWaits(); }),
       tradeInClicks_(

@@ -9,6 +9,7 @@
 #include "storage/saved_game.h"
 #include "support/damaged_saves.h"
 #include "support/exact_fight_odds.h"
+#include "support/games_at_the_bounds.h"
 #include "support/sample_games.h"
 #include "support/simulator_run.h"
 #include "support/stalled_boards.h"
@@ -310,6 +311,20 @@ TEST_F(Simulator, LoadRestartsPlayFromTheBoardOfAFileWithoutExactGame) {
                                 Path("seats.sav") + "'");
   ASSERT_EQ(seatsGiven.status, 0) << seatsGiven.err;
   EXPECT_EQ(ReadWholeFile(Path("seats.sav")), ReadWholeFile(Path("out.sav")));
+}
+
+// A file at the bounds the reader takes plays on and is saved again: play
+// stops what grows at those bounds.
+TEST_F(Simulator, AGameAtTheBoundsPlaysOnAndSaves) {
+  for (const kordanth::testing::GameAtTheBounds &bounded : kordanth::testing::GamesAtTheBounds()) {
+    WriteWholeFile(Path("bounds.sav"), bounded.text);
+    const SimRun run = Sim("--load '" + Path("bounds.sav") + "' --max-rounds 20 --save '" +
+                           Path("after.sav") + "'");
+    ASSERT_EQ(run.status, 0) << bounded.name << ": " << run.err;
+    const kordanth::SavedGameReading again =
+        kordanth::ReadSavedGameFile(Path("after.sav"), kordanth::testing::FreshGame());
+    EXPECT_TRUE(std::holds_alternative<kordanth::SavedGameContent>(again)) << bounded.name;
+  }
 }
 
 // --max-rounds N and --save, then --load and --max-rounds N + M, give the

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <sstream>
+#include <tuple>
 
+#include "model/board.h"
 #include "play/round_loop.h"
 #include "storage/exact_game_block.h"
 #include "support/damaged_saves.h"
@@ -82,28 +84,27 @@ TEST_F(StoppedGame, ReadsBackTheGameAndTheGeneratorExactly) {
 TEST_F(StoppedGame, KeepsInFullWhatSixteenBitsCannotHold) {
   game.Countries[25].Armies = 69960;
   game.Players[3].Armies = 140021;
-  game.Players[0].Pool = -40000;
   game.Round = 40000;
   game.ArmyHistory[99][6] = 1234567;
+  game.CountryHistory[99][6] = -40000;
   const std::string text = Text();
   EXPECT_EQ(LineAt(text, 26).substr(LineAt(text, 26).find(' ', 1)), "  32767 ");
-  EXPECT_EQ(LineAt(text, 43).substr(LineAt(text, 43).find(' ', 1)), " -32768 ");
   EXPECT_EQ(LineAt(text, 113).substr(3, 7), " 32767 ");
-  EXPECT_EQ(LineAt(text, 950).substr(0, 7), " 32767 ");
+  EXPECT_EQ(LineAt(text, 950), " 32767 -32768 ");
   EXPECT_EQ(SavedGameText(game), testing::FirstLines(text, 950));
   std::vector<std::string> full;
   for (int line = 957; LineAt(text, line).starts_with("full"); ++line)
     full.push_back(LineAt(text, line));
   EXPECT_EQ(full,
-            (std::vector<std::string>{"full 26 2 69960", "full 43 2 -40000", "full 81 1 140021",
-                                      "full 113 2 40000", "full 950 1 1234567"}));
+            (std::vector<std::string>{"full 26 2 69960", "full 81 1 140021", "full 113 2 40000",
+                                      "full 950 1 1234567", "full 950 2 -40000"}));
 
   const Game &read = Content(text).game;
   EXPECT_EQ(read.Countries[25].Armies, 69960);
   EXPECT_EQ(read.Players[3].Armies, 140021);
-  EXPECT_EQ(read.Players[0].Pool, -40000);
   EXPECT_EQ(read.Round, 40000);
   EXPECT_EQ(read.ArmyHistory[99][6], 1234567);
+  EXPECT_EQ(read.CountryHistory[99][6], -40000);
   // Another reader of the format, or ours without the block, gets the capped values.
   const Game &bare = Content(testing::FirstLines(text, 950)).game;
   EXPECT_EQ(bare.Countries[25].Armies, 32767);
@@ -136,8 +137,6 @@ TEST_F(StoppedGame, PassesOverAnythingAfterTheLinesThatIsNoBlock) {
   const std::pair<const char *, std::string> cases[] = {
       {"a value", lines + " 7 \r\n"},
       {"words", lines + "saved by another program\r\n"},
-      {"the block after an empty line", lines + "\r\n" + block},
-      {"a longer name", lines + "KordanthExactGames" + block.substr(17)},
       {"values after the last one on line 950", lines.substr(0, lines.size() - 2) + " 8  9 \r\n"},
   };
   for (const auto &[name, text] : cases) {
@@ -146,6 +145,34 @@ TEST_F(StoppedGame, PassesOverAnythingAfterTheLinesThatIsNoBlock) {
     ASSERT_NE(content, nullptr) << name << ": " << std::get<std::string>(reading);
     EXPECT_FALSE(content->generator.has_value()) << name;
     EXPECT_EQ(SavedGameText(content->game), lines) << name;
+  }
+}
+
+// One damaged byte, or a header moved off its line, must not turn the exact
+// game into a restart: what names the block but is not one is refused.
+TEST_F(StoppedGame, RefusesWhatLooksLikeTheBlockButIsNotOne) {
+  const std::string lines = SavedGameText(game);
+  const std::string block = Text().substr(lines.size());
+  const std::string body = block.substr(kExactGameBlockName.size());
+  const std::string line950 = lines.substr(0, lines.size() - 2);
+  const std::tuple<const char *, std::string, std::string> cases[] = {
+      {"a small k", lines + "k" + block.substr(1), "line 951: \"kordanthExactGame\""},
+      {"capitals", lines + "KORDANTHEXACTGAME" + body, "line 951: \"KORDANTHEXACTGAME\""},
+      {"a longer name", lines + "KordanthExactGames" + body, "line 951: \"KordanthExactGame\""},
+      {"line 950 ended by a lone CR", line950 + "\r\r" + block, "line 952: "},
+      {"the block after an empty line", lines + "\r\n" + block, "line 952: "},
+      {"the block on line 950", line950 + " " + block, "line 950: "},
+  };
+  for (const auto &[name, text, where] : cases) {
+    SavedGameReading reading = Read(text);
+    const auto *refusal = std::get_if<std::string>(&reading);
+    ASSERT_NE(refusal, nullptr) << name;
+    EXPECT_TRUE(refusal->starts_with(where)) << name << ": " << *refusal;
+    EXPECT_NE(refusal->find("names an exact-game block, but the block must start with "
+                            "\"KordanthExactGame\" on line 951"),
+              std::string::npos)
+        << name << ": " << *refusal;
+    EXPECT_EQ(refusal->find('\n'), std::string::npos) << name;
   }
 }
 
@@ -190,6 +217,50 @@ Game &WithoutCards(Game &game) {
   game.CardStates.fill(CardState::InPile);
   game.DrawCount = 0;
   return game;
+}
+
+// The seat at the loop's place made a human whose turn is waited for, its
+// armies placed and nothing selected, as a human turn is saved.
+int WaitForAHuman(Game &game) {
+  RoundLoopState &loop = game.Loop;
+  loop.Position = 0;
+  while (game.Players[game.TurnOrder[static_cast<std::size_t>(loop.Position)]].Armies == 0)
+    ++loop.Position;
+  const int seat = game.TurnOrder[static_cast<std::size_t>(loop.Position)];
+  Player &player = game.Players[seat];
+  player.PType = PlayerType::Human;
+  player.Pool = 0;
+  player.StartArmiesLeft = 0;
+  player.Selected = player.Target = player.FreeMove = -1;
+  loop.WaitingSeat = game.CurrentPlayer = seat;
+  return seat;
+}
+
+int CountryOf(const Game &game, int seat, bool own) {
+  int c = 0;
+  while ((game.Countries[static_cast<std::size_t>(c)].Owner == seat) != own)
+    ++c;
+  return c;
+}
+
+TEST_F(StoppedGame, ReadsAWaitingHumanTurnThatPlayCanReach) {
+  const int seat = WaitForAHuman(game);
+  const std::pair<const char *, std::function<void(Player &)>> cases[] = {
+      {"armies placed", [](Player &) {}},
+      {"armies to place on a selected country",
+       [&](Player &p) {
+         p.Pool = 4;
+         p.Selected = CountryOf(game, seat, true);
+       }},
+      {"after the free move",
+       [&](Player &p) { p.Selected = p.FreeMove = CountryOf(game, seat, true); }},
+  };
+  for (const auto &[name, change] : cases) {
+    Game changed = game;
+    change(changed.Players[seat]);
+    const SavedGameContent content = Content(Written(changed, table.gen));
+    EXPECT_EQ(content.game.Loop.WaitingSeat, seat) << name;
+  }
 }
 
 // A damaged block is refused with its line and nothing is read from the file.
@@ -311,6 +382,53 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
          return Written(game, gen);
        },
        "is not a human player"},
+      {"a human waited for with a pool below 0",
+       [](const std::string &, Game &game, const Generator &gen) {
+         game.Players[WaitForAHuman(game)].Pool = -5;
+         return Written(game, gen);
+       },
+       " has -5 armies to place"},
+      {"a human claiming more than one army",
+       [](const std::string &, Game &game, const Generator &gen) {
+         game.Players[WaitForAHuman(game)].Pool = 3;
+         game.Phase = GamePhase::Claim;
+         SetOwner(game, 0, kNobody);
+         return Written(game, gen);
+       },
+       "places one army a turn, so its pool must be 1 and nothing selected"},
+      {"a human claiming with no free country",
+       [](const std::string &, Game &game, const Generator &gen) {
+         game.Players[WaitForAHuman(game)].Pool = 1;
+         game.Phase = GamePhase::Claim;
+         return Written(game, gen);
+       },
+       "waited for, has no country to place its army on"},
+      {"a human with armies to place and no country",
+       [](const std::string &, Game &game, const Generator &gen) {
+         const int seat = WaitForAHuman(game);
+         game.Players[seat].Pool = 4;
+         const int other = CountryAt(game, CountryOf(game, seat, false)).Owner;
+         for (int c = 0; c < kCountries; ++c) {
+           if (CountryAt(game, c).Owner == seat)
+             SetOwner(game, c, other);
+         }
+         return Written(game, gen);
+       },
+       "has armies to place and no country to place them on"},
+      {"a human that selected another seat's country",
+       [](const std::string &, Game &game, const Generator &gen) {
+         const int seat = WaitForAHuman(game);
+         game.Players[seat].Selected = CountryOf(game, seat, false);
+         return Written(game, gen);
+       },
+       ", which it does not own"},
+      {"a human with a free move and no selection",
+       [](const std::string &, Game &game, const Generator &gen) {
+         const int seat = WaitForAHuman(game);
+         game.Players[seat].FreeMove = CountryOf(game, seat, true);
+         return Written(game, gen);
+       },
+       "has a target or a free move but no selection"},
       {"a seat waited for outside a round",
        [](const std::string &, Game &game, const Generator &gen) {
          game.Loop.InRound = false;
@@ -337,6 +455,31 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
          return Written(game, gen);
        },
        "line 951: no seat in play has an army, so no turn could ever be played"},
+      {"a seat whose armies on two countries pass its bound",
+       [](const std::string &, Game &game, const Generator &gen) {
+         const int seat = CountryAt(game, 0).Owner;
+         CountryAt(game, 0).Armies = 60'000'000;
+         for (int c = 1; c < kCountries; ++c) {
+           if (CountryAt(game, c).Owner == seat) {
+             CountryAt(game, c).Armies = 60'000'000;
+             break;
+           }
+         }
+         return ExactSavedGameText(game, gen);
+       },
+       " armies with its pool, more than 100000000"},
+      {"a trade-in count past its bound",
+       [](const std::string &, Game &game, const Generator &gen) {
+         game.TradeInCount = 10'001;
+         return Written(game, gen);
+       },
+       "line 115: the trade-in count 10001 is not 0 to 10000"},
+      {"a seat not waited for with a pool below 0",
+       [](const std::string &, Game &game, const Generator &gen) {
+         game.Players[0].Pool = -1;
+         return Written(game, gen);
+       },
+       "line 43: seat 1 has -1 armies to place"},
       {"a negative round",
        [](const std::string &, Game &game, const Generator &gen) {
          game.Round = -5;

@@ -7,11 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "model/growth_bounds.h"
 #include "play/load_game.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
 #include "play/startup.h"
 #include "storage/saved_game.h"
+#include "support/games_at_the_bounds.h"
 
 namespace kordanth {
 namespace {
@@ -158,6 +160,23 @@ TEST(ExactRoundTrip, AGameStoppedInsideARoundGoesOnFromTheNextSeat) {
       ASSERT_TRUE(same) << mix.name << ", seed " << seed;
       ASSERT_EQ(loaded->Result(), straight->Result());
     }
+  }
+}
+
+// Play stops what grows at the bound the reader takes, so a game loaded at
+// its bounds goes on into a file that loads again.
+TEST(ExactRoundTrip, AGameAtTheBoundsPlaysOnIntoAFileThatLoads) {
+  for (const testing::GameAtTheBounds &bounded : testing::GamesAtTheBounds()) {
+    SimRun run(7);
+    run.Load(bounded.text);
+    run.Play({.maxTurns = 60});
+    const SavedGameReading again = ParseSavedGame(run.Saved(), run.game);
+    ASSERT_TRUE(std::holds_alternative<SavedGameContent>(again))
+        << bounded.name << ": " << std::get<std::string>(again);
+    EXPECT_LE(run.game.TradeInCount, kMostTradeIns) << bounded.name;
+    EXPECT_LE(run.game.Round, kMostSavedValue) << bounded.name;
+    for (int s = 0; s < kSeats; ++s)
+      EXPECT_LE(run.game.Players[s].Armies + run.game.Players[s].Pool, kMostArmiesPerSeat);
   }
 }
 

@@ -2,7 +2,9 @@
 // after every click that changes it and whenever the round loop comes to
 // rest, given back by Resume Last Game, and removed once a game has been
 // played to its end.
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +16,8 @@
 #include "support/parity_board.h"
 #include "support/playing_table.h"
 #include "ui/autosave.h"
+#include "ui/map_guide.h"
+#include "ui/status_line.h"
 
 namespace kordanth {
 
@@ -50,6 +54,34 @@ class AutosaveTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // A write that fails is told once on the status line, and again only
+  // after a later write has succeeded.
+  void aFailedWriteIsToldOnceUntilAWriteSucceeds() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    t.Key('1');
+    QVERIFY(t.game.Players[0].Pool >= 3);
+    const auto hint = [&t] { return t.session->guide().statusLine()->hint()->text(); };
+    const QString told = QStringLiteral("The game in progress could not be kept: ");
+    QDir data(t.data.path());
+    QVERIFY(data.mkdir(QStringLiteral("autosave.sav"))); // a folder where the file goes
+
+    t.Click(kCalifornia);
+    QTRY_VERIFY(hint().startsWith(told));
+    QVERIFY2(!hint().contains('\n'), qPrintable(hint()));
+    t.Click(kCalifornia); // clears the hint, and fails again
+    QTest::qWait(300);
+    QCOMPARE(hint(), QString());
+
+    QVERIFY(data.rmdir(QStringLiteral("autosave.sav")));
+    t.Click(kCalifornia);
+    QTRY_VERIFY(QFile::exists(AutosaveOf(t)));
+    QVERIFY(QFile::remove(AutosaveOf(t)));
+    QVERIFY(data.mkdir(QStringLiteral("autosave.sav")));
+    t.Click(kCalifornia);
+    QTRY_VERIFY(hint().startsWith(told));
+  }
+
   void theFileFollowsTheGameAndGivesItBack() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
@@ -124,7 +156,7 @@ private slots:
     ended.Players[1].CountryCount = 0;
     ended.Loop.Running = false;
     ended.Loop.TurnsPlayed = 3;
-    Autosave(AutosaveOf(t)).Keep(ended, t.gen);
+    Autosave(AutosaveOf(t), [](const std::string &) {}).Keep(ended, t.gen);
     QVERIFY(!QFile::exists(AutosaveOf(t)));
   }
 
@@ -133,7 +165,7 @@ private slots:
   void aGameEndedStalledBeforeItsFirstTurnRemovesTheFile() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
-    Autosave autosave(AutosaveOf(t));
+    Autosave autosave(AutosaveOf(t), [](const std::string &) {});
     Game stalled = t.game;
     autosave.Keep(stalled, t.gen);
     autosave.Finish();
