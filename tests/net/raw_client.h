@@ -23,7 +23,7 @@ class RawClient {
 public:
   RawClient();
   // Connects to the host on 127.0.0.1; false when that did not happen in time.
-  bool Open(quint16 port);
+  bool Open(quint16 port, int milliseconds = 5000);
   void SendText(const std::string &bytes);
   void SendBinary(const std::string &bytes);
   // Waits for the next message; empty when none came in time.
