@@ -96,11 +96,9 @@ class Host:
         self.process.wait()
 
 
-def ws_connect(port, receive_window=None, timeout=5):
+def ws_connect(port, timeout=5):
     """A raw TCP connection that has made the WebSocket handshake, or None."""
     peer = socket.socket()
-    if receive_window:
-        peer.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_window)
     peer.settimeout(timeout)
     try:
         peer.connect(("127.0.0.1", port))
@@ -135,19 +133,18 @@ def ping_flood(sim, seconds=15):
     peer = None
     while time.time() - start < seconds and host.alive():
         if peer is None:
-            peer = ws_connect(host.port, receive_window=4096)
+            peer = ws_connect(host.port)
             connections += 1
             if peer is None:
                 time.sleep(0.1)
                 continue
-            peer.setblocking(False)
         try:
             sent += peer.send(ping)
-        except BlockingIOError:
-            select.select([], [peer], [], 0.05)
         except OSError:
             peer.close()
             peer = None
+        # Paced, so that the host reads every ping and owes a pong for each.
+        time.sleep(0.002)
         peak = max(peak, rss_mb(host.process.pid))
     if peer:
         peer.close()

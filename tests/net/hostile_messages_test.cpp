@@ -277,15 +277,14 @@ TEST_F(HostileMessages, TheHostAcceptsOnlyWhatItsDescriptorsAllow) {
   limits.descriptors = OpenDescriptors() + spare + 8;
   limits.spareDescriptors = spare;
   Host(limits);
-  // Each connection costs this process two descriptors: its own end and the host's.
-  std::vector<std::unique_ptr<RawClient>> clients(8);
-  int opened = 0;
-  for (auto &client : clients) {
-    client = std::make_unique<RawClient>();
-    opened += client->Open(host_->Port(), 300) ? 1 : 0;
-  }
-  EXPECT_GT(opened, 0);
-  EXPECT_LT(opened, 8);
+  // One at a time, each costing this process two descriptors (its own end
+  // and the host's), until one is not taken.
+  std::vector<std::unique_ptr<RawClient>> clients;
+  do
+    clients.push_back(std::make_unique<RawClient>());
+  while (clients.size() < 8 && clients.back()->Open(host_->Port(), 1000));
+  EXPECT_GT(clients.size(), 1U);
+  EXPECT_FALSE(clients.back()->IsOpen());
   clients.clear();
   kordanth::testing::RunEventsUntil([] { return false; }, 200);
   std::unique_ptr<RawClient> player = Joined();

@@ -34,8 +34,7 @@ RawClient::RawClient() {
 
 bool RawClient::Open(quint16 port, int milliseconds) {
   socket_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-  return RunEventsUntil([this] { return socket_.state() == QAbstractSocket::ConnectedState; },
-                        milliseconds);
+  return RunEventsUntil([this] { return IsOpen(); }, milliseconds);
 }
 
 void RawClient::SendText(const std::string &bytes) {

@@ -30,6 +30,7 @@ public:
   std::string Next();
   bool WaitClosed();
   bool Closed() const { return closed_; }
+  bool IsOpen() const { return socket_.state() == QAbstractSocket::ConnectedState; }
   void Abort() { socket_.abort(); }
 
   // Called with each message as it arrives, from whatever runs the events.
