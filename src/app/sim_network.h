@@ -13,6 +13,9 @@
 
 namespace kordanth {
 
+// The longest --wait: a day, whose milliseconds still fit a timer's int.
+inline constexpr int kLongestWaitSeconds = 24 * 60 * 60;
+
 struct NetworkOptions {
   std::optional<int> hostPort;
   std::optional<std::string> join; // HOST:PORT

@@ -29,8 +29,9 @@ std::optional<std::string> ParseNetworkOption(std::string_view option, std::stri
              shown;
   } else {
     const auto seconds = ParseWholeNumber<int>(value);
-    if (!seconds || *seconds < 1)
-      return "--wait needs a whole number of seconds of at least 1, not " + shown;
+    if (!seconds || *seconds < 1 || *seconds > kLongestWaitSeconds)
+      return "--wait needs a whole number of seconds from 1 to " +
+             std::to_string(kLongestWaitSeconds) + ", not " + shown;
     options.waitSeconds = *seconds;
   }
   return std::nullopt;

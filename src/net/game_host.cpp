@@ -1,7 +1,8 @@
 #include "net/game_host.h"
 
-#include <QPointer>
 #include <QWebSocket>
+#include <filesystem>
+#include <sys/resource.h>
 #include <vector>
 
 #include "net/join_code.h"
@@ -16,19 +17,39 @@ namespace {
 // read; a message between the two sizes gets its reason from the parser.
 constexpr qint64 kLargestReadMessage = 2 * kMaxMessageBytes;
 
+// Often enough that a peer flooding the host gets little ahead of it.
+constexpr std::chrono::milliseconds kWatchInterval{50};
+
+// The soft limit on the process's open descriptors, or nothing.
+std::optional<int> SystemDescriptorLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    return std::nullopt;
+  return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+}
+
 } // namespace
 
-GameHost::GameHost(Context &ctx, std::string code, std::array<bool, kSeats> remote, QObject *parent)
-    : QObject(parent), ctx_(ctx), code_(std::move(code)), remote_(remote),
+GameHost::GameHost(Context &ctx, std::string code, std::array<bool, kSeats> remote,
+                   HostLimits limits, QObject *parent)
+    : QObject(parent), ctx_(ctx), code_(std::move(code)), remote_(remote), limits_(limits),
       server_(QStringLiteral("Kordanth"), QWebSocketServer::NonSecureMode) {
+  if (!limits_.descriptors)
+    limits_.descriptors = SystemDescriptorLimit();
+  // A peer that never finishes the handshake holds a descriptor as well.
+  server_.setHandshakeTimeout(limits_.joinTime);
   connect(&server_, &QWebSocketServer::newConnection, this, &GameHost::Accept);
+  watch_.setInterval(kWatchInterval);
+  connect(&watch_, &QTimer::timeout, this, &GameHost::Watch);
 }
 
 GameHost::~GameHost() {
-  for (auto &[socket, seat] : connections_) {
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
+  for (auto &[key, connection] : connections_) {
+    if (QWebSocket *socket = connection.socket) {
+      socket->disconnect(this);
+      socket->abort();
+      socket->deleteLater();
+    }
   }
 }
 
@@ -36,6 +57,7 @@ std::optional<std::string> GameHost::Listen(const QHostAddress &address, quint16
   if (!server_.listen(address, port))
     return "cannot listen on port " + std::to_string(port) + ": " +
            server_.errorString().toStdString();
+  watch_.start();
   return std::nullopt;
 }
 
@@ -70,8 +92,8 @@ void GameHost::SendGameOver(const std::string &result) {
 void GameHost::CloseAll() {
   // Closing may report the socket gone at once, which takes it off the map.
   std::vector<QPointer<QWebSocket>> sockets;
-  for (auto &[socket, seat] : connections_)
-    sockets.emplace_back(socket);
+  for (auto &[key, connection] : connections_)
+    sockets.push_back(connection.socket);
   for (const QPointer<QWebSocket> &socket : sockets) {
     if (socket)
       socket->close();
@@ -88,6 +110,7 @@ void GameHost::Stop() {
   stopped_ = true;
   held_.reset();
   server_.close();
+  watch_.stop();
   emit SeatsChanged();
 }
 
@@ -97,7 +120,7 @@ void GameHost::GiveUpSeat(int seat) {
     held_.reset();
   if (QWebSocket *socket = players_[static_cast<std::size_t>(seat)]) {
     players_[static_cast<std::size_t>(seat)] = nullptr;
-    connections_[socket] = -1;
+    connections_[socket].seat = -1;
     Refuse(socket, "the host's computer plays Player " + std::to_string(seat + 1) + " now");
   }
   emit SeatsChanged();
@@ -105,22 +128,87 @@ void GameHost::GiveUpSeat(int seat) {
 
 void GameHost::Accept() {
   while (QWebSocket *socket = server_.nextPendingConnection()) {
+    if (!Welcome(socket->peerAddress())) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
     socket->setMaxAllowedIncomingMessageSize(kLargestReadMessage);
     socket->setMaxAllowedIncomingFrameSize(kLargestReadMessage);
-    connections_[socket] = -1;
+    connections_[socket] = Connection{socket, -1, false, false, std::chrono::steady_clock::now()};
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { Received(socket, text.toUtf8()); });
     connect(socket, &QWebSocket::binaryMessageReceived, this,
             [this, socket](const QByteArray &bytes) { Received(socket, bytes); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { Dropped(socket); });
+    connect(socket, &QObject::destroyed, this, [this, socket] { Forget(socket); });
   }
+  MindDescriptors();
+}
+
+bool GameHost::Welcome(const QHostAddress &address) const {
+  int strangers = 0;
+  int fromAddress = 0;
+  for (const auto &[key, connection] : connections_) {
+    if (connection.seat >= 0 || !connection.socket)
+      continue;
+    ++strangers;
+    if (connection.socket->peerAddress().isEqual(address))
+      ++fromAddress;
+  }
+  return strangers < limits_.strangers && fromAddress < limits_.strangersPerAddress;
+}
+
+void GameHost::Watch() {
+  const auto now = std::chrono::steady_clock::now();
+  // Cutting off a socket may report it gone at once, which changes the map.
+  std::vector<QPointer<QWebSocket>> late;
+  std::vector<QPointer<QWebSocket>> cut;
+  for (const auto &[key, connection] : connections_) {
+    if (!connection.socket)
+      continue;
+    const bool overdue =
+        connection.seat < 0 && !connection.joinHeld && now - connection.since >= limits_.joinTime;
+    if (connection.socket->bytesToWrite() > limits_.unsentBytes || (overdue && connection.refused))
+      cut.push_back(connection.socket);
+    else if (overdue)
+      late.push_back(connection.socket);
+  }
+  for (const QPointer<QWebSocket> &socket : cut) {
+    if (socket)
+      socket->abort();
+  }
+  for (const QPointer<QWebSocket> &socket : late) {
+    if (socket)
+      Refuse(socket, "no join within the time");
+  }
+  MindDescriptors();
+}
+
+void GameHost::MindDescriptors() {
+  if (stopped_ || !limits_.descriptors)
+    return;
+  // Paused, the listening socket no longer wakes the host for connections
+  // it could not take, which would spin.
+  if (OpenDescriptors() + limits_.spareDescriptors >= *limits_.descriptors)
+    server_.pauseAccepting();
+  else
+    server_.resumeAccepting();
+}
+
+int GameHost::OpenDescriptors() const {
+  std::error_code error;
+  std::filesystem::directory_iterator open("/proc/self/fd", error);
+  if (error)
+    return static_cast<int>(connections_.size());
+  return static_cast<int>(std::distance(open, std::filesystem::directory_iterator()));
 }
 
 void GameHost::Received(QWebSocket *socket, const QByteArray &bytes) {
   const auto found = connections_.find(socket);
   if (stopped_ || found == connections_.end())
     return;
-  const int seat = found->second;
+  const int seat = found->second.seat;
   const auto parsed = ParseClientMessage(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (const auto *reason = std::get_if<std::string>(&parsed)) {
@@ -131,6 +219,8 @@ void GameHost::Received(QWebSocket *socket, const QByteArray &bytes) {
   if (const auto *join = std::get_if<JoinRequest>(&message)) {
     if (seat >= 0)
       Refuse(socket, "already joined as Player " + std::to_string(seat + 1));
+    else if (found->second.joinHeld)
+      Refuse(socket, "already asked to join");
     else
       Joined(socket, *join);
   } else if (seat < 0) {
@@ -145,12 +235,26 @@ void GameHost::Received(QWebSocket *socket, const QByteArray &bytes) {
 void GameHost::Joined(QWebSocket *socket, const JoinRequest &join) {
   const std::string address = socket->peerAddress().toString().toStdString();
   const auto now = JoinThrottle::Clock::now();
-  if (!throttle_.MayTry(address, now)) {
-    Refuse(socket, "too many tries: wait a second before joining again");
+  const auto at = throttle_.CheckTime(address, now);
+  if (at <= now) {
+    CheckJoin(socket, join);
     return;
   }
+  connections_[socket].joinHeld = true;
+  const QPointer<QWebSocket> held(socket);
+  QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(at - now), this,
+                     [this, held, join] {
+                       const auto found = connections_.find(held.data());
+                       if (!held || stopped_ || found == connections_.end())
+                         return;
+                       found->second.joinHeld = false;
+                       CheckJoin(held, join);
+                     });
+}
+
+void GameHost::CheckJoin(QWebSocket *socket, const JoinRequest &join) {
   if (!JoinCodeMatches(join.code, code_)) {
-    throttle_.Failed(address, now);
+    throttle_.Failed(socket->peerAddress().toString().toStdString(), JoinThrottle::Clock::now());
     Refuse(socket, "wrong join code");
     return;
   }
@@ -159,7 +263,7 @@ void GameHost::Joined(QWebSocket *socket, const JoinRequest &join) {
     Refuse(socket, "every seat is taken");
     return;
   }
-  connections_[socket] = *seat;
+  connections_[socket].seat = *seat;
   players_[static_cast<std::size_t>(*seat)] = socket;
   Send(socket, SeatGiven{*seat});
   if (begun_)
@@ -215,9 +319,18 @@ void GameHost::Dropped(QWebSocket *socket) {
   const auto found = connections_.find(socket);
   if (found == connections_.end())
     return;
-  const int seat = found->second;
+  if (QWebSocket *alive = found->second.socket)
+    alive->deleteLater();
+  Forget(socket);
+}
+
+void GameHost::Forget(QWebSocket *socket) {
+  const auto found = connections_.find(socket);
+  if (found == connections_.end())
+    return;
+  const int seat = found->second.seat;
   connections_.erase(found);
-  socket->deleteLater();
+  MindDescriptors();
   if (seat < 0)
     return;
   players_[static_cast<std::size_t>(seat)] = nullptr;
@@ -233,6 +346,10 @@ void GameHost::Send(QWebSocket *socket, const HostMessage &message) {
 }
 
 void GameHost::Refuse(QWebSocket *socket, const std::string &reason) {
+  if (const auto found = connections_.find(socket); found != connections_.end()) {
+    found->second.refused = true;
+    found->second.since = std::chrono::steady_clock::now();
+  }
   Send(socket, Refused{reason});
   socket->flush();
   socket->close(QWebSocketProtocol::CloseCodePolicyViolated);

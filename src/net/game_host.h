@@ -8,8 +8,11 @@
 
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <QWebSocketServer>
 #include <array>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,11 +26,29 @@ class QWebSocket;
 
 namespace kordanth {
 
+// What the host allows connections before strangers could exhaust it.
+struct HostLimits {
+  // A connection that has sent no join by then is refused; one refused
+  // that is still open after as long again is cut off.
+  std::chrono::milliseconds joinTime{4000};
+  // A connection whose data waiting to be sent passes this is cut off: a
+  // peer that reads nothing cannot make the host keep ever more.
+  qint64 unsentBytes = 1 << 20;
+  // Connections that have not joined yet, in all and from one address.
+  int strangers = 32;
+  int strangersPerAddress = 8;
+  // Descriptors the process may have open; nothing for the system's limit.
+  std::optional<int> descriptors;
+  // Descriptors kept free for the players, the game's files and Qt itself:
+  // no connection is accepted that would take one of them.
+  int spareDescriptors = 16;
+};
+
 class GameHost : public QObject {
   Q_OBJECT
 
 public:
-  GameHost(Context &ctx, std::string code, std::array<bool, kSeats> remote,
+  GameHost(Context &ctx, std::string code, std::array<bool, kSeats> remote, HostLimits limits = {},
            QObject *parent = nullptr);
   ~GameHost() override;
 
@@ -77,15 +98,34 @@ private:
     GivenAnswers answers;
   };
 
+  // What the host knows of one connection.
+  struct Connection {
+    QPointer<QWebSocket> socket;
+    int seat = -1;         // -1 before joining
+    bool joinHeld = false; // its join waits for the throttle
+    bool refused = false;
+    std::chrono::steady_clock::time_point since; // accepted, or refused
+  };
+
   void Accept();
+  // Whether one more connection from address may stay.
+  bool Welcome(const QHostAddress &address) const;
+  // Cuts off peers that take too long or leave too much unsent.
+  void Watch();
+  // Accepts connections only while descriptors are left for them.
+  void MindDescriptors();
+  int OpenDescriptors() const;
   void Received(QWebSocket *socket, const QByteArray &bytes);
   void Joined(QWebSocket *socket, const JoinRequest &join);
+  void CheckJoin(QWebSocket *socket, const JoinRequest &join);
   void Acted(QWebSocket *socket, int seat, const PlayerAction &action);
   void Answered(QWebSocket *socket, int seat, const QuestionAnswer &reply);
   // Applies action once every question it puts has an answer; until then
   // the click is held and its player asked the next question.
   void Play(QWebSocket *socket, int seat, const PlayerAction &action, GivenAnswers answers);
   void Dropped(QWebSocket *socket);
+  // Takes a connection off the books, whatever became of its socket.
+  void Forget(QWebSocket *socket);
   // The lowest remote seat whose player is away, if any.
   std::optional<int> FreeSeat() const;
   void Send(QWebSocket *socket, const HostMessage &message);
@@ -95,8 +135,12 @@ private:
   std::string code_;
   std::array<bool, kSeats> remote_;
   std::array<QWebSocket *, kSeats> players_{};
-  std::map<QWebSocket *, int> connections_; // the seat, or -1 before joining
+  HostLimits limits_;
+  // Keyed by the socket's address, which is never followed after the socket
+  // is destroyed.
+  std::map<QWebSocket *, Connection> connections_;
   QWebSocketServer server_;
+  QTimer watch_;
   JoinThrottle throttle_;
   std::optional<Held> held_;
   std::optional<Applying> applying_;

@@ -39,7 +39,7 @@ NetworkHosting::NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &f
 
 std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats> &remote,
                                                   quint16 port, const std::string &code) {
-  auto *host = new GameHost(ctx_, code, remote, this);
+  auto *host = new GameHost(ctx_, code, remote, {}, this);
   if (auto error = host->Listen(QHostAddress::Any, port)) {
     delete host;
     return error;

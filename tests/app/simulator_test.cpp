@@ -94,6 +94,10 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HU",
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --games 2",
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --host 6",
+      // More than a day of waiting (nothing listens on port 5, so a wait taken
+      // by mistake ends at once).
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --wait 86401",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --wait 2147484",
   };
   // The odds of a fight take no game options, before them or after.
   const std::string oddsCases[] = {

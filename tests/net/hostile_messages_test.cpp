@@ -4,6 +4,12 @@
 // as before, to the last byte of its exact saved text.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +29,49 @@ using kordanth::testing::RawClient;
 using kordanth::testing::TableGame;
 
 using kordanth::testing::kCode;
+using namespace std::chrono_literals;
+
+// Descriptors this process has open now.
+int OpenDescriptors() {
+  const std::filesystem::directory_iterator open("/proc/self/fd");
+  return static_cast<int>(std::distance(open, std::filesystem::directory_iterator()));
+}
+
+// A peer that upgrades to a WebSocket, then only sends pings and never reads
+// what comes back. True when the host cut it off before maxBytes were sent
+// or five seconds went by.
+bool PingsWithoutReadingAreCutOff(quint16 port, std::size_t maxBytes) {
+  const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+  // A small window, so that the pongs pile up on the host's side.
+  const int window = 4096;
+  ::setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(port);
+  bool cut = false;
+  if (::connect(peer, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+    const std::string upgrade = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                "Connection: Upgrade\r\nSec-WebSocket-Key: "
+                                "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    ::send(peer, upgrade.data(), upgrade.size(), MSG_NOSIGNAL);
+    // Masked pings of 125 bytes, a batch at a time, the host running between.
+    std::string ping = {'\x89', '\xfd', 0, 0, 0, 0};
+    ping += std::string(125, 'p');
+    std::string batch;
+    for (int i = 0; i < 64; ++i)
+      batch += ping;
+    std::size_t sent = 0;
+    kordanth::testing::RunEventsUntil([&] {
+      const ssize_t wrote = ::send(peer, batch.data(), batch.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      cut = wrote < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+      sent += wrote > 0 ? static_cast<std::size_t>(wrote) : 0;
+      return cut || sent >= maxBytes;
+    });
+  }
+  ::close(peer);
+  return cut;
+}
 
 struct Hostile {
   std::string bytes;
@@ -36,8 +85,14 @@ protected:
     EnsureCoreApplication();
     table_.Start({kHuman, kHard, kHuman});
     ASSERT_EQ(PlayRounds(table_.ctx), LoopStatus::HumanTurn);
-    host_ =
-        std::make_unique<GameHost>(table_.ctx, kCode, std::array<bool, kSeats>{true, false, true});
+    Host({});
+  }
+
+  // A new host of the game, with these limits.
+  void Host(const HostLimits &limits) {
+    host_.reset();
+    host_ = std::make_unique<GameHost>(table_.ctx, kCode,
+                                       std::array<bool, kSeats>{true, false, true}, limits);
     ASSERT_FALSE(host_->Listen(QHostAddress::LocalHost, 0));
     // As the host's owner does once no computer turn is due.
     QObject::connect(host_.get(), &GameHost::ActionApplied, [this] { host_->SendState(); });
@@ -91,8 +146,6 @@ TEST_F(HostileMessages, StrangersAreRefusedBeforeTheyJoin) {
       {"KORDANTH/1 join 7KQ2-MX4D-0PRT-V9HC\nmore", "one line"},
       {"KORDANTH/1 join " + std::string(70000, 'A'), "longer than 65536"},
       {"KORDANTH/1 join 7KQ2-MX4D-0PRT-V9HD", "wrong join code"},
-      // Right after a wrong code, even the right one waits a second.
-      {std::string("KORDANTH/1 join ") + kCode, "too many tries"},
   };
   for (const Hostile &c : cases) {
     RawClient client;
@@ -162,6 +215,80 @@ TEST_F(HostileMessages, APlayerWhoDropsGetsTheSeatBackWithTheGameAsItStands) {
   RawClient extra;
   ASSERT_TRUE(extra.Open(host_->Port()));
   Expect(extra, {std::string("KORDANTH/1 join ") + kCode, "every seat is taken"});
+}
+
+// After a wrong code from an address, the right one from there is looked at
+// a moment later, never refused for its timing.
+TEST_F(HostileMessages, TheRightCodeRightAfterAWrongOneFromTheSameAddressJoins) {
+  RawClient wrong;
+  ASSERT_TRUE(wrong.Open(host_->Port()));
+  Expect(wrong, {"KORDANTH/1 join 7KQ2-MX4D-0PRT-V9HD", "wrong join code"});
+  RawClient right;
+  ASSERT_TRUE(right.Open(host_->Port()));
+  right.SendText(std::string("KORDANTH/1 join ") + kCode);
+  EXPECT_EQ(right.Next(), "KORDANTH/1 seat 1");
+  EXPECT_TRUE(host_->Connected(0));
+}
+
+// Strangers who never join are shown out, and so are peers that leave the
+// host more to send than they read.
+TEST_F(HostileMessages, IdlePeersAndPeersThatReadNothingAreCutOff) {
+  HostLimits limits;
+  limits.joinTime = 200ms;
+  limits.unsentBytes = 64 * 1024;
+  Host(limits);
+  RawClient idle;
+  ASSERT_TRUE(idle.Open(host_->Port()));
+  EXPECT_EQ(idle.Next(), "KORDANTH/1 refused no join within the time");
+  EXPECT_TRUE(idle.WaitClosed());
+  EXPECT_TRUE(PingsWithoutReadingAreCutOff(host_->Port(), 64 * 1024 * 1024));
+  // Players who join in time play on.
+  std::unique_ptr<RawClient> player = Joined();
+  kordanth::testing::RunEventsUntil([] { return false; }, 400);
+  EXPECT_FALSE(player->Closed());
+  EXPECT_TRUE(host_->Connected(0));
+}
+
+// Strangers beyond the caps, in all or from one address, are cut off at
+// once, and their going makes room for the next.
+TEST_F(HostileMessages, StrangersBeyondTheCapsAreCutOffAndPlayersStillJoin) {
+  for (const bool perAddress : {false, true}) {
+    SCOPED_TRACE(perAddress ? "per address" : "in all");
+    HostLimits limits;
+    (perAddress ? limits.strangersPerAddress : limits.strangers) = 3;
+    Host(limits);
+    std::array<RawClient, 4> strangers;
+    for (std::size_t i = 0; i < 3; ++i)
+      ASSERT_TRUE(strangers[i].Open(host_->Port()));
+    // Cut off before or right after its handshake.
+    EXPECT_TRUE(!strangers[3].Open(host_->Port(), 1000) || strangers[3].WaitClosed());
+    EXPECT_FALSE(strangers[0].Closed() || strangers[1].Closed() || strangers[2].Closed());
+    strangers[0].Abort();
+    std::unique_ptr<RawClient> player = Joined();
+    EXPECT_TRUE(host_->Connected(0));
+  }
+}
+
+// Near the limit on descriptors the host stops accepting instead of failing
+// on every try, and many connections gone at once leave it whole.
+TEST_F(HostileMessages, TheHostAcceptsOnlyWhatItsDescriptorsAllow) {
+  const int spare = 4;
+  HostLimits limits;
+  limits.descriptors = OpenDescriptors() + spare + 8;
+  limits.spareDescriptors = spare;
+  Host(limits);
+  // One at a time, each costing this process two descriptors (its own end
+  // and the host's), until one is not taken.
+  std::vector<std::unique_ptr<RawClient>> clients;
+  do
+    clients.push_back(std::make_unique<RawClient>());
+  while (clients.size() < 8 && clients.back()->Open(host_->Port(), 1000));
+  EXPECT_GT(clients.size(), 1U);
+  EXPECT_FALSE(clients.back()->IsOpen());
+  clients.clear();
+  kordanth::testing::RunEventsUntil([] { return false; }, 200);
+  std::unique_ptr<RawClient> player = Joined();
+  EXPECT_TRUE(host_->Connected(0));
 }
 
 } // namespace

@@ -73,20 +73,24 @@ TEST(JoinCode, TypedCodesAreReadLeniently) {
   EXPECT_FALSE(JoinCodeMatches("7KQ2-MX4D-0PRT", "7KQ2-MX4D-0PRT-V9HC"));
 }
 
-TEST(JoinThrottle, AFailedTryHoldsOffThatAddressForThePause) {
+TEST(JoinThrottle, AFailedTryDelaysTheNextLooksAtThatAddressOnePauseEach) {
   using namespace std::chrono_literals;
   JoinThrottle throttle(1s);
   const auto start = JoinThrottle::Clock::now();
-  EXPECT_TRUE(throttle.MayTry("127.0.0.1", start));
-  throttle.Failed("127.0.0.1", start);
-  EXPECT_FALSE(throttle.MayTry("127.0.0.1", start));
-  EXPECT_FALSE(throttle.MayTry("127.0.0.1", start + 999ms));
-  EXPECT_TRUE(throttle.MayTry("::1", start));
-  EXPECT_TRUE(throttle.MayTry("127.0.0.1", start + 1s));
-  // Another failure starts the pause again.
-  throttle.Failed("127.0.0.1", start + 1s);
-  EXPECT_FALSE(throttle.MayTry("127.0.0.1", start + 1500ms));
-  EXPECT_TRUE(throttle.MayTry("127.0.0.1", start + 2s));
+  const std::string home = "127.0.0.1";
+  EXPECT_EQ(throttle.CheckTime(home, start), start);
+  EXPECT_EQ(throttle.CheckTime(home, start + 10ms), start + 10ms);
+  throttle.Failed(home, start + 10ms);
+  // Joins held back line up one pause apart; another address goes on at once.
+  EXPECT_EQ(throttle.CheckTime(home, start + 20ms), start + 1010ms);
+  EXPECT_EQ(throttle.CheckTime(home, start + 30ms), start + 2010ms);
+  EXPECT_EQ(throttle.CheckTime("::1", start + 30ms), start + 30ms);
+  // The held ones fail in turn: each failure is one pause after its own look.
+  throttle.Failed(home, start + 1010ms);
+  throttle.Failed(home, start + 2010ms);
+  EXPECT_EQ(throttle.CheckTime(home, start + 2500ms), start + 3010ms);
+  // Once the pauses are over, a join is looked at when it comes.
+  EXPECT_EQ(throttle.CheckTime(home, start + 5s), start + 5s);
 }
 
 } // namespace

@@ -32,9 +32,9 @@ RawClient::RawClient() {
   QObject::connect(&socket_, &QWebSocket::disconnected, [this] { closed_ = true; });
 }
 
-bool RawClient::Open(quint16 port) {
+bool RawClient::Open(quint16 port, int milliseconds) {
   socket_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-  return RunEventsUntil([this] { return socket_.state() == QAbstractSocket::ConnectedState; });
+  return RunEventsUntil([this] { return IsOpen(); }, milliseconds);
 }
 
 void RawClient::SendText(const std::string &bytes) {

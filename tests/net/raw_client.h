@@ -23,13 +23,14 @@ class RawClient {
 public:
   RawClient();
   // Connects to the host on 127.0.0.1; false when that did not happen in time.
-  bool Open(quint16 port);
+  bool Open(quint16 port, int milliseconds = 5000);
   void SendText(const std::string &bytes);
   void SendBinary(const std::string &bytes);
   // Waits for the next message; empty when none came in time.
   std::string Next();
   bool WaitClosed();
   bool Closed() const { return closed_; }
+  bool IsOpen() const { return socket_.state() == QAbstractSocket::ConnectedState; }
   void Abort() { socket_.abort(); }
 
   // Called with each message as it arrives, from whatever runs the events.
