@@ -3,7 +3,6 @@
 // question with its first button, as the silent front end does.
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -20,21 +19,16 @@ namespace {
 
 class HeadlessClient {
 public:
-  HeadlessClient(const Game &base, int waitSeconds) : base_(base) {
-    silence_.setSingleShot(true);
-    silence_.setInterval(waitSeconds * 1000);
-    QObject::connect(&silence_, &QTimer::timeout,
-                     [this] { Fail("the host sent nothing for too long"); });
+  HeadlessClient(const Game &base, int waitSeconds) : base_(base), waitSeconds_(waitSeconds) {
     client_.onMessage = [this](const HostMessage &message) {
-      silence_.start();
       std::visit([this](const auto &each) { On(each); }, message);
     };
     client_.onClosed = [this](const std::string &why) { Fail(why); };
   }
 
   int Run(const std::string &hostPort, const std::string &code) {
-    silence_.start();
-    client_.Join(QUrl(QString::fromStdString("ws://" + hostPort)), code);
+    client_.Join(QUrl(QString::fromStdString("ws://" + hostPort)), code,
+                 {.silence = std::chrono::seconds(waitSeconds_)});
     events_.exec();
     return status_;
   }
@@ -86,8 +80,8 @@ private:
 
   const Game &base_;
   GameClient client_;
+  const int waitSeconds_;
   QEventLoop events_;
-  QTimer silence_;
   std::string state_;
   int seat_ = -1;
   int turn_ = -1;

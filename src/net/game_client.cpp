@@ -2,9 +2,37 @@
 
 namespace kordanth {
 
+namespace {
+
+// The client's own messages are a few dozen bytes and its pongs little more:
+// more than this waiting to go means a host that reads nothing.
+constexpr qint64 kMaxUnsentBytes = 1024 * 1024;
+constexpr std::chrono::milliseconds kUnsentCheck{100};
+
+} // namespace
+
 GameClient::GameClient(QObject *parent) : QObject(parent) {
-  socket_.setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
-  connect(&socket_, &QWebSocket::connected, this, [this] { Send(JoinRequest{code_}); });
+  // Qt refuses a longer frame or message from its header, before reading it.
+  socket_.setMaxAllowedIncomingFrameSize(kMaxReadMessageBytes);
+  socket_.setMaxAllowedIncomingMessageSize(kMaxReadMessageBytes);
+  for (QTimer *limit : {&connecting_, &silence_})
+    limit->setSingleShot(true);
+  connect(&connecting_, &QTimer::timeout, this,
+          [this] { GiveUp("could not connect to the host in time"); });
+  connect(&silence_, &QTimer::timeout, this,
+          [this] { GiveUp("the host sent nothing for too long"); });
+  // Qt answers pings by itself and says nothing of them, so the pile of
+  // unsent pongs is only seen by looking.
+  unsent_.setInterval(kUnsentCheck);
+  connect(&unsent_, &QTimer::timeout, this, [this] {
+    if (socket_.bytesToWrite() > kMaxUnsentBytes)
+      GiveUp("the host does not read what it is sent");
+  });
+  connect(&socket_, &QWebSocket::connected, this, [this] {
+    connecting_.stop();
+    unsent_.start();
+    Send(JoinRequest{code_});
+  });
   connect(&socket_, &QWebSocket::textMessageReceived, this,
           [this](const QString &text) { Received(text.toUtf8()); });
   connect(&socket_, &QWebSocket::binaryMessageReceived, this, &GameClient::Received);
@@ -13,18 +41,48 @@ GameClient::GameClient(QObject *parent) : QObject(parent) {
           &GameClient::Lost);
 }
 
+void GameClient::Stop() {
+  closed_ = true;
+  connecting_.stop();
+  silence_.stop();
+  unsent_.stop();
+}
+
+void GameClient::Close() {
+  Stop();
+  // Closing an aborted connection would write to a socket no longer open.
+  if (socket_.state() != QAbstractSocket::UnconnectedState)
+    socket_.close();
+}
+
+void GameClient::GiveUp(const std::string &why) {
+  if (closed_)
+    return;
+  Stop();
+  socket_.abort();
+  if (onClosed)
+    onClosed(why);
+}
+
 void GameClient::Lost() {
   if (closed_)
     return;
-  closed_ = true;
+  if (socket_.closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
+    GiveUp("the host sent a bad message: a frame or message longer than " +
+           std::to_string(kMaxReadMessageBytes) + " bytes");
+    return;
+  }
   const QString reason =
       socket_.closeReason().isEmpty() ? socket_.errorString() : socket_.closeReason();
-  if (onClosed)
-    onClosed("connection to the host lost: " + reason.toStdString());
+  GiveUp("connection to the host lost: " + reason.toStdString());
 }
 
-void GameClient::Join(const QUrl &host, const std::string &code) {
+void GameClient::Join(const QUrl &host, const std::string &code, const WaitLimits &limits) {
   code_ = code;
+  if (limits.connecting)
+    connecting_.start(*limits.connecting);
+  if (limits.silence)
+    silence_.start(*limits.silence);
   socket_.open(host);
 }
 
@@ -32,23 +90,41 @@ void GameClient::Send(const ClientMessage &message) {
   socket_.sendTextMessage(QString::fromStdString(FormatMessage(message)));
 }
 
+std::optional<std::string> GameClient::OutOfOrder(const HostMessage &message) const {
+  const bool seat = std::holds_alternative<SeatGiven>(message);
+  if (!seated_ && !seat && !std::holds_alternative<Refused>(message))
+    return std::string(HostMessageKind(message)) + " before the seat";
+  if (seated_ && seat)
+    return "a second seat";
+  if (!stateSeen_ && std::holds_alternative<GameEnded>(message))
+    return "over before any state";
+  return std::nullopt;
+}
+
 void GameClient::Received(const QByteArray &bytes) {
-  const auto parsed =
+  if (closed_)
+    return;
+  auto parsed =
       ParseHostMessage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (const auto *message = std::get_if<HostMessage>(&parsed)) {
+    if (auto wrong = OutOfOrder(*message))
+      parsed = *wrong;
+  }
   if (const auto *reason = std::get_if<std::string>(&parsed)) {
-    closed_ = true;
-    socket_.abort();
-    if (onClosed)
-      onClosed("the host sent a bad message: " + *reason);
+    GiveUp("the host sent a bad message: " + *reason);
     return;
   }
   const HostMessage &message = std::get<HostMessage>(parsed);
   if (const auto *refused = std::get_if<Refused>(&message)) {
-    closed_ = true;
+    Close();
     if (onClosed)
       onClosed("refused: " + refused->reason);
     return;
   }
+  seated_ = seated_ || std::holds_alternative<SeatGiven>(message);
+  stateSeen_ = stateSeen_ || std::holds_alternative<GameSnapshot>(message);
+  if (silence_.isActive())
+    silence_.start();
   if (onMessage)
     onMessage(message);
 }

@@ -1,17 +1,31 @@
 // A client of a network game: one WebSocket connection to the host, the
 // host's messages parsed and checked as they arrive, and the player's own
-// messages sent.
+// messages sent. A hostile host, or anyone between, can make the client
+// hold no more than a message of the protocol's size and a little unsent
+// data, and keep it waiting no longer than its limits.
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "net/net_message.h"
 
 namespace kordanth {
+
+// How long a client waits before it gives up; nothing: no limit.
+struct WaitLimits {
+  // From the join until the connection is open.
+  std::optional<std::chrono::milliseconds> connecting = std::nullopt;
+  // From the join, and from each message, until the next message. Pings
+  // and the frames of a message not yet whole do not count.
+  std::optional<std::chrono::milliseconds> silence = std::nullopt;
+};
 
 class GameClient : public QObject {
   Q_OBJECT
@@ -20,12 +34,11 @@ public:
   explicit GameClient(QObject *parent = nullptr);
 
   // Connects, then sends the join with code.
-  void Join(const QUrl &host, const std::string &code);
+  void Join(const QUrl &host, const std::string &code, const WaitLimits &limits = {});
+  // From now on the host may stay silent as long as it likes.
+  void EndSilenceLimit() { silence_.stop(); }
   void Send(const ClientMessage &message);
-  void Close() {
-    closed_ = true;
-    socket_.close();
-  }
+  void Close();
 
   std::function<void(const HostMessage &)> onMessage;
   // The connection is gone: why, in one line.
@@ -33,10 +46,21 @@ public:
 
 private:
   void Received(const QByteArray &bytes);
+  // Why message breaks the order of the protocol, if it does.
+  std::optional<std::string> OutOfOrder(const HostMessage &message) const;
   void Lost();
+  // No more limits, and nothing more from the connection is heard.
+  void Stop();
+  // Ends the connection at once, for why.
+  void GiveUp(const std::string &why);
 
   QWebSocket socket_;
+  QTimer connecting_;
+  QTimer silence_;
+  QTimer unsent_;
   std::string code_;
+  bool seated_ = false;
+  bool stateSeen_ = false;
   bool closed_ = false;
 };
 

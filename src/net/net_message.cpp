@@ -272,31 +272,27 @@ struct ClientFormatter {
   }
 };
 
+// What follows the kind.
 struct HostFormatter {
   std::string operator()(const SeatGiven &given) const {
-    return Header("seat") + " " + std::to_string(given.seat + 1);
+    return " " + std::to_string(given.seat + 1);
   }
-  std::string operator()(const GameSnapshot &snapshot) const {
-    return Header("state") + "\n" + snapshot.savedGame;
-  }
+  std::string operator()(const GameSnapshot &snapshot) const { return "\n" + snapshot.savedGame; }
   std::string operator()(const QuestionAsked &question) const {
-    return Header("ask") + " " + std::string(NameOf(kButtonsNames, question.buttons)) + " " +
+    return " " + std::string(NameOf(kButtonsNames, question.buttons)) + " " +
            std::string(NameOf(kIconNames, question.icon)) + "\n" + BodyLine(question.caption) +
            "\n" + BodyLine(question.text);
   }
-  std::string operator()(const Refused &refused) const {
-    return Header("refused") + " " + OneLine(refused.reason);
-  }
-  std::string operator()(const ActionDenied &denied) const {
-    return Header("denied") + " " + OneLine(denied.reason);
-  }
-  std::string operator()(const SeatAway &away) const {
-    return Header("away") + " " + std::to_string(away.seat + 1);
-  }
-  std::string operator()(const GameEnded &ended) const {
-    return Header("over") + "\n" + BodyLine(ended.result);
-  }
+  std::string operator()(const Refused &refused) const { return " " + OneLine(refused.reason); }
+  std::string operator()(const ActionDenied &denied) const { return " " + OneLine(denied.reason); }
+  std::string operator()(const SeatAway &away) const { return " " + std::to_string(away.seat + 1); }
+  std::string operator()(const GameEnded &ended) const { return "\n" + BodyLine(ended.result); }
 };
+
+// In the order of HostMessage's alternatives.
+constexpr std::array<std::string_view, 7> kHostKinds{"seat",   "state", "ask", "refused",
+                                                     "denied", "away",  "over"};
+static_assert(kHostKinds.size() == std::variant_size_v<HostMessage>);
 
 } // namespace
 
@@ -318,8 +314,10 @@ std::string FormatMessage(const ClientMessage &message) {
   return std::visit(ClientFormatter{}, message);
 }
 
+std::string_view HostMessageKind(const HostMessage &message) { return kHostKinds[message.index()]; }
+
 std::string FormatMessage(const HostMessage &message) {
-  return std::visit(HostFormatter{}, message);
+  return Header(HostMessageKind(message)) + std::visit(HostFormatter{}, message);
 }
 
 bool AnswerFits(Answer answer, Buttons buttons) {

@@ -17,6 +17,10 @@ namespace kordanth {
 
 inline constexpr int kProtocolVersion = 1;
 inline constexpr std::size_t kMaxMessageBytes = 64 * 1024;
+// Qt ends a connection at a longer frame or message by itself, from its
+// header, before reading it; a message between the two sizes gets its
+// reason from the parser.
+inline constexpr std::size_t kMaxReadMessageBytes = 2 * kMaxMessageBytes;
 
 // Client to host.
 struct JoinRequest {
@@ -60,6 +64,9 @@ struct GameEnded {
 };
 using HostMessage = std::variant<SeatGiven, GameSnapshot, QuestionAsked, Refused, ActionDenied,
                                  SeatAway, GameEnded>;
+
+// The kind of message as the wire names it: seat, state, over...
+std::string_view HostMessageKind(const HostMessage &message);
 
 template <typename Message> using Parsed = std::variant<Message, std::string>;
 

@@ -152,7 +152,8 @@ void ClientSession::LimitMenus() {
   }
 }
 
-void ClientSession::Join(const QString &address, quint16 port, const std::string &code) {
+void ClientSession::Join(const QString &address, quint16 port, const std::string &code,
+                         const WaitLimits &limits) {
   QUrl url;
   url.setScheme(QStringLiteral("ws"));
   url.setHost(address);
@@ -160,8 +161,9 @@ void ClientSession::Join(const QString &address, quint16 port, const std::string
   // The wire takes the code in its written form: a code typed with blanks
   // would not even be one field.
   const std::optional<std::string> written = NormalJoinCode(code);
-  client_.Join(url, written ? *written
-                            : QString::fromStdString(code).simplified().remove(' ').toStdString());
+  client_.Join(
+      url, written ? *written : QString::fromStdString(code).simplified().remove(' ').toStdString(),
+      limits);
 }
 
 bool ClientSession::OwnTurnWaits() const {
@@ -185,6 +187,7 @@ void ClientSession::Act(const PlayerAction &action) {
 }
 
 void ClientSession::On(const SeatGiven &given) {
+  client_.EndSilenceLimit();
   seat_ = given.seat;
   window_.setWindowTitle(
       QString::fromStdString(std::string(kAppTitle) + " - " + SeatName(seat_) + " (joined)"));
@@ -379,7 +382,8 @@ bool ClientSession::eventFilter(QObject *watched, QEvent *event) {
 }
 
 ClientSession *JoinNetworkGameFromWindow(QWidget *parent, const QString &dataFolder,
-                                         const Game &base, SettingsStore &settings) {
+                                         const Game &base, SettingsStore &settings,
+                                         const WaitLimits &limits) {
   JoinDialog dialog(LoadJoinTarget(settings), parent);
   if (dialog.exec() != QDialog::Accepted)
     return nullptr;
@@ -393,7 +397,7 @@ ClientSession *JoinNetworkGameFromWindow(QWidget *parent, const QString &dataFol
     if (!window->isVisible())
       window->deleteLater();
   });
-  session->Join(target.address, target.port, dialog.code());
+  session->Join(target.address, target.port, dialog.code(), limits);
   return session;
 }
 

@@ -45,6 +45,10 @@ private:
   const int &seat_;
 };
 
+// How long a join from the window waits for the connection, and then for
+// the seat. Once seated, the host may stay silent while its players think.
+inline constexpr WaitLimits kJoinWaitLimits{std::chrono::seconds(15), std::chrono::seconds(30)};
+
 class ClientSession : public QObject {
   Q_OBJECT
 public:
@@ -55,8 +59,10 @@ public:
   ~ClientSession() override;
 
   // Connects to the host and asks for a seat with code, as typed. The window
-  // is shown once the host gives a seat.
-  void Join(const QString &address, quint16 port, const std::string &code);
+  // is shown once the host gives a seat; a join that takes longer than
+  // limits is given up as a refused one.
+  void Join(const QString &address, quint16 port, const std::string &code,
+            const WaitLimits &limits = kJoinWaitLimits);
 
   // The last state received, or the base before the first.
   const Game &game() const { return game_; }
@@ -150,6 +156,7 @@ private:
 // which lives until the player closes it. base and settings must outlive
 // that window. Returns the session, or nothing when the dialog was cancelled.
 ClientSession *JoinNetworkGameFromWindow(QWidget *parent, const QString &dataFolder,
-                                         const Game &base, SettingsStore &settings);
+                                         const Game &base, SettingsStore &settings,
+                                         const WaitLimits &limits = kJoinWaitLimits);
 
 } // namespace kordanth

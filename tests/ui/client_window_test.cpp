@@ -13,8 +13,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <initializer_list>
 #include <memory>
@@ -146,8 +149,8 @@ struct ClientTable {
     session->replay().SetSpeed(ComputerSpeed::Instant);
   }
 
-  void Join() {
-    session->Join(QStringLiteral("127.0.0.1"), h.host->Port(), kTypedCode);
+  void Join(const WaitLimits &limits = kJoinWaitLimits) {
+    session->Join(QStringLiteral("127.0.0.1"), h.host->Port(), kTypedCode, limits);
     QVERIFY(WaitSynced());
   }
   // Until a state comes that shows the host's game as it stands.
@@ -174,6 +177,18 @@ void CheckLabelsShowHost(const ClientTable &c) {
   QCOMPARE(c.window->cardsLabel()->text(), ToDisplayText(HandText(host, 0)));
   QCOMPARE(c.window->tradesLabel()->text(), QString::number(host.TradeInCount));
   QCOMPARE(c.window->endButton()->text(), ToDisplayText(EndButtonText(host)));
+}
+
+// Joins through the dialog, with its Join button, at port of the loopback.
+ModalScript::Step JoinAt(quint16 port, const char *code) {
+  return [port, code](QWidget *modal) {
+    auto *dialog = qobject_cast<JoinDialog *>(modal);
+    QVERIFY(dialog != nullptr);
+    dialog->addressEdit()->setText(QStringLiteral("127.0.0.1"));
+    dialog->portBox()->setValue(port);
+    dialog->codeEdit()->setText(QString::fromUtf8(code));
+    QTest::mouseClick(dialog->joinButton(), Qt::LeftButton);
+  };
 }
 
 // Seat 0 in its main phase with nothing to place, fighting till death, and
@@ -570,16 +585,7 @@ private slots:
     MemorySettingsStore settings;
     const quint16 port = h.host->Port();
     ModalScript script;
-    script
-        .Then([port](QWidget *modal) {
-          auto *dialog = qobject_cast<JoinDialog *>(modal);
-          QVERIFY(dialog != nullptr);
-          dialog->addressEdit()->setText(QStringLiteral("127.0.0.1"));
-          dialog->portBox()->setValue(port);
-          dialog->codeEdit()->setText(QStringLiteral("2222-2222-2222-2222"));
-          QTest::mouseClick(dialog->joinButton(), Qt::LeftButton);
-        })
-        .Press(QMessageBox::Ok);
+    script.Then(JoinAt(port, "2222-2222-2222-2222")).Press(QMessageBox::Ok);
     QPointer<ClientSession> session = JoinNetworkGameFromWindow(
         nullptr, QStringLiteral(KORDANTH_SOURCE_DATA_DIR), h.base, settings);
     QVERIFY(session != nullptr);
@@ -596,6 +602,58 @@ private slots:
     QCOMPARE(settings.values.at("JoinPort"), std::to_string(port));
     QCOMPARE(settings.values.size(), std::size_t{2});
     QCOMPARE(LoadJoinTarget(settings).port, port);
+  }
+
+  // A join that hangs, at a host that takes the connection and never
+  // answers it or at one that only pings, is given up in time as a refused
+  // one. Once seated, the player waits as long as the host's players think.
+  void aJoinThatHangsIsGivenUpInTime() {
+    const WaitLimits limits{std::chrono::milliseconds(200), std::chrono::milliseconds(300)};
+    HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
+    QTcpServer mute;
+    QVERIFY(mute.listen(QHostAddress::LocalHost, 0));
+    QWebSocketServer pinging(QStringLiteral("pings"), QWebSocketServer::NonSecureMode);
+    QVERIFY(pinging.listen(QHostAddress::LocalHost, 0));
+    QTimer pings;
+    connect(&pinging, &QWebSocketServer::newConnection, &pinging, [&pinging, &pings] {
+      QWebSocket *socket = pinging.nextPendingConnection();
+      connect(&pings, &QTimer::timeout, socket, [socket] { socket->ping(); });
+    });
+    pings.start(50);
+    struct Case {
+      quint16 port;
+      const char *told;
+    };
+    const Case cases[] = {
+        {mute.serverPort(), "Could not join the game: could not connect to the host in time."},
+        {pinging.serverPort(), "Could not join the game: the host sent nothing for too long."},
+    };
+    for (const Case &each : cases) {
+      MemorySettingsStore settings;
+      ModalScript script;
+      script.Then(JoinAt(each.port, kCode)).Press(QMessageBox::Ok);
+      QPointer<ClientSession> session = JoinNetworkGameFromWindow(
+          nullptr, QStringLiteral(KORDANTH_SOURCE_DATA_DIR), h.base, settings, limits);
+      QVERIFY(session != nullptr);
+      QVERIFY(QTest::qWaitFor([&] { return session.isNull(); }, kWaitMs));
+      QVERIFY(script.finished());
+      QCOMPARE(script.unexpected, 0);
+      QCOMPARE(script.seen.value(1), QString::fromUtf8(each.told));
+      for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(qobject_cast<MainWindow *>(widget) == nullptr);
+    }
+
+    h.host->Begin();
+    ClientTable c(h);
+    c.Join(limits);
+    QSignalSpy closed(c.session, &ClientSession::closed);
+    ModalScript none;
+    QTest::qWait(3 * 300);
+    QCOMPARE(none.unexpected, 0);
+    QCOMPARE(closed.count(), 0);
+    QTest::mouseClick(c.window->country(kCalifornia), Qt::LeftButton);
+    QVERIFY(c.WaitSynced());
+    QCOMPARE(Armies(h.game, kCalifornia), 4);
   }
 };
 
