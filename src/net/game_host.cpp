@@ -13,10 +13,6 @@ namespace kordanth {
 
 namespace {
 
-// Qt closes a connection by itself at a message this long, before it is
-// read; a message between the two sizes gets its reason from the parser.
-constexpr qint64 kLargestReadMessage = 2 * kMaxMessageBytes;
-
 // Often enough that a peer flooding the host gets little ahead of it.
 constexpr std::chrono::milliseconds kWatchInterval{50};
 
@@ -133,8 +129,8 @@ void GameHost::Accept() {
       socket->deleteLater();
       continue;
     }
-    socket->setMaxAllowedIncomingMessageSize(kLargestReadMessage);
-    socket->setMaxAllowedIncomingFrameSize(kLargestReadMessage);
+    socket->setMaxAllowedIncomingMessageSize(kMaxReadMessageBytes);
+    socket->setMaxAllowedIncomingFrameSize(kMaxReadMessageBytes);
     connections_[socket] = Connection{socket, -1, false, false, std::chrono::steady_clock::now()};
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { Received(socket, text.toUtf8()); });
