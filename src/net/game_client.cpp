@@ -41,6 +41,8 @@ GameClient::GameClient(QObject *parent) : QObject(parent) {
           &GameClient::Lost);
 }
 
+GameClient::~GameClient() { socket_.disconnect(this); }
+
 void GameClient::Stop() {
   closed_ = true;
   connecting_.stop();

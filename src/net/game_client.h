@@ -32,6 +32,8 @@ class GameClient : public QObject {
 
 public:
   explicit GameClient(QObject *parent = nullptr);
+  // The socket, which outlives the timers, says nothing more once they are gone.
+  ~GameClient() override;
 
   // Connects, then sends the join with code.
   void Join(const QUrl &host, const std::string &code, const WaitLimits &limits = {});

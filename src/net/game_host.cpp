@@ -124,6 +124,9 @@ void GameHost::GiveUpSeat(int seat) {
 
 void GameHost::Accept() {
   while (QWebSocket *socket = server_.nextPendingConnection()) {
+    // Owned by the host, so that none outlives it, not even one whose
+    // deleteLater never came to run.
+    socket->setParent(this);
     if (!Welcome(socket->peerAddress())) {
       socket->abort();
       socket->deleteLater();

@@ -68,7 +68,8 @@ std::vector<GameAtTheBounds> GamesAtTheBounds() {
   for (const auto &[name, change] : changes) {
     TableGame table{4};
     table.Start({kHard, kMedium, kNone, kDummy, kDummy});
-    PlayRounds(table.ctx, {.maxRounds = 8});
+    // Few enough rounds that every seat still holds countries.
+    PlayRounds(table.ctx, {.maxRounds = 2});
     PlayRounds(table.ctx, {.maxTurns = 2});
     change(table.game);
     games.push_back({name, ExactSavedGameText(table.game, table.gen)});

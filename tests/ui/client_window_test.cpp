@@ -617,6 +617,7 @@ private slots:
     QTimer pings;
     connect(&pinging, &QWebSocketServer::newConnection, &pinging, [&pinging, &pings] {
       QWebSocket *socket = pinging.nextPendingConnection();
+      socket->setParent(&pinging);
       connect(&pings, &QTimer::timeout, socket, [socket] { socket->ping(); });
     });
     pings.start(50);
