@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every folder of src/ may include only its own layer and the layers below it.
-# Lowest first: model < rules, cards < computer < storage < play < net < ui, app.
+# Lowest first: model < rules, cards < computer < storage < play < expert < net < ui, app.
 # Prints each file that includes a higher layer and fails if there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,8 +12,9 @@ rank() {
     computer) echo 2 ;;
     storage) echo 3 ;;
     play) echo 4 ;;
-    net) echo 5 ;;
-    ui | app) echo 6 ;;
+    expert) echo 5 ;;
+    net) echo 6 ;;
+    ui | app) echo 7 ;;
     *) echo -1 ;;
   esac
 }

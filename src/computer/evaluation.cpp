@@ -211,7 +211,7 @@ int AttackScore(const Game &game, int from, int position, const ContinentTable &
   const Country &target = game.Countries[At(t)];
   int score =
       CInt(source.Armies - target.Armies + OrderBonus(position) + continents[At(target.Continent)]);
-  if (game.Players[source.Owner].PType == PlayerType::Hard) {
+  if (PlaysAsHard(game.Players[source.Owner].PType)) {
     const PlayerType defender = game.Players[target.Owner].PType;
     if (defender == PlayerType::Human)
       score += 10;

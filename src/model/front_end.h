@@ -11,6 +11,7 @@
 #include "model/dice_throw.h"
 #include "model/game_state.h"
 #include "model/random.h"
+#include "model/turn_planner.h"
 #include "model/turn_step.h"
 
 namespace kordanth {
@@ -127,6 +128,9 @@ struct Context {
   Game &game;
   FrontEnd &ui;
   Generator &gen;
+  // Plays the Expert seats; without one they play as Hard seats do, which is
+  // how the planner's own imagined games play them.
+  TurnPlanner *planner = nullptr;
 };
 
 } // namespace kordanth

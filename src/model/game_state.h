@@ -19,7 +19,16 @@ namespace kordanth {
 inline constexpr std::array<int, kSeats + 1> kStartArmiesBySeats{0, 0, 25, 22, 20, 17, 13, 10};
 
 // Values match the numbers stored in saved games and settings.
-enum class PlayerType : std::int8_t { None = 0, Human = 1, Hard = 2, Medium = 3, Dummy = 4 };
+// Expert is ours: files of the common formats hold it as Hard (2), and a
+// record of our own says which Hard seats are Expert.
+enum class PlayerType : std::int8_t {
+  None = 0,
+  Human = 1,
+  Hard = 2,
+  Medium = 3,
+  Dummy = 4,
+  Expert = 5
+};
 enum class AttackStyle : std::int8_t { Safe = 0, Medium = 1, Agressive = 2 };
 enum class DefenceStyle : std::int8_t { Safe = 0, Risky = 1 };
 enum class CardType : std::int8_t { Infantry = 0, Cavalry = 1, Artillery = 2, Wild = 3 };
@@ -28,8 +37,8 @@ enum class CardType : std::int8_t { Infantry = 0, Cavalry = 1, Artillery = 2, Wi
 enum class GamePhase : std::int8_t { Claim = -1, Main = 0 };
 
 // Indexed by PlayerType and CardType.
-inline constexpr std::array<std::string_view, 5> kPlayerTypeNames{"NONE", "Player", "Hard",
-                                                                  "Medium", "Dummy"};
+inline constexpr std::array<std::string_view, 6> kPlayerTypeNames{"NONE",   "Player", "Hard",
+                                                                  "Medium", "Dummy",  "Expert"};
 inline constexpr std::array<std::string_view, 4> kCardTypeNames{"Infantry", "Cavalry", "Artillery",
                                                                 "Wild"};
 
@@ -215,7 +224,12 @@ inline int MaxOf(int a, int b) { return a >= b ? a : b; }
 
 inline bool IsActive(PlayerType type) { return type != PlayerType::None; }
 inline bool IsComputer(PlayerType type) {
-  return type == PlayerType::Hard || type == PlayerType::Medium || type == PlayerType::Dummy;
+  return type == PlayerType::Hard || type == PlayerType::Medium || type == PlayerType::Dummy ||
+         type == PlayerType::Expert;
+}
+// Hard, or Expert, which plays as Hard wherever it does not plan.
+inline bool PlaysAsHard(PlayerType type) {
+  return type == PlayerType::Hard || type == PlayerType::Expert;
 }
 
 } // namespace kordanth

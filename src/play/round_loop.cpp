@@ -68,6 +68,11 @@ void EndRound(Game &game) {
   game.Loop.InRound = false;
 }
 
+// A seat the planner plays; without a planner an Expert seat plays as Hard.
+bool Planned(const Context &ctx, int seat) {
+  return ctx.planner && ctx.game.Players[seat].PType == PlayerType::Expert;
+}
+
 // Recount, cards and reinforcements: everything before the seat plays.
 void PrepareTurn(Context &ctx, int seat) {
   Game &game = ctx.game;
@@ -76,7 +81,10 @@ void PrepareTurn(Context &ctx, int seat) {
   ctx.ui.UpdateFightStyle(seat);
   ctx.ui.UpdateStats(seat);
   ctx.ui.UpdateAllocation(seat);
-  TradeCards(ctx, seat, player.TradeLate);
+  const bool late = Planned(ctx, seat) && game.Phase == GamePhase::Main
+                        ? ctx.planner->TradesLate(ctx, seat)
+                        : player.TradeLate;
+  TradeCards(ctx, seat, late);
   player.Pool = ArmiesForTurn(game, seat);
   ctx.ui.UpdateStats(seat);
   ctx.ui.UpdateAllocation(seat);
@@ -93,7 +101,11 @@ void PlayComputerTurn(Context &ctx, int seat) {
   Game &game = ctx.game;
   ctx.ui.SetCardsLabel("");
   ctx.ui.SetTradesLabel(PlainText(game.TradeInCount));
-  ComputerTurn(ctx, seat, !game.QuickEnding || game.HumanAlive);
+  const bool show = !game.QuickEnding || game.HumanAlive;
+  if (Planned(ctx, seat))
+    ctx.planner->PlayTurn(ctx, seat, show);
+  else
+    ComputerTurn(ctx, seat, show);
 }
 
 // What follows every turn: the claim phase may close, the history is written,

@@ -1,0 +1,42 @@
+// The Expert level: a computer seat that decides by playing the game on in its
+// head, many times, from each move it considers (docs/expert.md).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <unordered_map>
+
+#include "expert/expert_settings.h"
+#include "model/front_end.h"
+
+namespace kordanth {
+
+class ExpertPlanner final : public TurnPlanner {
+public:
+  explicit ExpertPlanner(ExpertSettings settings = {});
+
+  bool TradesLate(Context &ctx, int seat) override;
+  void PlayTurn(Context &ctx, int seat, bool show) override;
+
+  // Plays the loop's next turn on copies of game and gen and keeps every
+  // decision it makes, so that the real turn, played next from the same game
+  // and generator, finds them made and takes no time. Blocking: the window
+  // runs it on a worker thread, and uses the planner for nothing else until
+  // it returns, except to stop it.
+  void ThinkAhead(const Game &game, const Generator &gen);
+  // Makes a ThinkAhead on another thread return soon, keeping nothing of the
+  // turn it was thinking about. Safe from any thread.
+  void StopThinking();
+
+  const ExpertSettings &Settings() const { return settings_; }
+
+private:
+  ExpertSettings settings_;
+  std::atomic<bool> stopping_{false};
+  std::mutex memoLock_;
+  // Decisions already made, by the position and the question they answer.
+  std::unordered_map<std::uint64_t, int> memo_;
+};
+
+} // namespace kordanth

@@ -1,0 +1,19 @@
+// How hard the Expert thinks: a number of imagined games, never a time, so
+// that the same seed gives the same game on any machine.
+#pragma once
+
+namespace kordanth {
+
+// Imagined games for one decision of the default Expert.
+inline constexpr int kDefaultExpertBudget = 96;
+// The budget bounds, which --expert-budget checks.
+inline constexpr int kLeastExpertBudget = 1;
+inline constexpr int kMostExpertBudget = 100000;
+
+struct ExpertSettings {
+  int budget = kDefaultExpertBudget;
+  // Threads that play the imagined games; the decisions never depend on it.
+  int threads = 1;
+};
+
+} // namespace kordanth
