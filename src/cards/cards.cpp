@@ -149,6 +149,10 @@ int TradeInArmies(int tradeInCount, bool owns) {
   return owns ? armies + 2 : armies;
 }
 
+bool HoldsSet(const Game &game, int seat) {
+  return game.HandSize[At(seat)] >= 3 && FindSet(game, seat).has_value();
+}
+
 int TradeIn(Context &ctx, int seat) {
   Game &game = ctx.game;
   if (game.HandSize[At(seat)] < 3)

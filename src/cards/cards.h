@@ -18,6 +18,8 @@ std::string HandText(const Game &game, int seat);
 void DiscardCard(Game &game, int seat, int slot);
 int TradeInArmies(int tradeInCount, bool owns);
 int TradeIn(Context &ctx, int seat);
+// Whether three of the seat's cards make a set it could trade in.
+bool HoldsSet(const Game &game, int seat);
 void TradeCards(Context &ctx, int seat, bool tradeLate);
 
 } // namespace kordanth

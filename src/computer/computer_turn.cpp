@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 #include "computer/evaluation.h"
 #include "model/board.h"
@@ -35,9 +36,112 @@ template <class... Parts> void Append(std::string &log, const Parts &...parts) {
   (AppendPart(log, parts), ...);
 }
 
-// Places the whole pool one army at a time without evaluating again, so the
-// armies spread over the best frontier countries. Returns the last country
-// that received an army, -1 when none did.
+void AppendAllocation(Context &ctx, int seat, const std::array<int, kCountries> &placed) {
+  Game &game = ctx.game;
+  for (int c = 0; c < kCountries; ++c) {
+    if (placed[At(c)] > 0) {
+      Append(game.TurnLog, SignedText(placed[At(c)]), " to ", game.Countries[At(c)].Name,
+             kLineBreak);
+      ReportStep(ctx, StepKind::Placement, seat, -1, c, placed[At(c)]);
+    }
+  }
+  game.TurnLog += kLineBreak;
+}
+
+} // namespace
+
+void ShowTurnLog(Context &ctx, int seat, bool show) {
+  Game &game = ctx.game;
+  const Player &player = game.Players[seat];
+  ctx.ui.TurnLogWritten(seat, game.TurnLog);
+  if (!show || !game.DisplayLog || player.CountryCount <= 0)
+    return;
+  const std::string caption = std::string(kAppTitle) + " - Player " + PlainText(seat + 1) +
+                              player.Symbol + " - Turn" + SignedText(game.Round);
+  ctx.ui.Tell(game.TurnLog, caption, Buttons::OkCancel, Icon::None,
+              [&game, &ui = ctx.ui](Answer answer) {
+                // Cancel turns the log off for the rest of the game, as the menu would.
+                if (answer == Answer::Cancel) {
+                  game.DisplayLog = false;
+                  ui.SyncMenus();
+                }
+              });
+}
+
+std::optional<HardAttack> ChooseHardAttack(const Game &game, const ContinentTable &continents) {
+  HardAttack choice;
+  int best = -30000;
+  // The candidates by their place in TargetOrder: the countries the seat has
+  // somewhere to attack from, where that country has an army to spare.
+  std::uint64_t candidates = 0;
+  for (std::uint64_t left = game.Attackable; left != 0; left &= left - 1) {
+    const int country = std::countr_zero(left);
+    const int source = game.Ratings[At(country)].AttackFrom;
+    if (game.Countries[At(source)].Armies > 1)
+      candidates |= std::uint64_t{1} << TargetPosition(country);
+  }
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const int i = std::countr_zero(candidates);
+    const int t = TargetOrder[At(i)];
+    const int source = game.Ratings[At(t)].AttackFrom;
+    const int score = AttackScore(game, source, i, continents);
+    if (score > best) {
+      choice.runnerUp = best;
+      best = score;
+      choice.position = i;
+      choice.from = source;
+      choice.target = t;
+    }
+  }
+  if (best <= 0)
+    return std::nullopt;
+  return choice;
+}
+
+bool HardRetreats(const Game &game, const HardAttack &attack, const ContinentTable &continents) {
+  const int next = AttackScore(game, attack.from, attack.position, continents);
+  return next < attack.runnerUp || next <= 0;
+}
+
+namespace {
+
+// AttackStep with the seat's continent scores kept by the caller; a
+// conquest, which ends the attack, makes them again.
+bool Attack(Context &ctx, int seat, ContinentTable &continents) {
+  Game &game = ctx.game;
+  const std::optional<HardAttack> attack = ChooseHardAttack(game, continents);
+  if (!attack)
+    return false;
+  const int from = attack->from;
+  const int target = attack->target;
+  const Country &source = game.Countries[At(from)];
+  const Country &victim = game.Countries[At(target)];
+  LogAttackBegins(game, from, target);
+  for (;;) {
+    Fight(ctx, from, target, false);
+    if (victim.Owner == seat) {
+      continents = ContinentScores(game, seat);
+      RefreshRatings(game, seat);
+      SplitArmies(ctx, from, target);
+      ReportConquest(ctx, seat, from, target);
+      break;
+    }
+    if (source.Armies == 1) {
+      LogAttackEnds(game, AttackEnd::Lost, from, target);
+      break;
+    }
+    if (HardRetreats(game, *attack, continents)) {
+      LogAttackEnds(game, AttackEnd::Retreated, from, target);
+      break;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+// The whole pool goes one army at a time without evaluating again, so the
+// armies spread over the best frontier countries.
 int PlacePool(Context &ctx, int seat, const ContinentTable &continents,
               std::array<int, kCountries> &placed) {
   Game &game = ctx.game;
@@ -60,103 +164,6 @@ int PlacePool(Context &ctx, int seat, const ContinentTable &continents,
   return last;
 }
 
-void AppendAllocation(Context &ctx, int seat, const std::array<int, kCountries> &placed) {
-  Game &game = ctx.game;
-  for (int c = 0; c < kCountries; ++c) {
-    if (placed[At(c)] > 0) {
-      Append(game.TurnLog, SignedText(placed[At(c)]), " to ", game.Countries[At(c)].Name,
-             kLineBreak);
-      ReportStep(ctx, StepKind::Placement, seat, -1, c, placed[At(c)]);
-    }
-  }
-  game.TurnLog += kLineBreak;
-}
-
-void ShowTurnLog(Context &ctx, int seat, bool show) {
-  Game &game = ctx.game;
-  const Player &player = game.Players[seat];
-  ctx.ui.TurnLogWritten(seat, game.TurnLog);
-  if (!show || !game.DisplayLog || player.CountryCount <= 0)
-    return;
-  const std::string caption = std::string(kAppTitle) + " - Player " + PlainText(seat + 1) +
-                              player.Symbol + " - Turn" + SignedText(game.Round);
-  ctx.ui.Tell(game.TurnLog, caption, Buttons::OkCancel, Icon::None,
-              [&game, &ui = ctx.ui](Answer answer) {
-                // Cancel turns the log off for the rest of the game, as the menu would.
-                if (answer == Answer::Cancel) {
-                  game.DisplayLog = false;
-                  ui.SyncMenus();
-                }
-              });
-}
-
-// AttackStep with the seat's continent scores kept by the caller; a
-// conquest, which ends the attack, makes them again.
-// and, after a conquest, by this attack.
-bool Attack(Context &ctx, int seat, ContinentTable &continents) {
-  Game &game = ctx.game;
-  int best = -30000;
-  int runnerUp = 0;
-  int position = -1;
-  int from = -1;
-  int target = -1;
-  // The candidates by their place in TargetOrder: the countries the seat has
-  // somewhere to attack from, where that country has an army to spare.
-  std::uint64_t candidates = 0;
-  for (std::uint64_t left = game.Attackable; left != 0; left &= left - 1) {
-    const int country = std::countr_zero(left);
-    const int source = game.Ratings[At(country)].AttackFrom;
-    if (game.Countries[At(source)].Armies > 1)
-      candidates |= std::uint64_t{1} << TargetPosition(country);
-  }
-  for (; candidates != 0; candidates &= candidates - 1) {
-    const int i = std::countr_zero(candidates);
-    const int t = TargetOrder[At(i)];
-    const int source = game.Ratings[At(t)].AttackFrom;
-    const int score = AttackScore(game, source, i, continents);
-    if (score > best) {
-      runnerUp = best;
-      best = score;
-      position = i;
-      from = source;
-      target = t;
-    }
-  }
-  if (best <= 0)
-    return false;
-
-  const Country &source = game.Countries[At(from)];
-  const Country &victim = game.Countries[At(target)];
-  Append(game.TurnLog, "ATT: ", source.Name, "/", Digits{source.Armies}, " attacks ", victim.Name,
-         "/", Digits{victim.Armies});
-  for (;;) {
-    Fight(ctx, from, target, false);
-    if (victim.Owner == seat) {
-      continents = ContinentScores(game, seat);
-      RefreshRatings(game, seat);
-      SplitArmies(ctx, from, target);
-      ReportStep(ctx, StepKind::Conquest, seat, from, target, victim.Armies);
-      Append(game.TurnLog, "...And Win! (", Digits{source.Armies + victim.Armies}, "/0)");
-      break;
-    }
-    const char *outcome = nullptr;
-    if (source.Armies == 1) {
-      outcome = "...And Lose! (";
-    } else if (const int next = AttackScore(game, from, position, continents);
-               next < runnerUp || next <= 0) {
-      outcome = "...And Retreat! (";
-    }
-    if (outcome) {
-      Append(game.TurnLog, outcome, Digits{source.Armies}, "/", Digits{victim.Armies}, ")");
-      break;
-    }
-  }
-  game.TurnLog += kLineBreak;
-  return true;
-}
-
-} // namespace
-
 void ComputerTurn(Context &ctx, int seat, bool show) {
   Game &game = ctx.game;
   Player &player = game.Players[seat];
@@ -164,47 +171,70 @@ void ComputerTurn(Context &ctx, int seat, bool show) {
     ClaimCountry(ctx, seat);
     return;
   }
-  game.TurnLog.clear();
-  Append(game.TurnLog, "Player ", PlainText(seat + 1), player.Symbol, " Turn",
-         SignedText(game.Round), ":", kLineBreak, kLineBreak);
-  Append(game.TurnLog, "Allocation (", PlainText(player.Pool), "):", kLineBreak);
+  BeginTurnLog(game, seat);
   EvaluateMap(game, seat);
   ContinentTable continents = ContinentScores(game, seat);
   std::array<int, kCountries> placed{};
   const int last = PlacePool(ctx, seat, continents, placed);
-  if (player.StartArmiesLeft > 0) {
-    if (last >= 0)
-      ctx.ui.UpdateCountry(last);
-    player.StartArmiesLeft -= 1;
+  if (EndsStartArmyTurn(ctx, seat, last))
     return;
-  }
-  AppendAllocation(ctx, seat, placed);
-  ctx.ui.UpdateAllDisplay();
-  ctx.ui.UpdateStats(seat);
-  ctx.ui.UpdateAllocation(seat);
+  ShowAllocation(ctx, seat, placed);
   if (player.PType != PlayerType::Dummy) {
     while (Attack(ctx, seat, continents)) {
     }
-    game.TurnLog += kLineBreak;
-    ctx.ui.UpdateStats(seat);
+    EndAttacks(ctx, seat);
   }
   FreeMoveStep(ctx, seat);
   ShowTurnLog(ctx, seat, show);
 }
 
+void BeginTurnLog(Game &game, int seat) {
+  const Player &player = game.Players[seat];
+  game.TurnLog.clear();
+  Append(game.TurnLog, "Player ", PlainText(seat + 1), player.Symbol, " Turn",
+         SignedText(game.Round), ":", kLineBreak, kLineBreak);
+  Append(game.TurnLog, "Allocation (", PlainText(player.Pool), "):", kLineBreak);
+}
+
+bool EndsStartArmyTurn(Context &ctx, int seat, int last) {
+  Player &player = ctx.game.Players[seat];
+  if (player.StartArmiesLeft <= 0)
+    return false;
+  if (last >= 0)
+    ctx.ui.UpdateCountry(last);
+  player.StartArmiesLeft -= 1;
+  return true;
+}
+
+void ShowAllocation(Context &ctx, int seat, const std::array<int, kCountries> &placed) {
+  AppendAllocation(ctx, seat, placed);
+  ctx.ui.UpdateAllDisplay();
+  ctx.ui.UpdateStats(seat);
+  ctx.ui.UpdateAllocation(seat);
+}
+
+void EndAttacks(Context &ctx, int seat) {
+  ctx.game.TurnLog += kLineBreak;
+  ctx.ui.UpdateStats(seat);
+}
+
 void ClaimCountry(Context &ctx, int seat) {
   Game &game = ctx.game;
   for (int c : game.ClaimOrder) {
-    Country &country = game.Countries[At(c)];
-    if (country.Owner != kNobody)
+    if (game.Countries[At(c)].Owner != kNobody)
       continue;
-    SetOwner(game, c, seat);
-    SetArmies(game, c, 1);
-    game.Players[seat].CountryCount += 1;
-    ctx.ui.UpdateStats(seat);
-    ctx.ui.UpdateCountry(c);
+    Claim(ctx, seat, c);
     return;
   }
+}
+
+void Claim(Context &ctx, int seat, int country) {
+  Game &game = ctx.game;
+  SetOwner(game, country, seat);
+  SetArmies(game, country, 1);
+  game.Players[seat].CountryCount += 1;
+  ctx.ui.UpdateStats(seat);
+  ctx.ui.UpdateCountry(country);
 }
 
 bool AttackStep(Context &ctx, int seat) {
@@ -214,7 +244,11 @@ bool AttackStep(Context &ctx, int seat) {
 
 // The ratings already say which countries are the seat's.
 void FreeMoveStep(Context &ctx, int /*seat*/) {
-  Game &game = ctx.game;
+  if (const std::optional<FreeMove> move = ChooseHardFreeMove(ctx.game))
+    MakeFreeMove(ctx, move->from, move->to, ctx.game.Countries[At(move->from)].Armies - 1);
+}
+
+std::optional<FreeMove> ChooseHardFreeMove(const Game &game) {
   int best = -30000;
   int from = -1;
   int to = -1;
@@ -233,15 +267,42 @@ void FreeMoveStep(Context &ctx, int /*seat*/) {
     }
   }
   if (from < 0)
-    return;
+    return std::nullopt;
+  return FreeMove{from, to};
+}
 
-  const int moved = game.Countries[At(from)].Armies - 1;
+void MakeFreeMove(Context &ctx, int from, int to, int moved) {
+  Game &game = ctx.game;
   Append(game.TurnLog, "Free Move:", kLineBreak, SignedText(moved), " armies from ",
          game.Countries[At(from)].Name, " to ", game.Countries[At(to)].Name);
   MoveArmies(game, from, to, moved);
   ReportStep(ctx, StepKind::Move, game.Countries[At(to)].Owner, from, to, moved);
   ctx.ui.UpdateCountry(to);
   ctx.ui.UpdateCountry(from);
+}
+
+void LogAttackBegins(Game &game, int from, int target) {
+  const Country &source = game.Countries[At(from)];
+  const Country &victim = game.Countries[At(target)];
+  Append(game.TurnLog, "ATT: ", source.Name, "/", Digits{source.Armies}, " attacks ", victim.Name,
+         "/", Digits{victim.Armies});
+}
+
+void LogAttackEnds(Game &game, AttackEnd end, int from, int target) {
+  const int attackers = game.Countries[At(from)].Armies;
+  const int defenders = game.Countries[At(target)].Armies;
+  if (end == AttackEnd::Won) {
+    Append(game.TurnLog, "...And Win! (", Digits{attackers + defenders}, "/0)");
+  } else {
+    Append(game.TurnLog, end == AttackEnd::Lost ? "...And Lose! (" : "...And Retreat! (",
+           Digits{attackers}, "/", Digits{defenders}, ")");
+  }
+  game.TurnLog += kLineBreak;
+}
+
+void ReportConquest(Context &ctx, int seat, int from, int target) {
+  ReportStep(ctx, StepKind::Conquest, seat, from, target, ctx.game.Countries[At(target)].Armies);
+  LogAttackEnds(ctx.game, AttackEnd::Won, from, target);
 }
 
 } // namespace kordanth

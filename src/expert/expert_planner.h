@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "expert/expert_settings.h"
+#include "expert/expert_turn.h"
 #include "model/front_end.h"
 
 namespace kordanth {
@@ -30,10 +31,18 @@ public:
   void StopThinking();
 
   const ExpertSettings &Settings() const { return settings_; }
+  // Imagined games played so far, for the benchmarks.
+  std::int64_t ImaginedGames() const { return imaginedGames_; }
 
 private:
+  Decider MakeDecider();
+  int Decide(const Game &game, int seat, Question question,
+             const std::vector<ConsideredMove> &moves);
+
   ExpertSettings settings_;
+  bool thinkingAhead_ = false;
   std::atomic<bool> stopping_{false};
+  std::atomic<std::int64_t> imaginedGames_{0};
   std::mutex memoLock_;
   // Decisions already made, by the position and the question they answer.
   std::unordered_map<std::uint64_t, int> memo_;

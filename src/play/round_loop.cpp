@@ -50,8 +50,8 @@ std::optional<LoopStatus> EndOfGame(Context &ctx) {
   return LoopStatus::GameOver;
 }
 
-bool PlayedByHand(const Game &game, int seat) {
-  return game.Players[seat].PType == PlayerType::Human || game.ScenarioMode;
+bool PlayedByHand(const Game &game, int seat, bool humansByComputer = false) {
+  return (game.Players[seat].PType == PlayerType::Human && !humansByComputer) || game.ScenarioMode;
 }
 
 void BeginRound(Context &ctx) {
@@ -169,7 +169,7 @@ LoopStatus PlayRounds(Context &ctx, const LoopLimits &limits) {
       return LoopStatus::LimitReached;
     ++turns;
     PrepareTurn(ctx, seat);
-    if (PlayedByHand(game, seat)) {
+    if (PlayedByHand(game, seat, limits.humansByComputer)) {
       ctx.ui.UpdateCardsLabel(seat);
       loop.WaitingSeat = seat;
       game.CurrentPlayer = seat;

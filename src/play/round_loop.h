@@ -18,6 +18,9 @@ enum class LoopStatus { HumanTurn, GameOver, Stalled, LimitReached, NotRunning }
 struct LoopLimits {
   int maxRounds = INT_MAX; // stop at the top of a round once this many have been played
   int maxTurns = INT_MAX;  // stop after this many turns have been played in this call
+  // Human seats play as computer seats of their own kind would (the Expert's
+  // imagined games): the loop never waits for a hand.
+  bool humansByComputer = false;
 };
 
 LoopStatus PlayRounds(Context &ctx, const LoopLimits &limits = {});
