@@ -7,7 +7,7 @@
 
 namespace kordanth {
 
-inline constexpr int kMostMatchGames = 10'000'000;
+inline constexpr int kMostMatchGames = 1'000'000;
 inline constexpr int kMostMatchJobs = 256;
 
 struct MatchOptions {

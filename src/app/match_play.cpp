@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/match_schedule.h"
@@ -78,8 +79,9 @@ public:
   void Finished(std::size_t index, PlayedGame played) {
     const std::lock_guard lock(lock_);
     games_[index] = std::move(played);
+    // A printed line is not kept: a long match keeps only what the table counts.
     for (; next_ < games_.size() && games_[next_] && !games_[next_]->error; ++next_)
-      Print(games_[next_]->line);
+      Print(std::exchange(games_[next_]->line, {}));
     std::fflush(stdout);
   }
 

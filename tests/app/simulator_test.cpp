@@ -86,7 +86,7 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       // A match's values, its companions alone, and what a match does not take.
       "--match",
       "--match 0",
-      "--match 10000001",
+      "--match 1000001",
       "--match 3 --jobs 0",
       "--match 3 --jobs 257",
       "--match 3 --jobs two",
@@ -94,7 +94,7 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--match 3 --shard -1/3",
       "--match 3 --shard +1/3",
       "--match 3 --shard 1/0",
-      "--match 3 --shard 0/10000001",
+      "--match 3 --shard 0/1000001",
       "--match 3 --shard 1",
       "--match 3 --shard 1/",
       "--match 3 --shard /2",
