@@ -2,10 +2,14 @@
 
 namespace kordanth {
 
-std::string ResultLine(int number, LoopStatus status, const Game &game) {
+int Winner(LoopStatus status, const Game &game) {
   const bool ended = status == LoopStatus::GameOver || status == LoopStatus::Stalled ||
                      status == LoopStatus::NotRunning;
-  const int ruler = ended ? RulerOfTheWorld(game) : kNobody;
+  return ended ? RulerOfTheWorld(game) : kNobody;
+}
+
+std::string ResultLine(int number, LoopStatus status, const Game &game) {
+  const int ruler = Winner(status, game);
   const std::string rounds = " after " + std::to_string(game.Loop.RoundsPlayed) + " rounds";
   const std::string head = "game " + std::to_string(number) + ": ";
   if (ruler != kNobody)

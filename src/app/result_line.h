@@ -13,4 +13,7 @@ namespace kordanth {
 // had already ended plays no turn and keeps its result.
 std::string ResultLine(int number, LoopStatus status, const Game &game);
 
+// The seat that won the game the loop left with status, or kNobody.
+int Winner(LoopStatus status, const Game &game);
+
 } // namespace kordanth

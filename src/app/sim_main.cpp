@@ -13,9 +13,15 @@
 #include <string_view>
 #include <variant>
 
+#include "app/bounded_option.h"
+#include "app/match_options.h"
+#include "app/match_play.h"
 #include "app/odds_option.h"
 #include "app/result_line.h"
+#include "app/seat_list.h"
 #include "app/sim_network.h"
+#include "app/sim_start_up.h"
+#include "expert/expert_planner.h"
 #include "model/front_end.h"
 #include "model/seed.h"
 #include "model/whole_number.h"
@@ -35,68 +41,40 @@ constexpr int kUsageStatus = 2;
 
 struct SimOptions {
   std::optional<std::uint32_t> seed;
-  std::array<PlayerType, kSeats> seats{PlayerType::Hard,  PlayerType::Hard, PlayerType::Medium,
-                                       PlayerType::Dummy, PlayerType::None, PlayerType::None,
-                                       PlayerType::None};
+  SeatList seats{PlayerType::Hard, PlayerType::Hard, PlayerType::Medium, PlayerType::Dummy,
+                 PlayerType::None, PlayerType::None, PlayerType::None};
   std::optional<std::string> database;
   bool claim = false;
   bool fortify = false;
   int maxRounds = 1000;
   int games = 1;
+  int expertBudget = kDefaultExpertBudget;
   bool log = false;
   std::optional<std::string> save;
   bool seatsGiven = false;
   std::optional<std::string> load;
   NetworkOptions network;
+  MatchOptions match;
   bool gameOptionGiven = false;    // any option but those of joining a host
   bool networkOptionGiven = false; // --host, --join, --code or --wait
 };
 
-std::optional<PlayerType> ParseSeatType(std::string_view name) {
-  constexpr std::array<std::pair<std::string_view, PlayerType>, 5> kNames{{
-      {"none", PlayerType::None},
-      {"hard", PlayerType::Hard},
-      {"medium", PlayerType::Medium},
-      {"dummy", PlayerType::Dummy},
-      {"remote", PlayerType::Human},
-  }};
-  for (const auto &[text, type] : kNames) {
-    if (name == text)
-      return type;
-  }
-  return std::nullopt;
-}
-
-// Returns an error text, or nothing when the list is good.
-std::optional<std::string> ParseSeats(std::string_view list,
-                                      std::array<PlayerType, kSeats> &seats) {
-  std::size_t seat = 0;
-  for (std::size_t start = 0;; ++seat) {
-    const std::size_t comma = list.find(',', start);
-    const std::string_view name = list.substr(start, comma - start);
-    if (seat >= kSeats)
-      return "--seats needs exactly 7 seat types";
-    const auto type = ParseSeatType(name);
-    if (!type) {
-      return "--seats: unknown seat type '" + std::string(name) +
-             "' (use none, hard, medium, dummy or remote)";
-    }
-    seats[seat] = *type;
-    if (comma == std::string_view::npos)
-      break;
-    start = comma + 1;
-  }
-  if (seat + 1 != kSeats)
-    return "--seats needs exactly 7 seat types";
-  for (PlayerType type : seats) {
-    if (IsActive(type))
-      return std::nullopt;
-  }
-  return "--seats: at least one seat must play";
-}
-
 bool IsNetworkOption(std::string_view option) {
   return option == "--host" || option == "--join" || option == "--code" || option == "--wait";
+}
+
+// A match plays new games of its own, on their own; its companions need it.
+std::optional<std::string> MatchProblem(const SimOptions &options) {
+  if (options.match.games == 0) {
+    if (options.match.companionGiven)
+      return std::string("--jobs and --shard go with --match");
+    return std::nullopt;
+  }
+  if (options.games != 1 || options.load || options.save || options.log ||
+      options.networkOptionGiven)
+    return std::string("--match plays games of its own: no --games, --load, --save, --log or "
+                       "network options");
+  return std::nullopt;
 }
 
 // The options that go with --host or --join, and remote seats only with --host.
@@ -133,6 +111,11 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
         return std::string(option) + " needs a value";
       if (auto error = ParseNetworkOption(option, argv[++i], options.network))
         return error;
+    } else if (IsMatchOption(option)) {
+      if (i + 1 == argc)
+        return std::string(option) + " needs a value";
+      if (auto error = ParseMatchOption(option, argv[++i], options.match))
+        return error;
     } else if (option == "--claim") {
       options.claim = true;
     } else if (option == "--fortify") {
@@ -141,7 +124,7 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
       options.log = true;
     } else if (option == "--seed" || option == "--seats" || option == "--database" ||
                option == "--max-rounds" || option == "--games" || option == "--save" ||
-               option == "--load") {
+               option == "--load" || option == "--expert-budget") {
       if (i + 1 == argc)
         return std::string(option) + " needs a value";
       const std::string_view value = argv[++i];
@@ -164,6 +147,10 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
                  std::to_string(least) + ", not '" + std::string(value) + "'";
         }
         (option == "--games" ? options.games : options.maxRounds) = *number;
+      } else if (option == "--expert-budget") {
+        if (auto error = ReadBounded(option, value, kLeastExpertBudget, kMostExpertBudget,
+                                     options.expertBudget))
+          return error;
       } else if (option == "--load") {
         options.load = std::string(value);
       } else {
@@ -176,11 +163,14 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
       return "unknown option '" + std::string(option) +
              "' (options: --seed N, --seats LIST, --database PATH, --claim, --fortify, "
              "--max-rounds R, --games G, --log, --save FILE, --load FILE, --host PORT, "
-             "--join HOST:PORT, --code CODE, --wait S; or --odds A D)";
+             "--join HOST:PORT, --code CODE, --wait S, --expert-budget N, --match G, --jobs N, "
+             "--shard I/K; or --odds A D)";
     }
   }
   if (options.load && options.games != 1)
     return "--load plays the one game of its file: --games must be 1";
+  if (auto problem = MatchProblem(options))
+    return problem;
   return NetworkProblem(options);
 }
 
@@ -300,15 +290,14 @@ int main(int argc, char **argv) {
   Generator gen(seed);
   auto game = std::make_unique<Game>();
   SimFrontEnd ui(options.log);
-  Context ctx{*game, ui, gen};
-  NoStoredSettings noSettings;
-  if (auto error = StartUpWithoutWindow(*game, gen, database, noSettings))
+  ExpertPlanner planner({.budget = options.expertBudget});
+  Context ctx{*game, ui, gen, &planner};
+  const SimGameStart start{database, options.claim, options.fortify};
+  if (auto error = StartUpSimulatorGame(*game, gen, start))
     return Fail(*error, kUsageStatus);
-  game->DisplayLog = true;
-  game->QuickEnding = true;
-  game->RandomSetup = !options.claim;
-  game->FortifyAtStart = options.fortify;
-  game->CurrentPlayer = 0;
+  if (options.match.games > 0)
+    return PlayMatch(
+        {options.match, options.seats, start, options.maxRounds, options.expertBudget, seed});
   if (options.network.join)
     return JoinNetworkGame(*game, options.network);
   if (options.network.hostPort)
