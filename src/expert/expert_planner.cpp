@@ -48,7 +48,6 @@ int ExpertPlanner::Decide(const Game &game, int seat, Question question,
 }
 
 void ExpertPlanner::ThinkAhead(const Game &game, const Generator &gen) {
-  stopping_ = false;
   {
     const std::lock_guard lock(memoLock_);
     memo_.clear();
@@ -60,6 +59,7 @@ void ExpertPlanner::ThinkAhead(const Game &game, const Generator &gen) {
   thinkingAhead_ = true;
   PlayRounds(ctx, {.maxTurns = 1});
   thinkingAhead_ = false;
+  stopping_ = false;
 }
 
 void ExpertPlanner::StopThinking() { stopping_ = true; }

@@ -26,8 +26,10 @@ public:
   // runs it on a worker thread, and uses the planner for nothing else until
   // it returns, except to stop it.
   void ThinkAhead(const Game &game, const Generator &gen);
-  // Makes a ThinkAhead on another thread return soon, keeping nothing of the
-  // turn it was thinking about. Safe from any thread.
+  // Makes the ThinkAhead running on another thread, or the next one to
+  // begin, return soon, keeping nothing of the turn it was thinking about.
+  // Safe from any thread; call it only once such a ThinkAhead has been
+  // started.
   void StopThinking();
 
   const ExpertSettings &Settings() const { return settings_; }

@@ -9,8 +9,10 @@ namespace kordanth {
 
 // How far an imagined game is played before it is rated: this many rounds of
 // the main phase after the one under way (the claim and the start armies
-// still to come are played first).
-inline constexpr int kImaginedRounds = 6;
+// still to come are played first). Every seat's answer to the move, and the
+// seat's own next turn, are in it; longer games rated no better for their
+// cost (docs/expert.md).
+inline constexpr int kImaginedRounds = 2;
 
 // Where in the seat's turn the considered move leaves it; the imagined game
 // plays the rest of the turn as the Hard player would.
