@@ -8,14 +8,15 @@
 
 #include "app/result_line.h"
 #include "app/sim_network.h"
+#include "expert/expert_planner.h"
 #include "net/game_host.h"
+#include "net/game_snapshot.h"
 #include "net/host_front_end.h"
 #include "net/join_code.h"
 #include "net/state_hash.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
-#include "storage/saved_game.h"
 
 namespace kordanth {
 
@@ -84,7 +85,7 @@ private:
     if (status == LoopStatus::HumanTurn)
       return;
     const std::string result = ResultLine(1, status, ctx_.game);
-    const std::string text = ExactSavedGameText(ctx_.game, ctx_.gen);
+    const std::string text = SnapshotOf(ctx_.game, ctx_.gen).savedGame;
     std::fputs((result + StateHashLine(text)).c_str(), stdout);
     std::fflush(stdout);
     host_.SendGameOver(result.substr(0, result.size() - 1));
@@ -168,7 +169,8 @@ int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
   }
   GameHost *players = nullptr;
   HostFrontEnd ui(game, local, remote, [&players](int seat) { return players->GivenAnswer(seat); });
-  Context ctx{game, ui, gen};
+  ExpertPlanner planner;
+  Context ctx{game, ui, gen, &planner};
   GameHost host(ctx, code, remote);
   players = &host;
   if (auto error = host.Listen(QHostAddress::Any, static_cast<quint16>(*options.hostPort))) {

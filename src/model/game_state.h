@@ -231,5 +231,11 @@ inline bool IsComputer(PlayerType type) {
 inline bool PlaysAsHard(PlayerType type) {
   return type == PlayerType::Hard || type == PlayerType::Expert;
 }
+// The type a seat has in the formats every reader knows (the saved game's
+// lines, the "PType" settings, the game sent to network players): an Expert
+// is Hard there.
+inline PlayerType CommonSeatType(PlayerType type) {
+  return type == PlayerType::Expert ? PlayerType::Hard : type;
+}
 
 } // namespace kordanth

@@ -5,9 +5,9 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "net/game_snapshot.h"
 #include "net/join_code.h"
 #include "net/remote_action.h"
-#include "storage/saved_game.h"
 
 namespace kordanth {
 
@@ -71,7 +71,7 @@ void GameHost::Begin() {
 }
 
 void GameHost::SendState() {
-  const GameSnapshot snapshot{ExactSavedGameText(ctx_.game, ctx_.gen)};
+  const GameSnapshot snapshot = SnapshotOf(ctx_.game, ctx_.gen);
   for (QWebSocket *socket : players_) {
     if (socket)
       Send(socket, snapshot);
@@ -266,7 +266,7 @@ void GameHost::CheckJoin(QWebSocket *socket, const JoinRequest &join) {
   players_[static_cast<std::size_t>(*seat)] = socket;
   Send(socket, SeatGiven{*seat});
   if (begun_)
-    Send(socket, GameSnapshot{ExactSavedGameText(ctx_.game, ctx_.gen)});
+    Send(socket, SnapshotOf(ctx_.game, ctx_.gen));
   if (held_ && held_->seat == *seat)
     Send(socket, held_->question);
   emit SeatsChanged();

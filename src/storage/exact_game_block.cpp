@@ -1,7 +1,8 @@
 // The exact-game block follows line 950. Its lines end like the 950 lines
 // (CR LF), its words are parted by one blank, truth values are -1 or 0:
 //
-//   KordanthExactGame 1 C       name, version, checksum C (16 hex digits)
+//   KordanthExactGame V C       name, version V (1, or 2 with an "expert"
+//                               line), checksum C (16 hex digits)
 //   loop R I P W N T S          the round loop: running, inside a round, next
 //                               turn-order place 0..7, seat whose human turn
 //                               it waits for (-1 none), rounds begun, turns
@@ -10,6 +11,8 @@
 //   human-alive H               HumanAlive
 //   trade-late T0 .. T6         each seat's TradeLate
 //   resume-turn R0 .. R6        each seat's ResumeTurn
+//   expert E0 .. E6             version 2 only: each seat's Expert flag; an
+//                               Expert seat is Hard in the 950 lines
 //   full L P V                  none or more, in file order: value P of line
 //                               L is capped there, and is V in full
 //   random X1 .. Xn             the generator's state as the C++ library
@@ -96,6 +99,13 @@ template <class Field> std::array<int, kSeats> SeatTruths(const Game &game, Fiel
   return truths;
 }
 
+std::array<int, kSeats> ExpertTruths(const Game &game) {
+  std::array<int, kSeats> truths{};
+  for (int s = 0; s < kSeats; ++s)
+    truths[static_cast<std::size_t>(s)] = TruthValue(game.Players[s].PType == PlayerType::Expert);
+  return truths;
+}
+
 std::string GeneratorText(const Generator &gen) {
   std::ostringstream text;
   text << gen;
@@ -141,26 +151,31 @@ struct BlockValues {
   bool humanAlive = false;
   std::array<bool, kSeats> tradeLate{};
   std::array<bool, kSeats> resumeTurn{};
+  int expertLine = 0;
+  std::array<bool, kSeats> expert{};
   std::vector<FullLine> full;
   Generator gen;
 };
 
-void ReadHeader(BlockParser &p, BlockValues &block) {
+// Returns the block's version.
+int ReadHeader(BlockParser &p, BlockValues &block) {
   const BlockLine *header = p.Take(kExactGameBlockName, 2);
   if (!header)
-    return;
+    return 0;
   block.headerLine = header->number;
   const int version = p.Number(*header, 1, 0, kLargestCount, "exact-game block's version");
-  if (!p.error && version != kExactGameBlockVersion) {
+  if (!p.error && version != kExactGameBlockVersion && version != kExpertBlockVersion) {
     p.Fail(*header, "exact-game block version " + std::to_string(version) +
-                        " is not known here, only version " +
-                        std::to_string(kExactGameBlockVersion));
+                        " is not known here, only versions " +
+                        std::to_string(kExactGameBlockVersion) + " and " +
+                        std::to_string(kExpertBlockVersion));
   }
   const std::string_view sum = header->words[2];
   const auto [end, problem] =
       std::from_chars(sum.data(), sum.data() + sum.size(), block.checksum, 16);
   if (sum.size() != 16 || problem != std::errc() || end != sum.data() + sum.size())
     p.Refuse(*header, sum, "checksum", "is not 16 hex digits");
+  return version;
 }
 
 void ReadLoop(BlockParser &p, BlockValues &block) {
@@ -193,11 +208,13 @@ void ReadOrder(BlockParser &p, BlockValues &block) {
   }
 }
 
-void ReadSeatTruths(BlockParser &p, const char *keyword, std::array<bool, kSeats> &truths) {
+// Returns the line's number in the file, or 0 when it was refused.
+int ReadSeatTruths(BlockParser &p, const char *keyword, std::array<bool, kSeats> &truths) {
   const BlockLine *line = p.Take(keyword, kSeats);
   for (std::size_t i = 0; line && i < kSeats; ++i)
     truths[i] =
         p.Truth(*line, i + 1, std::string(keyword) + " flag of seat " + std::to_string(i + 1));
+  return line ? line->number : 0;
 }
 
 void ReadFullValues(BlockParser &p, BlockValues &block) {
@@ -320,6 +337,15 @@ void PutInPlace(BlockParser &p, const BlockValues &block, SavedGameContent &cont
                                 std::to_string(block.order[0] + 1) + ", line 113 with seat " +
                                 std::to_string(game.TurnOrder[0] + 1));
   }
+  // Only a seat the 950 lines hold as Hard can be an Expert.
+  for (int s = 0; s < kSeats; ++s) {
+    const PlayerType type = game.Players[s].PType;
+    if (block.expert[static_cast<std::size_t>(s)] && type != PlayerType::Hard) {
+      p.Fail(block.expertLine, "seat " + std::to_string(s + 1) +
+                                   " is Expert here, but its player type in the 950 lines is " +
+                                   std::to_string(static_cast<int>(type)) + ", not 2 (Hard)");
+    }
+  }
   FullValuePlacer placer(block.full, p);
   saved_game::VisitSavedGame(game, placer);
   if (p.error)
@@ -330,6 +356,8 @@ void PutInPlace(BlockParser &p, const BlockValues &block, SavedGameContent &cont
   for (int s = 0; s < kSeats; ++s) {
     game.Players[s].TradeLate = block.tradeLate[static_cast<std::size_t>(s)];
     game.Players[s].ResumeTurn = block.resumeTurn[static_cast<std::size_t>(s)];
+    if (block.expert[static_cast<std::size_t>(s)])
+      game.Players[s].PType = PlayerType::Expert;
   }
   if (auto why = WhyExactGameCannotGoOn(game, block.headerLine, block.loopLine)) {
     p.error = why;
@@ -353,10 +381,15 @@ std::string ExactGameBlockText(const Game &game, const Generator &gen, std::stri
   PutLine(body, "human-alive", std::array{TruthValue(game.HumanAlive)});
   PutLine(body, "trade-late", SeatTruths(game, &Player::TradeLate));
   PutLine(body, "resume-turn", SeatTruths(game, &Player::ResumeTurn));
+  const std::array<int, kSeats> expert = ExpertTruths(game);
+  const bool anyExpert = std::ranges::find(expert, TruthValue(true)) != expert.end();
+  if (anyExpert)
+    PutLine(body, "expert", expert);
   for (const CappedValue &full : capped)
     PutLine(body, "full", std::array{full.line, full.place, full.value});
   body += "random " + GeneratorText(gen) + "\r\n";
-  return std::string(kExactGameBlockName) + " " + std::to_string(kExactGameBlockVersion) + " " +
+  const int version = anyExpert ? kExpertBlockVersion : kExactGameBlockVersion;
+  return std::string(kExactGameBlockName) + " " + std::to_string(version) + " " +
          HexText(Checksum(lines, body)) + "\r\n" + body;
 }
 
@@ -382,13 +415,15 @@ std::optional<std::string> ReadExactGameBlock(std::string_view lines, std::strin
                                               int firstLine, SavedGameContent &content) {
   BlockParser parser(block, firstLine);
   BlockValues values;
-  ReadHeader(parser, values);
+  const int version = ReadHeader(parser, values);
   ReadLoop(parser, values);
   ReadOrder(parser, values);
   if (const BlockLine *alive = parser.Take("human-alive", 1))
     values.humanAlive = parser.Truth(*alive, 1, "human-alive flag");
   ReadSeatTruths(parser, "trade-late", values.tradeLate);
   ReadSeatTruths(parser, "resume-turn", values.resumeTurn);
+  if (version == kExpertBlockVersion)
+    values.expertLine = ReadSeatTruths(parser, "expert", values.expert);
   ReadFullValues(parser, values);
   ReadGenerator(parser, values);
   parser.ExpectEnd();

@@ -1,7 +1,7 @@
 // Our own block after the 950 lines of a saved game: what those lines leave
 // out and the game needs to go on exactly where it was saved (the round
 // loop's place, the whole turn order, the seats' card policies and resumed
-// turns, values too large for 16 bits, the random generator's state). Readers
+// turns, which Hard seats are Expert, values too large for 16 bits, the random generator's state). Readers
 // of the bare format stop after line 950 and never see it. The format is
 // described in exact_game_block.cpp and docs/saved_game_block.md.
 #pragma once
@@ -19,7 +19,10 @@ namespace kordanth {
 
 // The first word of the block's header line.
 inline constexpr std::string_view kExactGameBlockName = "KordanthExactGame";
+// Version 2 adds the line naming the Expert seats. A game without one is
+// written as version 1, which every program that reads the block reads.
 inline constexpr int kExactGameBlockVersion = 1;
+inline constexpr int kExpertBlockVersion = 2;
 
 // A value the 950 lines hold capped to -32768 or 32767: where it stands
 // (line, and its place on the line, both from 1) and its value in full.

@@ -21,6 +21,7 @@ public:
 
   void Number(int value, Range, Label) { Put(value); }
   template <class E> void Type(E value, Range, Label) { Put(static_cast<int>(value)); }
+  void Type(PlayerType value, Range, Label) { Put(static_cast<int>(CommonSeatType(value))); }
   void Flag(bool value, Label) { Put(value ? -1 : 0); }
   void Phase(GamePhase value, Label) { Put(static_cast<int>(value)); }
   void Step(int value, Label) { Put(value); }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <sstream>
 
 #include "model/number_text.h"
+#include "model/whole_number.h"
 
 namespace kordanth {
 
@@ -30,11 +32,37 @@ constexpr std::array<FlagSetting, 4> kFlags{{
 // turned on, so that settings which never had it stay as they were.
 constexpr FlagSetting kColourCountries{"ColourCountries", &Game::ColourCountries, false};
 
+// Which seats are Expert, added after the eleven values like ColourCountries.
+constexpr const char *kExpertSeats = "ExpertSeats";
+
 std::string FlagText(bool on) { return SignedText(on ? -1 : 0); }
 
 bool FlagFrom(SettingsStore &store, const FlagSetting &setting) {
   std::optional<std::string> text = store.Read(setting.name);
   return text ? LeadingNumber(*text) != 0 : setting.byDefault;
+}
+
+// A name that is no seat, or a seat whose "PType" is not Hard, is passed
+// over: the seat keeps the type its own key gave it.
+void LoadExpertSeats(Game &game, SettingsStore &store) {
+  std::istringstream names(store.Read(kExpertSeats).value_or(std::string()));
+  for (std::string name; names >> name;) {
+    const std::optional<int> seat = ParseWholeNumber<int>(name);
+    if (seat && *seat >= 0 && *seat < kSeats && game.Players[*seat].PType == PlayerType::Hard)
+      game.Players[*seat].PType = PlayerType::Expert;
+  }
+}
+
+// Written once a seat has been Expert, so that settings which never had one
+// stay as they were.
+void SaveExpertSeats(const Game &game, SettingsStore &store) {
+  std::string names;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (game.Players[seat].PType == PlayerType::Expert)
+      names += (names.empty() ? "" : " ") + PlainText(seat);
+  }
+  if (!names.empty() || store.Read(kExpertSeats))
+    store.Write(kExpertSeats, names);
 }
 
 } // namespace
@@ -77,6 +105,7 @@ void LoadSettings(Game &game, SettingsStore &store) {
     }
     game.Players[seat].PType = type;
   }
+  LoadExpertSeats(game, store);
 }
 
 void SaveSettings(const Game &game, SettingsStore &store) {
@@ -85,8 +114,10 @@ void SaveSettings(const Game &game, SettingsStore &store) {
   if (game.ColourCountries || store.Read(kColourCountries.name))
     store.Write(kColourCountries.name, FlagText(game.ColourCountries));
   for (int seat = 0; seat < kSeats; ++seat) {
-    store.Write(SeatTypeName(seat), SignedText(static_cast<int>(game.Players[seat].PType)));
+    const PlayerType type = CommonSeatType(game.Players[seat].PType);
+    store.Write(SeatTypeName(seat), SignedText(static_cast<int>(type)));
   }
+  SaveExpertSeats(game, store);
 }
 
 } // namespace kordanth

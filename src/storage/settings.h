@@ -1,6 +1,7 @@
 // The options and seat types kept between runs: four preferences and the
-// seven seat types, stored as signed-number texts under fixed names, and the
-// window's "ColourCountries", stored once it has been turned on.
+// seven seat types, stored as signed-number texts under fixed names, the
+// window's "ColourCountries", stored once it has been turned on, and
+// "ExpertSeats", stored once a seat has been Expert.
 #pragma once
 
 #include <optional>
@@ -21,17 +22,22 @@ public:
   virtual void Write(const std::string &name, const std::string &text) = 0;
 };
 
-// "PType 0" .. "PType 6": the seat's digit in its signed-number text.
+// "PType 0" .. "PType 6": the seat's digit in its signed-number text. An
+// Expert seat's key holds 2 (Hard), which every reader of these keys knows;
+// "ExpertSeats" names the Expert seats by those digits, parted by blanks
+// ("1 2"), or is empty.
 std::string SeatTypeName(int seat);
 
 // Sets the defaults, then takes every value the store holds. A flag is on
 // when its number is not 0; a seat type is its number rounded half to even,
-// and a seat type outside 0..4 gives that seat its default. The caller then
-// puts the menu check marks right.
+// and a seat type outside 0..4 gives that seat its default. A seat named in
+// "ExpertSeats" is Expert when its own key makes it Hard; any other name
+// there is passed over. The caller then puts the menu check marks right.
 void LoadSettings(Game &game, SettingsStore &store);
 
 // Writes the eleven values: flags as "-1" or " 0", seat types as " 2"; then
-// "ColourCountries" when it is on or the store already holds it.
+// "ColourCountries" when it is on or the store already holds it, and
+// "ExpertSeats" when a seat is Expert or the store already holds it.
 void SaveSettings(const Game &game, SettingsStore &store);
 
 // The number a text starts with: blanks skipped, an optional sign, digits and

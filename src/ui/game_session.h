@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "expert/expert_planner.h"
 #include "model/front_end.h"
 #include "net/host_front_end.h"
 #include "play/commands.h"
@@ -126,6 +127,8 @@ private:
   ReplayView replayView_;
   PacedFrontEnd paced_;
   HostFrontEnd hostUi_;
+  // Plays the Expert seats of ctx_, on every core.
+  ExpertPlanner planner_;
   Context ctx_;
   Autosave autosave_;
   // These hold ctx_ and go before it.

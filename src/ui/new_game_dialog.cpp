@@ -16,7 +16,7 @@ namespace kordanth {
 namespace {
 
 // In PlayerType order: the list index is the type's value.
-const char *const kTypeEntries[] = {"None", "Human", "Hard", "Medium", "Dummy"};
+const char *const kTypeEntries[] = {"None", "Human", "Hard", "Medium", "Dummy", "Expert"};
 static_assert(std::size(kTypeEntries) == kRemoteEntry);
 
 constexpr double kDialogPoints = 9.75;

@@ -18,7 +18,7 @@ namespace kordanth {
 // coloured "Player #" label and one type list per seat, each list at the type
 // given (its index is the type's value). With remote every list ends with
 // "Remote", at kRemoteEntry: a human seat played from another machine.
-constexpr int kRemoteEntry = 5;
+constexpr int kRemoteEntry = static_cast<int>(PlayerType::Expert) + 1;
 std::array<QComboBox *, kSeats> AddSeatRows(QWidget *owner, QGridLayout *grid, const Game &game,
                                             const std::array<PlayerType, kSeats> &types,
                                             bool remote);

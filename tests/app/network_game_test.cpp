@@ -76,12 +76,13 @@ struct Player {
 
 class NetworkGame : public ::testing::Test {
 protected:
-  // Starts the host of a game with two remote seats and waits until it listens.
-  void StartHost(int seed) {
+  // Starts the host of a game, by default with two remote seats, and waits
+  // until it listens.
+  void StartHost(int seed, const std::string &seats = "remote,hard,remote,hard,none,none,none",
+                 const std::string &more = "") {
     port_ = FreeLoopbackPort();
-    host_ = Start("host", "--host " + std::to_string(port_) + " --code " + kCode +
-                              " --seats remote,hard,remote,hard,none,none,none --wait 30 --seed " +
-                              std::to_string(seed));
+    host_ = Start("host", "--host " + std::to_string(port_) + " --code " + kCode + " --seats " +
+                              seats + " --wait 30 --seed " + std::to_string(seed) + more);
     ASSERT_TRUE(HostSays("listening on port"));
   }
 
@@ -139,6 +140,14 @@ TEST_F(NetworkGame, WholeGamesEndWithEveryPlayerPrintingTheSameResultAndState) {
     ExpectAgreement(host, {Finished(first), Finished(second)});
     EXPECT_NE(host.find("winner seat"), std::string::npos);
   }
+}
+
+// The host's Expert seats play on the host; its player's game holds them as
+// Hard seats, and both print the same final state.
+TEST_F(NetworkGame, AnExpertSeatOfTheHostPlaysWithItsPlayerAgreeing) {
+  StartHost(6, "expert,remote,expert,none,none,none,none", " --max-rounds 3");
+  const Player player = Join("player");
+  ExpectAgreement(Finished(host_), {Finished(player)});
 }
 
 TEST_F(NetworkGame, AWrongCodeIsRefusedWithOneLineAndTheGameGoesOn) {

@@ -228,6 +228,27 @@ TEST_F(Simulator, TheSameArgumentsGiveTheSameOutputAndSavedFile) {
   EXPECT_EQ(results, 2);
 }
 
+// The Expert level is a seat type of --seats; its game is saved with the
+// seat Hard on its line of the 950 and Expert in the block, and goes on from
+// there as Expert.
+TEST_F(Simulator, AnExpertSeatPlaysAndIsSavedAsExpert) {
+  EXPECT_EQ(Sim("--seed 1 --seats hard,zebra,none,none,none,none,none").err,
+            "kordanth-sim: --seats: unknown seat type 'zebra' (use none, hard, medium, dummy, "
+            "expert or remote)\n");
+  const std::string path = Path("expert.sav");
+  const SimRun run =
+      Sim("--seed 3 --max-rounds 2 --seats none,expert,none,hard,none,none,none --save '" + path +
+          "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(IsResultLine(run.out.substr(0, run.out.find('\n')))) << run.out;
+  const std::string saved = ReadWholeFile(path);
+  EXPECT_EQ(kordanth::testing::LineAt(saved, 53).substr(0, 3), " 2 ");
+  EXPECT_NE(saved.find("\r\nexpert 0 -1 0 0 0 0 0\r\n"), std::string::npos);
+  const SimRun goingOn = Sim("--load '" + path + "' --max-rounds 3 --save '" + path + "'");
+  ASSERT_EQ(goingOn.status, 0) << goingOn.err;
+  EXPECT_NE(ReadWholeFile(path).find("\r\nexpert 0 -1 0 0 0 0 0\r\n"), std::string::npos);
+}
+
 TEST_F(Simulator, StopsAGameOnceItsRoundsHaveBeenPlayed) {
   const SimRun run = Sim("--seed 5 --claim --fortify --max-rounds 30 --games 2");
   ASSERT_EQ(run.status, 0) << run.err;

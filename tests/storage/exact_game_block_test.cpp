@@ -525,6 +525,24 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
          return Written(game, gen);
        },
        "line 951: a scenario file holds no exact-game block"},
+      {"an Expert seat that the 950 lines hold as Medium",
+       [](const std::string &, Game &game, const Generator &gen) {
+         const std::string lines = SavedGameText(game);
+         game.Players[1].PType = PlayerType::Expert;
+         return lines + ExactGameBlockText(game, gen, lines, {});
+       },
+       "line 957: seat 2 is Expert here, but its player type in the 950 lines is 3, not 2 (Hard)"},
+      {"a version 2 block without its expert line",
+       [](const std::string &exact, Game &, const Generator &) {
+         return WithLine(exact, 951, "KordanthExactGame 2 " + LineAt(exact, 951).substr(20));
+       },
+       "line 957: the exact-game block needs its \"expert\" line here"},
+      {"an expert flag that is no truth value",
+       [](const std::string &, Game &game, const Generator &gen) {
+         game.Players[0].PType = PlayerType::Expert;
+         return WithBlockLine(Written(game, gen), "expert", "expert -1 0 0 0 1 0 0");
+       },
+       "line 957: \"1\", the expert flag of seat 5, must be -1 (true) or 0 (false)"},
   };
   for (const DamagedBlock &damaged : cases) {
     Game changed = game;

@@ -139,6 +139,27 @@ TEST(Settings, ColourCountriesIsStoredOnceTurnedOn) {
   }
 }
 
+// "ExpertSeats" makes Expert only the seats it names whose own key makes
+// them Hard; anything else in it is passed over. The defaults have seats 1
+// and 2 Hard, seat 0 Human, seat 3 Medium.
+TEST(Settings, ExpertSeatsNamesOnlyHardSeats) {
+  const std::vector<std::pair<std::string, std::vector<int>>> cases = {
+      {"1 2", {1, 2}},   {"  2   1 ", {1, 2}}, {"2 2", {2}}, {"", {}},
+      {"0 3 4 6", {}},   {"7 -1 +1", {}},      {"1.0", {}},  {"1,2", {}},
+      {"x 2 y", {2}},    {"99999999999 1", {1}},
+  };
+  for (const auto &[text, experts] : cases) {
+    MemoryStore store;
+    store.values["ExpertSeats"] = text;
+    Game game;
+    LoadSettings(game, store);
+    std::array<PlayerType, kSeats> expected = kDefaults;
+    for (int seat : experts)
+      expected[static_cast<std::size_t>(seat)] = PlayerType::Expert;
+    EXPECT_EQ(SeatTypes(game), expected) << '"' << text << '"';
+  }
+}
+
 TEST(Settings, LeadingNumberReadsUpToTheFirstOtherCharacter) {
   EXPECT_EQ(LeadingNumber("   12.25kg"), 12.25);
   EXPECT_EQ(LeadingNumber("-3.5"), -3.5);

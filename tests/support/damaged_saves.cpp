@@ -47,7 +47,7 @@ std::vector<DamagedSave> DamagedSaves() {
       {"Directory", "it is a folder, not a file"},
       {"StepOf3", "line 114: \"3\", the transport step, must be 1, 2, 5, 10 or 50"},
       {"ExactBlockOfAnotherVersion",
-       "line 951: exact-game block version 2 is not known here, only version 1"},
+       "line 951: exact-game block version 3 is not known here, only versions 1 and 2"},
       {"NoSeatInPlay", "every seat's player type is 0 (none)"},
       {"OwnedByAnEmptySeat", "line 6: country 6 is owned by seat 5, whose player type is 0 (none)"},
       {"StartArmiesBeyondAnyStart",
@@ -80,7 +80,7 @@ std::string WriteDamagedSave(const TempDir &dir, const std::string &name, const 
   } else if (name == "StepOf3") {
     text = WithLine(good, 114, " 3  0 -1  0 -1  6 ");
   } else if (name == "ExactBlockOfAnotherVersion") {
-    text = good + "KordanthExactGame 2 0123456789abcdef\r\n";
+    text = good + "KordanthExactGame 3 0123456789abcdef\r\n";
   } else if (name == "NoSeatInPlay") {
     text = good;
     for (int s = 0; s < 7; ++s)

@@ -17,6 +17,7 @@ inline constexpr PlayerType kHuman = PlayerType::Human;
 inline constexpr PlayerType kHard = PlayerType::Hard;
 inline constexpr PlayerType kMedium = PlayerType::Medium;
 inline constexpr PlayerType kDummy = PlayerType::Dummy;
+inline constexpr PlayerType kExpert = PlayerType::Expert;
 } // namespace seat_types
 
 struct TableGame {

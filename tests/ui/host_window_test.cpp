@@ -455,6 +455,8 @@ private slots:
     for (int seat = 0; seat < kSeats; ++seat) {
       QCOMPARE(dialog.typeList(seat)->count(), kRemoteEntry + 1);
       QCOMPARE(dialog.typeList(seat)->itemText(kRemoteEntry), QStringLiteral("Remote"));
+      QCOMPARE(dialog.typeList(seat)->itemText(static_cast<int>(PlayerType::Expert)),
+               QStringLiteral("Expert"));
     }
     QCOMPARE(dialog.typeList(0)->currentText(), QStringLiteral("Human"));
     QCOMPARE(dialog.portBox()->value(), 50123);

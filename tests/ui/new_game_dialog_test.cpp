@@ -4,8 +4,16 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <string>
 
+#include "model/display_texts.h"
+#include "play/commands.h"
+#include "support/modal_script.h"
+#include "support/playing_table.h"
+#include "ui/display_conversions.h"
 #include "ui/main_window.h"
+#include "ui/menus.h"
 #include "ui/new_game_dialog.h"
 #include "ui/outlined_label.h"
 #include "ui/window_front_end.h"
@@ -56,7 +64,7 @@ private slots:
     QStringList entries;
     for (int i = 0; i < dialog.typeList(0)->count(); ++i)
       entries << dialog.typeList(0)->itemText(i);
-    QCOMPARE(entries, QStringList({"None", "Human", "Hard", "Medium", "Dummy"}));
+    QCOMPARE(entries, QStringList({"None", "Human", "Hard", "Medium", "Dummy", "Expert"}));
     for (int seat = 0; seat < kSeats; ++seat) {
       QCOMPARE(dialog.typeList(seat)->currentIndex(),
                static_cast<int>(kStartTypes[static_cast<std::size_t>(seat)]));
@@ -107,6 +115,55 @@ private slots:
     if (typesChanged)
       expected[2] = PlayerType::Dummy;
     QVERIFY(types == expected);
+  }
+
+  // Expert, chosen in the dialog with the keyboard, gives a game with an
+  // Expert seat that the window's planner plays, marked "Ex" in the
+  // statistics; the settings the window writes as it closes bring the choice
+  // back in the next run's dialog.
+  void aGameStartedWithExpertHasAnExpertSeat() {
+    std::map<std::string, std::string> stored;
+    {
+      testing::PlayingTable t;
+      t.game.DisplayLog = false;
+      testing::ModalScript script;
+      script.Then([](QWidget *modal) {
+        auto *dialog = static_cast<NewGameDialog *>(modal);
+        QTest::keyClick(dialog->typeList(0), Qt::Key_Home);
+        QTest::keyClick(dialog->typeList(0), Qt::Key_Down); // Human
+        QTest::keyClick(dialog->typeList(1), Qt::Key_End);  // Expert, the last entry
+        for (int seat = 2; seat < kSeats; ++seat)
+          QTest::keyClick(dialog->typeList(seat), Qt::Key_Home); // None
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+      });
+      t.session->menus().action(Command::NewGame)->trigger();
+      t.WaitForTheLoop();
+      QVERIFY(script.finished());
+      QCOMPARE(script.unexpected, 0);
+      QCOMPARE(t.game.Players[0].PType, PlayerType::Human);
+      QCOMPARE(t.game.Players[1].PType, PlayerType::Expert);
+      QCOMPARE(t.game.ActiveCount, 2);
+      QVERIFY(t.ctx().planner != nullptr);
+      const QString stats = t.window->labelStats()->text();
+      QCOMPARE(stats, ToDisplayText(StatsTableText(t.game)));
+      QVERIFY2(stats.contains(QStringLiteral(" Ex ")), qPrintable(stats));
+      t.window->close();
+      stored = t.settings.values;
+    }
+    QCOMPARE(stored["PType 1"], std::string(" 2"));
+    QCOMPARE(stored["ExpertSeats"], std::string("1"));
+
+    testing::PlayingTable next(8, stored);
+    testing::ModalScript script;
+    int shown = -1;
+    script.Then([&shown](QWidget *modal) {
+      auto *dialog = static_cast<NewGameDialog *>(modal);
+      shown = dialog->typeList(1)->currentIndex();
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    next.session->menus().action(Command::NewGame)->trigger();
+    QVERIFY(script.finished());
+    QCOMPARE(shown, static_cast<int>(PlayerType::Expert));
   }
 
 private:
