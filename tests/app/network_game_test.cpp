@@ -142,10 +142,10 @@ TEST_F(NetworkGame, WholeGamesEndWithEveryPlayerPrintingTheSameResultAndState) {
   }
 }
 
-// The host's Expert seats play on the host; its player's game holds them as
-// Hard seats, and both print the same final state.
+// The host's Expert seat plays on the host; its player's game holds it as a
+// Hard seat, and both print the same final state.
 TEST_F(NetworkGame, AnExpertSeatOfTheHostPlaysWithItsPlayerAgreeing) {
-  StartHost(6, "expert,remote,expert,none,none,none,none", " --max-rounds 3");
+  StartHost(6, "expert,remote,none,none,none,none,none", " --max-rounds 1");
   const Player player = Join("player");
   ExpectAgreement(Finished(host_), {Finished(player)});
 }

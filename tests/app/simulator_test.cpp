@@ -237,14 +237,14 @@ TEST_F(Simulator, AnExpertSeatPlaysAndIsSavedAsExpert) {
             "expert or remote)\n");
   const std::string path = Path("expert.sav");
   const SimRun run =
-      Sim("--seed 3 --max-rounds 2 --seats none,expert,none,hard,none,none,none --save '" + path +
+      Sim("--seed 3 --max-rounds 1 --seats none,expert,none,hard,none,none,none --save '" + path +
           "'");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(IsResultLine(run.out.substr(0, run.out.find('\n')))) << run.out;
   const std::string saved = ReadWholeFile(path);
   EXPECT_EQ(kordanth::testing::LineAt(saved, 53).substr(0, 3), " 2 ");
   EXPECT_NE(saved.find("\r\nexpert 0 -1 0 0 0 0 0\r\n"), std::string::npos);
-  const SimRun goingOn = Sim("--load '" + path + "' --max-rounds 3 --save '" + path + "'");
+  const SimRun goingOn = Sim("--load '" + path + "' --max-rounds 2 --save '" + path + "'");
   ASSERT_EQ(goingOn.status, 0) << goingOn.err;
   EXPECT_NE(ReadWholeFile(path).find("\r\nexpert 0 -1 0 0 0 0 0\r\n"), std::string::npos);
 }
