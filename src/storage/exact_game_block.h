@@ -1,9 +1,10 @@
 // Our own block after the 950 lines of a saved game: what those lines leave
 // out and the game needs to go on exactly where it was saved (the round
 // loop's place, the whole turn order, the seats' card policies and resumed
-// turns, which Hard seats are Expert, values too large for 16 bits, the random generator's state). Readers
-// of the bare format stop after line 950 and never see it. The format is
-// described in exact_game_block.cpp and docs/saved_game_block.md.
+// turns, which Hard seats are Expert, values too large for 16 bits, the
+// random generator's state). Readers of the bare format stop after line 950
+// and never see it. The format is described in exact_game_block.cpp and
+// docs/saved_game_block.md.
 #pragma once
 
 #include <optional>

@@ -45,8 +45,8 @@ bool MayReplaceGame(Command command) {
 }
 
 // The window's Expert thinks on every core; its moves do not depend on how many.
-int WindowThinkingThreads() {
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+ExpertSettings WindowExpertSettings() {
+  return {.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
 }
 
 // A game on the board that hosting may go on with.
@@ -64,8 +64,7 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
       networkMenus_(new NetworkMenus(window.menuBar())), replayView_(replay_, ui_, window, game),
       paced_(ui_, game, replay_, *log_),
       hostUi_(game, paced_, {}, [this](int seat) { return hosting_->GivenAnswer(seat); }),
-      planner_(ExpertSettings{.threads = WindowThinkingThreads()}),
-      ctx_{game, hostUi_, gen, &planner_},
+      planner_(WindowExpertSettings()), ctx_{game, hostUi_, gen, &planner_},
       autosave_(autosavePath,
                 [this](const std::string &why) {
                   ui_.ShowHint("The game in progress could not be kept: " + why);

@@ -236,9 +236,8 @@ TEST_F(Simulator, AnExpertSeatPlaysAndIsSavedAsExpert) {
             "kordanth-sim: --seats: unknown seat type 'zebra' (use none, hard, medium, dummy, "
             "expert or remote)\n");
   const std::string path = Path("expert.sav");
-  const SimRun run =
-      Sim("--seed 3 --max-rounds 1 --seats none,expert,none,hard,none,none,none --save '" + path +
-          "'");
+  const SimRun run = Sim(
+      "--seed 3 --max-rounds 1 --seats none,expert,none,hard,none,none,none --save '" + path + "'");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(IsResultLine(run.out.substr(0, run.out.find('\n')))) << run.out;
   const std::string saved = ReadWholeFile(path);

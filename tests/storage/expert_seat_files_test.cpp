@@ -10,8 +10,8 @@
 #include "play/round_loop.h"
 #include "storage/saved_game.h"
 #include "storage/settings.h"
-#include "support/memory_settings_store.h"
 #include "support/damaged_saves.h"
+#include "support/memory_settings_store.h"
 #include "support/table_game.h"
 
 namespace kordanth {
@@ -74,8 +74,8 @@ Written Settings(const Game &game, const Generator &) {
 }
 
 TEST(ExpertSeatFiles, AnExpertComesBackAsExpertAndIsHardToEveryOtherReader) {
-  const std::pair<const char *, std::function<Written(const Game &, const Generator &)>>
-      formats[] = {{"saved game", SavedGame}, {"settings", Settings}};
+  const std::pair<const char *, std::function<Written(const Game &, const Generator &)>> formats[] =
+      {{"saved game", SavedGame}, {"settings", Settings}};
   const SeatTypes seatTables[] = {
       {kExpert, kHard, kMedium, kNone, kExpert, kDummy, kNone},
       {kNone, kExpert, kNone, kNone, kNone, kNone, kDummy},
@@ -120,8 +120,7 @@ TEST(ExpertSeatFiles, TheRecordsNameTheExpertSeats) {
   const std::string hard = ExactSavedGameText(table.game, table.gen);
   EXPECT_TRUE(testing::LineAt(hard, 951).starts_with("KordanthExactGame 1 "));
   EXPECT_EQ(hard.find("\r\nexpert "), std::string::npos);
-  EXPECT_EQ(testing::FirstLines(hard, kSavedGameLines),
-            testing::FirstLines(text, kSavedGameLines));
+  EXPECT_EQ(testing::FirstLines(hard, kSavedGameLines), testing::FirstLines(text, kSavedGameLines));
 }
 
 } // namespace

@@ -144,9 +144,8 @@ TEST(Settings, ColourCountriesIsStoredOnceTurnedOn) {
 // and 2 Hard, seat 0 Human, seat 3 Medium.
 TEST(Settings, ExpertSeatsNamesOnlyHardSeats) {
   const std::vector<std::pair<std::string, std::vector<int>>> cases = {
-      {"1 2", {1, 2}},   {"  2   1 ", {1, 2}}, {"2 2", {2}}, {"", {}},
-      {"0 3 4 6", {}},   {"7 -1 +1", {}},      {"1.0", {}},  {"1,2", {}},
-      {"x 2 y", {2}},    {"99999999999 1", {1}},
+      {"1 2", {1, 2}}, {"  2   1 ", {1, 2}}, {"2 2", {2}}, {"", {}},       {"0 3 4 6", {}},
+      {"7 -1 +1", {}}, {"1.0", {}},          {"1,2", {}},  {"x 2 y", {2}}, {"99999999999 1", {1}},
   };
   for (const auto &[text, experts] : cases) {
     MemoryStore store;
