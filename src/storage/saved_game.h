@@ -19,8 +19,8 @@ inline constexpr int kSavedGameLines = 950;
 
 // The 950 lines: each value as its sign position, digits and one trailing
 // space, values of a line one right after the other, every line ended by
-// CR LF. A value beyond 16 bits is written as -32768 or 32767. The scenario
-// flag is game.ScenarioMode.
+// CR LF. A value beyond 16 bits is written as -32768 or 32767, an Expert
+// seat's type as Hard (2). The scenario flag is game.ScenarioMode.
 std::string SavedGameText(const Game &game);
 
 // The file as SaveGameFile writes it: the 950 lines and, unless a scenario is
