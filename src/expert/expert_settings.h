@@ -5,7 +5,7 @@
 namespace kordanth {
 
 // Imagined games for one decision of the default Expert.
-inline constexpr int kDefaultExpertBudget = 96;
+inline constexpr int kDefaultExpertBudget = 384;
 // The budget bounds, which --expert-budget checks.
 inline constexpr int kLeastExpertBudget = 1;
 inline constexpr int kMostExpertBudget = 100000;
