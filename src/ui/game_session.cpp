@@ -25,6 +25,7 @@
 #include "ui/map_guide.h"
 #include "ui/menus.h"
 #include "ui/outlined_label.h"
+#include "ui/status_line.h"
 
 namespace kordanth {
 
@@ -49,6 +50,20 @@ ExpertSettings WindowExpertSettings() {
   return {.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
 }
 
+// The commands that leave the game as it is, and may run while the next
+// turn is thought ahead; every other one abandons the thought first.
+bool OnlyReadsTheGame(Command command) {
+  switch (command) {
+  case Command::SaveGame:
+  case Command::Stats:
+  case Command::ColourCountries:
+  case Command::About:
+    return true;
+  default:
+    return false;
+  }
+}
+
 // A game on the board that hosting may go on with.
 bool BoardGameGoesOn(const Game &game) {
   return game.Loop.Running && GameUnderWay(game) && !game.ScenarioMode;
@@ -69,7 +84,7 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
                 [this](const std::string &why) {
                   ui_.ShowHint("The game in progress could not be kept: " + why);
                 }),
-      driver_(ctx_),
+      driver_(ctx_, PlannerThinker(planner_)),
       mouse_(
           window, ctx_, [this] { AfterMapAction(); }, [this] { return LocalTurnWaits(); }),
       tradeInClicks_(
@@ -105,6 +120,8 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     hosting_->SendState();
   });
   guide_ = new MapGuide(window, game);
+  connect(&driver_.thinking(), &ExpertThinking::markShown, guide_->statusLine(),
+          &StatusLine::SetThinking);
   // On the status line the guide has put under the board.
   roundSkip_ = std::make_unique<RoundSkip>(window, game, replay_, paced_);
   window.endButton()->installEventFilter(this);
@@ -128,6 +145,7 @@ bool GameSession::LocalTurnWaits() const {
 
 std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
   const RoundDriver::Hold noTurnsMeanwhile(driver_);
+  driver_.AbandonThinking();
   Game &game = ctx_.game;
   if (std::none_of(choice.remote.begin(), choice.remote.end(), [](bool remote) { return remote; }))
     return "choose Remote for at least one seat";
@@ -190,6 +208,7 @@ void GameSession::ShowHostDialog() {
 void GameSession::StopHosting() { hosting_->Stop("the host ended the game"); }
 
 void GameSession::TakeOver(int seat) {
+  driver_.AbandonThinking();
   ctx_.game.Players[seat].PType = PlayerType::Hard;
   hosting_->GiveUpSeat(seat);
   ctx_.ui.UpdateStats(seat);
@@ -248,6 +267,8 @@ void GameSession::Begin() {
 
 void GameSession::Run(Command command) {
   const RoundDriver::Hold noTurnsMeanwhile(driver_);
+  if (!OnlyReadsTheGame(command))
+    driver_.AbandonThinking();
   if (RunOptionCommand(ctx_, command)) {
     if (command == Command::StartFortifying || command == Command::RandomSetup)
       RunReplacing([this] { NewGameCommand(ctx_); });

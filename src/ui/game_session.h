@@ -127,7 +127,8 @@ private:
   ReplayView replayView_;
   PacedFrontEnd paced_;
   HostFrontEnd hostUi_;
-  // Plays the Expert seats of ctx_, on every core.
+  // Plays the Expert seats of ctx_, on every core; the round driver thinks
+  // with it on its worker.
   ExpertPlanner planner_;
   Context ctx_;
   Autosave autosave_;

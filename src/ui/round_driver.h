@@ -3,25 +3,36 @@
 // command that runs with its dialogs holds the driver, so that no turn is
 // played underneath a question, and the round loop is never entered again
 // from inside one of its own message boxes.
+//
+// In a game with an Expert seat every pass first thinks the turn ahead on a
+// worker thread (ExpertThinking) and plays it once the thought is done, so
+// that the event loop stays free while the Expert plans. No turn is played
+// while the worker runs; a command that changes the game abandons the
+// thought first, and the driver thinks again about the game then on the board.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
 
 #include "model/front_end.h"
+#include "ui/expert_thinking.h"
 
 namespace kordanth {
 
 class RoundDriver : public QObject {
   Q_OBJECT
 public:
-  explicit RoundDriver(Context &ctx);
+  // thinker thinks the next turn ahead for the context's planner.
+  RoundDriver(Context &ctx, AheadThinker thinker);
 
   // Plays on at the next pass of the event loop when a turn that needs no
   // human input is due.
   void PlayOn();
   // No further turn is played: the window is closing.
   void Stop();
+  // Stops thinking about the next turn, before a change of the game.
+  void AbandonThinking();
+  ExpertThinking &thinking() { return thinking_; }
 
   // While one is alive no turn is played; the last one to go plays on.
   class Hold {
@@ -41,9 +52,14 @@ signals:
 
 private:
   void PlayOneTurn();
+  // The next pass may be an Expert seat's turn.
+  bool ThinksAhead() const;
 
   Context &ctx_;
   QTimer timer_;
+  ExpertThinking thinking_;
+  // The next pass has been thought ahead.
+  bool thoughtAhead_ = false;
   int holds_ = 0;
   bool playing_ = false;
   bool stopped_ = false;

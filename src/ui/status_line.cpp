@@ -29,6 +29,10 @@ StatusLine::StatusLine(QWidget *parent) : QStatusBar(parent) {
   odds_ = LineLabel("Odds", this);
   addWidget(hint_, 1);
   addPermanentWidget(odds_);
+  thinking_ = LineLabel("Thinking", this);
+  thinking_->setText(QStringLiteral("Thinking..."));
+  addPermanentWidget(thinking_);
+  thinking_->hide();
   // Tall enough for a line of text while both are empty.
   setMinimumHeight(hint_->sizeHint().height() + 6);
 }
@@ -36,5 +40,7 @@ StatusLine::StatusLine(QWidget *parent) : QStatusBar(parent) {
 void StatusLine::SetHint(const std::string &text) { hint_->setText(ToDisplayText(text)); }
 
 void StatusLine::SetOdds(const std::string &text) { odds_->setText(ToDisplayText(text)); }
+
+void StatusLine::SetThinking(bool thinking) { thinking_->setVisible(thinking); }
 
 } // namespace kordanth

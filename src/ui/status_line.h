@@ -1,6 +1,7 @@
 // The line under the board: on the left the hint of the last refused click,
 // on the right the odds of the attack the mouse points at. Each is one line
-// of plain text; an empty text clears it.
+// of plain text; an empty text clears it. Beside the odds a mark shows while
+// a computer seat thinks longer than a glance.
 #pragma once
 
 #include <QStatusBar>
@@ -18,13 +19,16 @@ public:
 
   QLabel *hint() const { return hint_; }
   QLabel *odds() const { return odds_; }
+  QLabel *thinkingMark() const { return thinking_; }
 
   void SetHint(const std::string &text);
   void SetOdds(const std::string &text);
+  void SetThinking(bool thinking);
 
 private:
   QLabel *hint_ = nullptr;
   QLabel *odds_ = nullptr;
+  QLabel *thinking_ = nullptr;
 };
 
 } // namespace kordanth

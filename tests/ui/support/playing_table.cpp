@@ -25,11 +25,11 @@ PlayingTable::PlayingTable(std::uint32_t seed, std::map<std::string, std::string
     qWarning("the main window did not become active");
 }
 
-void PlayingTable::PlayFrom(const std::function<int(int)> &owner, int armies) {
+void PlayingTable::PlayFrom(const std::function<int(int)> &owner, int armies, PlayerType second) {
   for (int seat = 0; seat < kSeats; ++seat)
     game.Players[seat].PType = PlayerType::None;
   game.Players[0].PType = PlayerType::Human;
-  game.Players[1].PType = PlayerType::Dummy;
+  game.Players[1].PType = second;
   for (int c = 0; c < kCountries; ++c) {
     SetOwner(game, c, owner(c));
     SetArmies(game, c, armies);

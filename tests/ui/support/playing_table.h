@@ -33,10 +33,11 @@ public:
 
   Context &ctx() { return session->context(); }
 
-  // A game between seat 0 (a human) and seat 1 (a Dummy) on the board as
-  // owner(country) says, every country with the same armies; seat 0 plays
-  // first. Returns when the round loop waits for seat 0.
-  void PlayFrom(const std::function<int(int)> &owner, int armies);
+  // A game between seat 0 (a human) and seat 1 (a Dummy, or the type given)
+  // on the board as owner(country) says, every country with the same armies;
+  // seat 0 plays first. Returns when the round loop waits for seat 0.
+  void PlayFrom(const std::function<int(int)> &owner, int armies,
+                PlayerType second = PlayerType::Dummy);
 
   // Lets the session's round driver play on until a human turn waits or no
   // game runs any more; fails the test after 20 s.
