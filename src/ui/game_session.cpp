@@ -51,7 +51,8 @@ ExpertSettings WindowExpertSettings() {
 }
 
 // The commands that leave the game as it is, and may run while the next
-// turn is thought ahead; every other one abandons the thought first.
+// turn is thought ahead; every other one abandons the thought first. (Stats
+// writes this round's figures, which every seat's turn writes again.)
 bool OnlyReadsTheGame(Command command) {
   switch (command) {
   case Command::SaveGame:

@@ -34,8 +34,8 @@ void RoundDriver::AbandonThinking() {
 // Every pass of a game with an Expert seat is thought ahead, whoever plays
 // next: a pass of another seat thinks as fast as it plays, and the loop's own
 // rules, run by the planner on its copies, say which seat that is.
-bool RoundDriver::ThinksAhead() const {
-  if (ctx_.planner == nullptr || thoughtAhead_)
+bool RoundDriver::HasPlannedSeat() const {
+  if (ctx_.planner == nullptr)
     return false;
   for (int seat = 0; seat < kSeats; ++seat) {
     if (ctx_.game.Players[seat].PType == PlayerType::Expert)
@@ -57,7 +57,7 @@ void RoundDriver::PlayOneTurn() {
       HumanTurnRunning(game))
     return;
   const bool stalled = NoSeatCanAttack(game);
-  if (!stalled && ThinksAhead()) {
+  if (!stalled && !thoughtAhead_ && HasPlannedSeat()) {
     thinking_.Start(game, ctx_.gen);
     return;
   }

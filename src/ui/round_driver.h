@@ -52,8 +52,8 @@ signals:
 
 private:
   void PlayOneTurn();
-  // The next pass may be an Expert seat's turn.
-  bool ThinksAhead() const;
+  // The game has a seat the context's planner plays.
+  bool HasPlannedSeat() const;
 
   Context &ctx_;
   QTimer timer_;
