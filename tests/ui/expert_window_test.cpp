@@ -42,6 +42,8 @@ constexpr std::chrono::seconds kHoldAtMost{5};
 
 // The window's thinking steps, held by the test: each thought waits until the
 // test lets the thoughts go or the window stops it, as the planner's stops.
+// Declared before the playing table, so that it outlives the window, which
+// stops its thought when it goes.
 class HeldThinker {
 public:
   struct Thought {
@@ -129,8 +131,8 @@ private slots:
   // The thought runs on a worker; once it is done the Expert's turn is
   // played from the position thought about, and the mark goes.
   void theExpertsTurnIsThoughtOnAWorkerThenPlayed() {
-    PlayingTable t;
     HeldThinker held;
+    PlayingTable t;
     QVERIFY(EndTurnIntoTheExpertsThought(t, held));
     const int turnsBefore = t.game.Loop.TurnsPlayed;
     QTRY_VERIFY(ThinkingMark(t)->isVisible());
@@ -174,8 +176,8 @@ private slots:
   // command that only reads the game, and the thought goes on; Escape then
   // leaves the program at once, the thought stopped and no turn played.
   void theWindowAnswersWhileTheExpertThinksAndEscapeQuitsAtOnce() {
-    PlayingTable t;
     HeldThinker held;
+    PlayingTable t;
     QVERIFY(EndTurnIntoTheExpertsThought(t, held));
     const int turnsBefore = t.game.Loop.TurnsPlayed;
     QTRY_VERIFY(ThinkingMark(t)->isVisible());
@@ -207,12 +209,39 @@ private slots:
     QCOMPARE(t.game.Loop.TurnsPlayed, turnsBefore);
   }
 
+  // Keys typed while the Expert thinks play no turn: Space (skip to your
+  // turn) leaves the thought running; a step key changes the game, so the
+  // thought is stopped first and begun again on the game as it now stands.
+  void keysTypedDuringTheThoughtPlayNoTurn_data() {
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("thoughtsBegun");
+    QTest::newRow("Space") << ' ' << 1;
+    QTest::newRow("3, step 5") << '3' << 2;
+  }
+
+  void keysTypedDuringTheThoughtPlayNoTurn() {
+    QFETCH(char, key);
+    QFETCH(int, thoughtsBegun);
+    HeldThinker held;
+    PlayingTable t;
+    QVERIFY(EndTurnIntoTheExpertsThought(t, held));
+    const int turnsBefore = t.game.Loop.TurnsPlayed;
+    QTest::keyClick(t.window.get(), key);
+    QTRY_COMPARE(held.Begun(), thoughtsBegun);
+    QTest::qWait(50);
+    QCOMPARE(held.Begun(), thoughtsBegun);
+    QCOMPARE(held.Thoughts()[0].stopped, thoughtsBegun > 1);
+    QCOMPARE(t.game.Loop.TurnsPlayed, turnsBefore);
+    if (key == '3')
+      QCOMPARE(t.game.TransportStep, 5);
+  }
+
   // New Game while the Expert thinks: the thought is stopped and over
   // before the command asks anything, no turn of the old game is played, and
   // the new game's Expert turn is thought about afresh.
   void newGameAbandonsTheThoughtCleanly() {
-    PlayingTable t;
     HeldThinker held;
+    PlayingTable t;
     QVERIFY(EndTurnIntoTheExpertsThought(t, held));
     bool overBeforeTheQuestion = false;
     ModalScript script;
