@@ -191,6 +191,8 @@ private slots:
                       game->actionGeometry(t.session->menus().action(Command::Stats)).center());
     QTRY_COMPARE(script.seen, QStringList{"Statistics"});
     QCOMPARE(script.unexpected, 0);
+    // The driver, no longer held by the command, still waits for the thought.
+    QTest::qWait(50);
     QCOMPARE(held.Begun(), 1);
     QVERIFY(!held.Thoughts()[0].returned);
     QCOMPARE(t.game.Loop.TurnsPlayed, turnsBefore);
