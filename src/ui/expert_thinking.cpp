@@ -1,18 +1,8 @@
 #include "ui/expert_thinking.h"
 
-#include <chrono>
-
 #include "expert/expert_planner.h"
 
 namespace kordanth {
-
-namespace {
-
-// A stop said before the thought has begun is forgotten when it begins, so it
-// is said again at this pace until the worker is done.
-constexpr std::chrono::milliseconds kStopAgain{1};
-
-} // namespace
 
 AheadThinker PlannerThinker(ExpertPlanner &planner) {
   return {[&planner](const Game &game, const Generator &gen) { planner.ThinkAhead(game, gen); },
@@ -36,11 +26,8 @@ void ExpertThinking::Start(const Game &game, const Generator &gen) {
   gen_ = gen;
   const int run = ++run_;
   glance_.start();
-  std::promise<void> returned;
-  thoughtReturned_ = returned.get_future();
-  worker_ = std::thread([this, run, returned = std::move(returned)]() mutable {
+  worker_ = std::thread([this, run] {
     thinker_.thinkAhead(*game_, gen_);
-    returned.set_value();
     // Back on the event loop; dropped if this object has gone meanwhile.
     QMetaObject::invokeMethod(
         this, [this, run] { WorkerDone(run); }, Qt::QueuedConnection);
@@ -51,9 +38,9 @@ void ExpertThinking::Abandon() {
   if (!Running())
     return;
   ++run_;
-  do {
-    thinker_.stopThinking();
-  } while (thoughtReturned_.wait_for(kStopAgain) != std::future_status::ready);
+  // Also a thought the worker has not begun yet: the planner keeps the stop
+  // for it.
+  thinker_.stopThinking();
   worker_.join();
   Ended();
 }

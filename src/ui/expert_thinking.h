@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <thread>
 
@@ -26,7 +25,8 @@ class ExpertPlanner;
 struct AheadThinker {
   // Blocking: runs on the worker thread.
   std::function<void(const Game &game, const Generator &gen)> thinkAhead;
-  // Makes a running thinkAhead return soon; called from the event loop.
+  // Makes the running thinkAhead, or the one about to begin, return soon;
+  // called from the event loop.
   std::function<void()> stopThinking;
 };
 
@@ -69,8 +69,6 @@ private:
   std::unique_ptr<Game> game_;
   Generator gen_;
   std::thread worker_;
-  // Ready once the worker's thought has returned.
-  std::future<void> thoughtReturned_;
   // Counts the thoughts started and abandoned, so that the report of an
   // abandoned worker, still queued, is known for stale.
   int run_ = 0;

@@ -74,8 +74,6 @@ public:
 private:
   void Think(const Game &game) {
     std::unique_lock lock(mutex_);
-    // As the planner does, a thought starts unstopped.
-    stopping_ = false;
     Thought thought{std::this_thread::get_id(), game.Loop.TurnsPlayed, {}};
     for (int seat = 0; seat < kSeats; ++seat)
       thought.types[static_cast<std::size_t>(seat)] = game.Players[seat].PType;
@@ -83,6 +81,8 @@ private:
     wake_.wait_for(lock, kHoldAtMost, [this] { return letGo_ || stopping_; });
     thoughts_.back().stopped = stopping_;
     thoughts_.back().returned = true;
+    // As the planner does, a stop holds until the thought it stopped ends.
+    stopping_ = false;
   }
   void Stop() {
     const std::lock_guard lock(mutex_);
@@ -257,7 +257,7 @@ private slots:
           for (int seat = 0; seat < kSeats; ++seat)
             dialog->typeList(seat)->setCurrentIndex(static_cast<int>(PlayerType::None));
           dialog->typeList(0)->setCurrentIndex(static_cast<int>(PlayerType::Human));
-          dialog->typeList(1)->setCurrentIndex(static_cast<int>(PlayerType::Hard));
+          dialog->typeList(1)->setCurrentIndex(static_cast<int>(PlayerType::Expert));
           QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         });
     QTest::keyClick(t.window.get(), 'n');
@@ -265,10 +265,7 @@ private slots:
     QCOMPARE(script.unexpected, 0);
     QVERIFY(overBeforeTheQuestion);
     QVERIFY(held.Thoughts()[0].stopped);
-    // The new game has started and played nothing yet; its second seat
-    // becomes an Expert before the round driver's first pass.
     QCOMPARE(t.game.Loop.TurnsPlayed, 0);
-    t.game.Players[1].PType = PlayerType::Expert;
 
     QTRY_COMPARE(held.Begun(), 2);
     const HeldThinker::Thought fresh = held.Thoughts()[1];
