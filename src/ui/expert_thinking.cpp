@@ -26,8 +26,10 @@ void ExpertThinking::Start(const Game &game, const Generator &gen) {
   gen_ = gen;
   const int run = ++run_;
   glance_.start();
+  thoughtReturned_ = false;
   worker_ = std::thread([this, run] {
     thinker_.thinkAhead(*game_, gen_);
+    thoughtReturned_ = true;
     // Back on the event loop; dropped if this object has gone meanwhile.
     QMetaObject::invokeMethod(
         this, [this, run] { WorkerDone(run); }, Qt::QueuedConnection);
@@ -39,8 +41,10 @@ void ExpertThinking::Abandon() {
     return;
   ++run_;
   // Also a thought the worker has not begun yet: the planner keeps the stop
-  // for it.
-  thinker_.stopThinking();
+  // for it. A thought that has returned is not stopped, or the stop would be
+  // kept for the next one.
+  if (!thoughtReturned_)
+    thinker_.stopThinking();
   worker_.join();
   Ended();
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -69,6 +70,8 @@ private:
   std::unique_ptr<Game> game_;
   Generator gen_;
   std::thread worker_;
+  // The worker's thinkAhead has returned; its report may still be queued.
+  std::atomic<bool> thoughtReturned_{false};
   // Counts the thoughts started and abandoned, so that the report of an
   // abandoned worker, still queued, is known for stale.
   int run_ = 0;

@@ -238,6 +238,26 @@ private slots:
       QCOMPARE(t.game.TransportStep, 5);
   }
 
+  // A key that changes the game, typed after the thought has returned but
+  // before the window has heard of it, leaves no stop behind for the thought
+  // it begins next.
+  void aThoughtJustOverIsNotStopped() {
+    HeldThinker held;
+    PlayingTable t;
+    QVERIFY(EndTurnIntoTheExpertsThought(t, held));
+    held.LetGo();
+    // Without the event loop, which would hear of it.
+    const auto deadline = std::chrono::steady_clock::now() + kHoldAtMost;
+    while (!held.Thoughts()[0].returned && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
+    QVERIFY(held.Thoughts()[0].returned);
+    QTest::keyClick(t.window.get(), '3');
+    QTRY_VERIFY(held.Begun() >= 2);
+    QVERIFY(!held.Thoughts()[1].stopped);
+    t.WaitForTheLoop();
+    QVERIFY(HumanTurnRunning(t.game));
+  }
+
   // New Game while the Expert thinks: the thought is stopped and over
   // before the command asks anything, no turn of the old game is played, and
   // the new game's Expert turn is thought about afresh.
