@@ -32,6 +32,10 @@ public:
   // started.
   void StopThinking();
 
+  // Once no ThinkAhead runs (its thread joined): forgets a stop that came
+  // after the last one had returned.
+  void ForgetStop() { stopping_ = false; }
+
   const ExpertSettings &Settings() const { return settings_; }
   // Imagined games played so far, for the benchmarks.
   std::int64_t ImaginedGames() const { return imaginedGames_; }

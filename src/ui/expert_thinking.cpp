@@ -6,7 +6,7 @@ namespace kordanth {
 
 AheadThinker PlannerThinker(ExpertPlanner &planner) {
   return {[&planner](const Game &game, const Generator &gen) { planner.ThinkAhead(game, gen); },
-          [&planner] { planner.StopThinking(); }};
+          [&planner] { planner.StopThinking(); }, [&planner] { planner.ForgetStop(); }};
 }
 
 ExpertThinking::ExpertThinking(AheadThinker thinker)
@@ -41,11 +41,13 @@ void ExpertThinking::Abandon() {
     return;
   ++run_;
   // Also a thought the worker has not begun yet: the planner keeps the stop
-  // for it. A thought that has returned is not stopped, or the stop would be
-  // kept for the next one.
+  // for it. A thought that has returned is not stopped, and a stop that came
+  // just as it returned is forgotten, or it would cut the next one short.
   if (!thoughtReturned_)
     thinker_.stopThinking();
   worker_.join();
+  if (thinker_.forgetStop)
+    thinker_.forgetStop();
   Ended();
 }
 

@@ -29,6 +29,10 @@ struct AheadThinker {
   // Makes the running thinkAhead, or the one about to begin, return soon;
   // called from the event loop.
   std::function<void()> stopThinking;
+  // Once the worker has been joined: forgets a stop that came after its
+  // thinkAhead had returned, which would cut the next thought short.
+  // Optional.
+  std::function<void()> forgetStop = nullptr;
 };
 
 AheadThinker PlannerThinker(ExpertPlanner &planner);
