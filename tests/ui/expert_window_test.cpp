@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -170,6 +171,39 @@ private slots:
     t.WaitForTheLoop();
     QCOMPARE(t.game.Round, 2);
     QCOMPARE(ExactSavedGameText(t.game, t.gen), ExactSavedGameText(alone, aloneGen));
+  }
+
+  // The game saved after the Expert's turn, with the human to play, loads
+  // with the seat an Expert again: the file's common lines call it Hard, our
+  // own block says Expert.
+  void aGameSavedAfterTheExpertsTurnLoadsAsExpert() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3, PlayerType::Expert);
+    t.Key('5');
+    t.Click(kCalifornia);
+    QTest::mouseClick(t.window->endButton(), Qt::LeftButton);
+    t.WaitForTheLoop();
+    QCOMPARE(t.game.Round, 2);
+    QVERIFY(HumanTurnRunning(t.game));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("expert.sav"));
+    const auto choosePath = [path](QWidget *modal) { testing::ChooseInFileDialog(modal, path); };
+    ModalScript script;
+    script.Then(choosePath);
+    t.session->menus().action(Command::SaveGame)->trigger();
+    QTRY_VERIFY(script.finished());
+    const std::string saved = ExactSavedGameText(t.game, t.gen);
+
+    // Played on as Hard, so that only the file can make the seat an Expert.
+    t.game.Players[1].PType = PlayerType::Hard;
+    script.Then(choosePath);
+    t.session->menus().action(Command::LoadGame)->trigger();
+    t.WaitForTheLoop();
+    QTRY_VERIFY(script.finished());
+    QCOMPARE(script.unexpected, 0);
+    QCOMPARE(t.game.Players[1].PType, PlayerType::Expert);
+    QCOMPARE(ExactSavedGameText(t.game, t.gen), saved);
   }
 
   // While the Expert thinks a menu opens with a click, its item runs a
