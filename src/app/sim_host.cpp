@@ -169,7 +169,7 @@ int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
   }
   GameHost *players = nullptr;
   HostFrontEnd ui(game, local, remote, [&players](int seat) { return players->GivenAnswer(seat); });
-  ExpertPlanner planner;
+  ExpertPlanner planner({.threads = EveryCore()});
   Context ctx{game, ui, gen, &planner};
   GameHost host(ctx, code, remote);
   players = &host;

@@ -290,7 +290,7 @@ int main(int argc, char **argv) {
   Generator gen(seed);
   auto game = std::make_unique<Game>();
   SimFrontEnd ui(options.log);
-  ExpertPlanner planner({.budget = options.expertBudget});
+  ExpertPlanner planner({.budget = options.expertBudget, .threads = EveryCore()});
   Context ctx{*game, ui, gen, &planner};
   const SimGameStart start{database, options.claim, options.fortify};
   if (auto error = StartUpSimulatorGame(*game, gen, start))

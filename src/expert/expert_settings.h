@@ -2,6 +2,9 @@
 // that the same seed gives the same game on any machine.
 #pragma once
 
+#include <algorithm>
+#include <thread>
+
 namespace kordanth {
 
 // Imagined games for one decision of the default Expert.
@@ -15,5 +18,11 @@ struct ExpertSettings {
   // Threads that play the imagined games; the decisions never depend on it.
   int threads = 1;
 };
+
+// Every core of the machine, at least one: the threads of an Expert that
+// plays one game at a time.
+inline int EveryCore() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 } // namespace kordanth

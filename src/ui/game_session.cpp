@@ -6,9 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <algorithm>
-#include <thread>
-
 #include "model/about_text.h"
 #include "net/join_code.h"
 #include "play/game_commands.h"
@@ -46,9 +43,7 @@ bool MayReplaceGame(Command command) {
 }
 
 // The window's Expert thinks on every core; its moves do not depend on how many.
-ExpertSettings WindowExpertSettings() {
-  return {.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
-}
+ExpertSettings WindowExpertSettings() { return {.threads = EveryCore()}; }
 
 // The commands that leave the game as it is, and may run while the next
 // turn is thought ahead; every other one abandons the thought first. (Stats

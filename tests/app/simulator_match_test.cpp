@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,27 +39,66 @@ struct Match {
   std::vector<std::string> table; // the lines after the games
 };
 
+// The text between before and after in line, from pos on; pos moves past after.
+std::optional<std::string> Between(const std::string &line, std::size_t &pos,
+                                   const std::string &before, const std::string &after) {
+  if (line.compare(pos, before.size(), before) != 0)
+    return std::nullopt;
+  const std::size_t start = pos + before.size();
+  const std::size_t end = after.empty() ? line.size() : line.find(after, start);
+  if (end == std::string::npos)
+    return std::nullopt;
+  pos = end + after.size();
+  return line.substr(start, end - start);
+}
+
+bool AllDigits(const std::string &text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<GameLine> ReadGameLine(const std::string &line) {
+  GameLine game;
+  game.text = line;
+  std::size_t pos = 0;
+  const auto number = Between(line, pos, "game ", ": ");
+  const std::size_t open = line.rfind(" (");
+  if (!number || !AllDigits(*number) || open == std::string::npos || open < pos ||
+      line.back() != ')')
+    return std::nullopt;
+  game.game = std::stoi(*number);
+  game.result = line.substr(pos, open - pos);
+  if (game.result.starts_with("winner seat ")) {
+    game.winnerSeat = game.result[12] - '0';
+  } else if (!game.result.starts_with("no winner after ")) {
+    return std::nullopt;
+  }
+  std::string inner = line.substr(open + 2, line.size() - open - 3);
+  if (const std::size_t won = inner.find(" won; "); won != std::string::npos) {
+    game.wonType = inner.substr(0, won);
+    inner = inner.substr(won + 6);
+  }
+  std::size_t at = 0;
+  const auto seed = Between(inner, at, "seed ", " with seats ");
+  if (!seed || !AllDigits(*seed))
+    return std::nullopt;
+  game.seed = *seed;
+  game.seatList = inner.substr(at);
+  std::istringstream names(game.seatList);
+  for (std::string name; std::getline(names, name, ',');)
+    game.seats.push_back(name);
+  return game;
+}
+
 Match ReadMatch(const std::string &out) {
-  static const std::regex kLine(
-      R"(game (\d+): ((?:winner seat (\d) after \d+ rounds)|)"
-      R"((?:no winner after \d+ rounds(?:: no seat left in play can )"
-      R"(attack)?)) \((?:([a-z]+) won; )?seed (\d+) with seats ([a-z,]+)\))");
   Match match;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
-    std::smatch parts;
-    if (!match.table.empty() || !std::regex_match(line, parts, kLine)) {
+    const std::optional<GameLine> game =
+        match.table.empty() ? ReadGameLine(line) : std::optional<GameLine>{};
+    if (game)
+      match.games.push_back(*game);
+    else
       match.table.push_back(line);
-      continue;
-    }
-    GameLine game{line,     std::stoi(parts[1]),
-                  parts[2], parts[3].matched ? std::stoi(parts[3]) : 0,
-                  parts[4], parts[5],
-                  parts[6], {}};
-    std::istringstream names(game.seatList);
-    for (std::string name; std::getline(names, name, ',');)
-      game.seats.push_back(name);
-    match.games.push_back(game);
   }
   return match;
 }
@@ -184,10 +223,10 @@ TEST_F(SimulatorMatch, EachGamePlaysAgainAloneFromItsPrintedSeedAndSeats) {
   const std::string drawn = "--match 3 --max-rounds 20 --seats dummy,hard,none,none,none,none,none";
   const SimRun clock = Sim(drawn);
   ASSERT_EQ(clock.status, 0) << clock.err;
-  const std::regex seedLine("kordanth-sim: seed (\\d+)\n[^]*");
-  std::smatch seed;
-  ASSERT_TRUE(std::regex_match(clock.err, seed, seedLine)) << clock.err;
-  EXPECT_EQ(Sim("--seed " + seed[1].str() + " " + drawn).out, clock.out);
+  std::size_t pos = 0;
+  const auto seed = Between(clock.err, pos, "kordanth-sim: seed ", "\n");
+  ASSERT_TRUE(seed && AllDigits(*seed)) << clock.err;
+  EXPECT_EQ(Sim("--seed " + *seed + " " + drawn).out, clock.out);
 }
 
 // The Wilson score interval of wins out of games, at 95%.
