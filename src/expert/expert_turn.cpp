@@ -48,15 +48,9 @@ int OwnNeighbours(const Game &game, int seat, int country) {
   return count;
 }
 
-// Armies next to the country that are not the seat's.
-int Threat(const Game &game, int seat, int country) {
-  int threat = 0;
-  for (int n : game.Countries[At(country)].Borders) {
-    if (n >= 0 && !IsOwn(game, seat, n))
-      threat += game.Countries[At(n)].Armies;
-  }
-  return threat;
-}
+// Armies next to one of the seat's countries that are not the seat's, as the
+// seat's ratings (EvaluateMap, made before every choice of a turn) hold them.
+int Threat(const Game &game, int country) { return game.Ratings[At(country)].Threat; }
 
 // ---- the claim ----
 
@@ -136,8 +130,8 @@ std::vector<int> AttackBases(const Game &game, int seat, int pool, const std::ve
 std::vector<int> MostThreatened(const Game &game, int seat, const std::vector<int> &taken) {
   std::vector<std::pair<int, int>> scored;
   for (int c = 0; c < kCountries; ++c) {
-    if (IsOwn(game, seat, c) && Threat(game, seat, c) > 0)
-      scored.emplace_back(Threat(game, seat, c) - game.Countries[At(c)].Armies, c);
+    if (IsOwn(game, seat, c) && Threat(game, c) > 0)
+      scored.emplace_back(Threat(game, c) - game.Countries[At(c)].Armies, c);
   }
   return BestFew(scored, 1, taken);
 }
@@ -279,11 +273,11 @@ std::vector<MoveChoice> FreeMoveChoices(const Game &game, int seat) {
     const Country &source = game.Countries[At(from)];
     if (!IsOwn(game, seat, from) || source.Armies < 2)
       continue;
-    const int need = Threat(game, seat, from) - source.Armies;
+    const int need = Threat(game, from) - source.Armies;
     for (int to : source.Borders) {
       if (to < 0 || !IsOwn(game, seat, to))
         continue;
-      const int gain = Threat(game, seat, to) - game.Countries[At(to)].Armies - need;
+      const int gain = Threat(game, to) - game.Countries[At(to)].Armies - need;
       if (gain > 0)
         scored.emplace_back(gain, MoveChoice{from, to, source.Armies - 1});
     }
