@@ -7,6 +7,7 @@
 #include "model/board.h"
 #include "play/round_loop.h"
 #include "rules/game_over.h"
+#include "rules/reinforcements.h"
 
 namespace kordanth {
 
@@ -45,16 +46,6 @@ void FinishTurnAsHard(Context &ctx, int seat, TurnStage stage) {
   }
 }
 
-int Income(const Game &game, int seat) {
-  int income = std::max(3, TallyCountries(game, seat) / 3);
-  const std::uint8_t whole = WholeContinents(game, seat);
-  for (int k = 0; k < kContinents; ++k) {
-    if ((whole >> k) & 1)
-      income += game.Continents[At(k)].Bonus;
-  }
-  return income;
-}
-
 } // namespace
 
 double RatePosition(const Game &game, int seat) {
@@ -67,7 +58,7 @@ double RatePosition(const Game &game, int seat) {
   for (int s = 0; s < kSeats; ++s) {
     if (!IsActive(game.Players[s].PType) || TallyCountries(game, s) == 0)
       continue;
-    const double strength = TallyArmies(game, s) + 3.0 * Income(game, s);
+    const double strength = TallyArmies(game, s) + 3.0 * BoardIncome(game, s);
     all += strength * strength;
     if (s == seat)
       own = strength * strength;

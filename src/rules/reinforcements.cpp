@@ -39,6 +39,19 @@ void Recount(Game &game) {
   }
 }
 
+int Income(const Game &game, int countries, const std::array<bool, kContinents> &whole) {
+  int armies = MaxOf(3, countries / 3);
+  for (int k = 0; k < kContinents; ++k) {
+    if (whole[static_cast<std::size_t>(k)])
+      armies += game.Continents[static_cast<std::size_t>(k)].Bonus;
+  }
+  return armies;
+}
+
+int BoardIncome(const Game &game, int seat) {
+  return Income(game, TallyCountries(game, seat), kContinentFlags[WholeContinents(game, seat)]);
+}
+
 int ArmiesForTurn(Game &game, int seat) {
   if (game.ScenarioMode)
     return 999;
@@ -55,13 +68,8 @@ int ArmiesForTurn(Game &game, int seat) {
   if (resumer.ResumeTurn) {
     resumer.ResumeTurn = false;
   } else {
-    armies = MaxOf(3, player.CountryCount / 3) + player.Pool;
-    for (int k = 0; k < kContinents; ++k) {
-      if (player.OwnsContinent[static_cast<std::size_t>(k)]) {
-        armies += game.Continents[static_cast<std::size_t>(k)].Bonus;
-      }
-    }
-    armies = BoundedPool(player, armies);
+    armies =
+        BoundedPool(player, Income(game, player.CountryCount, player.OwnsContinent) + player.Pool);
   }
   return player.CountryCount == 0 ? 0 : armies;
 }
