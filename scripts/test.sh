@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layers and the formatting, builds
 # everything with the address and undefined-behaviour sanitizers and runs
-# every test.
+# every test, with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,11 +9,11 @@ scripts/install-deps.sh
 tools/check_layers.sh
 # Every source file matches .clang-format.
 tools/check_format.sh
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORDANTH_SANITIZE=ON
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORDANTH_SANITIZE=ON -DKORDANTH_WERROR=ON
 cmake --build build-test -j "$(nproc)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 # The fuzz targets, built with clang, each fuzz for a bounded time.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DKORDANTH_FUZZ=ON -DKORDANTH_TESTS=OFF -DKORDANTH_UI=OFF -DKORDANTH_BENCH=OFF
+  -DKORDANTH_FUZZ=ON -DKORDANTH_WERROR=ON -DKORDANTH_TESTS=OFF -DKORDANTH_UI=OFF -DKORDANTH_BENCH=OFF
 cmake --build build-fuzz -j "$(nproc)"
 ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"

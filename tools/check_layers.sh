@@ -1,48 +1,56 @@
 #!/usr/bin/env bash
 # Every folder of src/ may include only its own layer and the layers below it.
-# Lowest first: model < rules, cards < computer < storage < play < expert < net < ui, app.
-# Prints each file that includes a higher layer and fails if there is one.
+# Lowest first: model < rules, cards < computer < storage < play < expert < net
+# < ui < app, and inside ui its rooms: widgets < board < menus < settings
+# < dialogs < input < front_end < replay < network < session.
+# Prints each file that includes a higher layer, or lies in no layer, and
+# fails if there is one. One pass of awk over the tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rank() {
-  case "$1" in
-    model) echo 0 ;;
-    rules | cards) echo 1 ;;
-    computer) echo 2 ;;
-    storage) echo 3 ;;
-    play) echo 4 ;;
-    expert) echo 5 ;;
-    net) echo 6 ;;
-    ui | app) echo 7 ;;
-    *) echo -1 ;;
-  esac
+find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort | awk '
+BEGIN {
+  n = split("model:0 rules:1 cards:1 computer:2 storage:3 play:4 expert:5 net:6 " \
+            "ui/widgets:7.0 ui/board:7.1 ui/menus:7.2 ui/settings:7.3 ui/dialogs:7.4 " \
+            "ui/input:7.5 ui/front_end:7.6 ui/replay:7.7 ui/network:7.8 ui/session:7.9 app:8",
+            entries, " ")
+  for (i = 1; i <= n; i++) {
+    split(entries[i], pair, ":")
+    rank[pair[1]] = pair[2] + 0
+  }
 }
-
-failed=0
-while IFS= read -r file; do
-  folder=${file#src/}
-  folder=${folder%%/*}
-  own=$(rank "$folder")
-  if [ "$own" -lt 0 ]; then
-    echo "$file: folder $folder has no layer" >&2
-    failed=1
-    continue
-  fi
-  while IFS= read -r included; do
-    target=${included%%/*}
-    [ "$target" = "$included" ] && continue
-    theirs=$(rank "$target")
-    [ "$theirs" -lt 0 ] && continue
-    if [ "$theirs" -gt "$own" ]; then
-      echo "$file: includes \"$included\" from a higher layer" >&2
-      failed=1
-    fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
-
-if [ "$failed" -ne 0 ]; then
-  echo "check_layers: an include points up (see docs/architecture.md)" >&2
-  exit 1
-fi
-echo "check_layers: every include points down or sideways"
+# The layer of a path under src/: its folder, or its room for the window code.
+function layer(path,    parts, count) {
+  count = split(path, parts, "/")
+  if (parts[1] == "ui" && count > 2) return "ui/" parts[2]
+  return parts[1]
+}
+{
+  file = $0
+  own = layer(substr(file, 5))
+  if (!(own in rank)) {
+    print file ": folder " own " has no layer" > "/dev/stderr"
+    failed = 1
+    next
+  }
+  while ((getline line < file) > 0) {
+    if (line !~ /^[ \t]*#[ \t]*include[ \t]*"/) continue
+    included = line
+    sub(/^[^"]*"/, "", included)
+    sub(/".*/, "", included)
+    if (index(included, "/") == 0) continue
+    target = layer(included)
+    if ((target in rank) && rank[target] > rank[own]) {
+      print file ": includes \"" included "\" from a higher layer" > "/dev/stderr"
+      failed = 1
+    }
+  }
+  close(file)
+}
+END {
+  if (failed) {
+    print "check_layers: an include points up (see docs/architecture.md)" > "/dev/stderr"
+    exit 1
+  }
+  print "check_layers: every include points down or sideways"
+}'

@@ -14,12 +14,12 @@
 #include "model/front_end.h"
 #include "model/seed.h"
 #include "play/startup.h"
-#include "ui/autosave.h"
-#include "ui/game_session.h"
-#include "ui/main_window.h"
-#include "ui/qt_settings_store.h"
-#include "ui/startup_probe.h"
-#include "ui/window_front_end.h"
+#include "ui/board/main_window.h"
+#include "ui/front_end/window_front_end.h"
+#include "ui/session/autosave.h"
+#include "ui/session/game_session.h"
+#include "ui/session/startup_probe.h"
+#include "ui/settings/qt_settings_store.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "support/modal_script.h"
 #include "support/parity_board.h"
 #include "support/playing_table.h"
-#include "ui/autosave.h"
-#include "ui/map_guide.h"
-#include "ui/status_line.h"
+#include "ui/board/status_line.h"
+#include "ui/input/map_guide.h"
+#include "ui/session/autosave.h"
 
 namespace kordanth {
 

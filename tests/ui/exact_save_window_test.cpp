@@ -8,7 +8,7 @@
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
-#include "ui/menus.h"
+#include "ui/menus/menus.h"
 
 namespace kordanth {
 

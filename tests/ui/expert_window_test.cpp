@@ -21,10 +21,10 @@
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
-#include "ui/map_guide.h"
-#include "ui/menus.h"
-#include "ui/new_game_dialog.h"
-#include "ui/status_line.h"
+#include "ui/board/status_line.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/input/map_guide.h"
+#include "ui/menus/menus.h"
 
 namespace kordanth {
 

@@ -10,8 +10,8 @@
 #include "play/startup.h"
 #include "storage/saved_game.h"
 #include "support/modal_script.h"
-#include "ui/main_window.h"
-#include "ui/window_front_end.h"
+#include "ui/board/main_window.h"
+#include "ui/front_end/window_front_end.h"
 
 namespace kordanth {
 

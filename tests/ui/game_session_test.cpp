@@ -21,13 +21,13 @@
 #include "support/modal_script.h"
 #include "support/playing_table.h"
 #include "support/stalled_boards.h"
-#include "ui/display_conversions.h"
-#include "ui/info_popup.h"
-#include "ui/map_board.h"
-#include "ui/map_mouse.h"
-#include "ui/menus.h"
-#include "ui/new_game_dialog.h"
-#include "ui/statistics_window.h"
+#include "ui/board/info_popup.h"
+#include "ui/board/map_board.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/dialogs/statistics_window.h"
+#include "ui/input/map_mouse.h"
+#include "ui/menus/menus.h"
+#include "ui/widgets/display_conversions.h"
 
 namespace kordanth {
 

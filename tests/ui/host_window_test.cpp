@@ -30,12 +30,12 @@
 #include "support/modal_script.h"
 #include "support/playing_table.h"
 #include "support/remote_seat.h"
-#include "ui/display_conversions.h"
-#include "ui/host_dialog.h"
-#include "ui/network_hosting.h"
-#include "ui/network_menus.h"
-#include "ui/new_game_dialog.h"
-#include "ui/window_settings.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/menus/network_menus.h"
+#include "ui/network/host_dialog.h"
+#include "ui/network/network_hosting.h"
+#include "ui/settings/window_settings.h"
+#include "ui/widgets/display_conversions.h"
 
 namespace kordanth {
 

@@ -13,13 +13,13 @@
 #include "play/new_game.h"
 #include "play/round_loop.h"
 #include "play/startup.h"
-#include "ui/display_conversions.h"
-#include "ui/main_window.h"
-#include "ui/map_board.h"
-#include "ui/new_game_dialog.h"
-#include "ui/outlined_label.h"
-#include "ui/trade_in_clicks.h"
-#include "ui/window_front_end.h"
+#include "ui/board/main_window.h"
+#include "ui/board/map_board.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/front_end/window_front_end.h"
+#include "ui/input/trade_in_clicks.h"
+#include "ui/widgets/display_conversions.h"
+#include "ui/widgets/outlined_label.h"
 
 namespace kordanth {
 namespace {

@@ -10,14 +10,14 @@
 #include "support/manual_clock.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
-#include "ui/display_conversions.h"
-#include "ui/info_popup.h"
-#include "ui/map_board.h"
-#include "ui/map_mouse.h"
-#include "ui/outlined_label.h"
-#include "ui/step_overlay.h"
-#include "ui/text_contrast.h"
-#include "ui/window_menus.h"
+#include "ui/board/info_popup.h"
+#include "ui/board/map_board.h"
+#include "ui/board/step_overlay.h"
+#include "ui/input/map_mouse.h"
+#include "ui/menus/window_menus.h"
+#include "ui/widgets/display_conversions.h"
+#include "ui/widgets/outlined_label.h"
+#include "ui/widgets/text_contrast.h"
 
 namespace kordanth {
 

@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/menus.h"
-#include "ui/network_menus.h"
-#include "ui/window_menus.h"
+#include "ui/menus/menus.h"
+#include "ui/menus/network_menus.h"
+#include "ui/menus/window_menus.h"
 
 namespace kordanth {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/message_box.h"
+#include "ui/dialogs/message_box.h"
 
 Q_DECLARE_METATYPE(kordanth::Buttons)
 Q_DECLARE_METATYPE(kordanth::Icon)

@@ -22,10 +22,10 @@
 #include "support/memory_settings_store.h"
 #include "support/playing_table.h"
 #include "support/remote_seat.h"
-#include "ui/client_session.h"
-#include "ui/main_window.h"
-#include "ui/network_hosting.h"
-#include "ui/outlined_label.h"
+#include "ui/board/main_window.h"
+#include "ui/network/client_session.h"
+#include "ui/network/network_hosting.h"
+#include "ui/widgets/outlined_label.h"
 
 namespace kordanth {
 

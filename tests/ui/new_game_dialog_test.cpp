@@ -11,12 +11,12 @@
 #include "play/commands.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"
-#include "ui/display_conversions.h"
-#include "ui/main_window.h"
-#include "ui/menus.h"
-#include "ui/new_game_dialog.h"
-#include "ui/outlined_label.h"
-#include "ui/window_front_end.h"
+#include "ui/board/main_window.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/front_end/window_front_end.h"
+#include "ui/menus/menus.h"
+#include "ui/widgets/display_conversions.h"
+#include "ui/widgets/outlined_label.h"
 
 namespace kordanth {
 

@@ -11,7 +11,7 @@
 #include "model/game_state.h"
 #include "storage/settings.h"
 #include "support/watched_fifo.h"
-#include "ui/qt_settings_store.h"
+#include "ui/settings/qt_settings_store.h"
 
 namespace kordanth {
 namespace {

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "ui/display_conversions.h"
-#include "ui/statistics_window.h"
+#include "ui/dialogs/statistics_window.h"
+#include "ui/widgets/display_conversions.h"
 
 namespace kordanth {
 

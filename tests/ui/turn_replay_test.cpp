@@ -16,14 +16,14 @@
 #include "support/modal_script.h"
 #include "support/playing_table.h"
 #include "support/recording_front_end.h"
-#include "ui/battle_panel.h"
-#include "ui/display_conversions.h"
-#include "ui/game_log.h"
-#include "ui/menus.h"
-#include "ui/paced_front_end.h"
-#include "ui/step_overlay.h"
-#include "ui/window_menus.h"
-#include "ui/window_settings.h"
+#include "ui/board/battle_panel.h"
+#include "ui/board/step_overlay.h"
+#include "ui/dialogs/game_log.h"
+#include "ui/menus/menus.h"
+#include "ui/menus/window_menus.h"
+#include "ui/replay/paced_front_end.h"
+#include "ui/settings/window_settings.h"
+#include "ui/widgets/display_conversions.h"
 
 namespace kordanth {
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "ui/map_board.h"
+#include "ui/board/map_board.h"
 
 namespace kordanth::testing {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/step_clock.h"
+#include "ui/replay/step_clock.h"
 
 namespace kordanth::testing {
 

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "support/memory_settings_store.h"
-#include "ui/game_session.h"
-#include "ui/main_window.h"
-#include "ui/outlined_label.h"
+#include "ui/board/main_window.h"
+#include "ui/session/game_session.h"
+#include "ui/widgets/outlined_label.h"
 
 namespace kordanth::testing {
 

@@ -2,7 +2,7 @@
 // machine against a Dummy, joined with one fixed code on the loopback.
 #pragma once
 
-#include "ui/network_hosting.h"
+#include "ui/network/network_hosting.h"
 
 namespace kordanth::testing {
 

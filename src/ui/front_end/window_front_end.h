@@ -1,0 +1,73 @@
+// The engine's front-end port on the main window: the display operations
+// rewrite their labels from the game and repaint them at once (computer turns
+// run long stretches without returning to the event loop), the questions and
+// the statistics window are modal Qt dialogs over the window, and the check
+// marks of the menus it builds into the window's menu bar follow the game.
+#pragma once
+
+#include "model/front_end.h"
+#include "ui/dialogs/game_file_dialog.h"
+
+class QLabel;
+
+namespace kordanth {
+
+class GameMenus;
+class MainWindow;
+
+class WindowFrontEnd : public FrontEnd {
+public:
+  // The menus go into the window's menu bar and live as long as it does.
+  WindowFrontEnd(MainWindow &window, const Game &game);
+
+  GameMenus &menus() const { return *menus_; }
+
+  // Each country label's tool-tip: number, name and continent of the loaded map.
+  void ShowCountryToolTips();
+
+  void UpdateCountry(int country) override;
+  void UpdateAllDisplay() override;
+  void UpdateStats(int seat) override;
+  void UpdateAllocation(int seat) override;
+  void UpdateCardsLabel(int seat) override;
+  void UpdateFightStyle(int seat) override;
+  void SetCountryFrame(int country, bool framed) override;
+  void SetAllocationText(const std::string &text) override;
+  void ShowDiceThrow(const DiceThrow &dice) override;
+  void SetFightResults(const std::string &text);
+  // A country's label and land as a step left it (owner and armies), while a
+  // replay shows a turn the game has already gone past.
+  void ShowCountryAs(int country, int owner, int armies);
+  void TurnStepTaken(const TurnStep &step) override;
+  void SetEndButton(const std::string &text) override;
+  void SetCardsLabel(const std::string &text) override;
+  void SetTradesLabel(const std::string &text) override;
+  void SetStepLabel(const std::string &text) override;
+  void SetFightType(const std::string &text) override;
+  void SyncMenus() override;
+  // Until the loop shows the first seat's turn, and for good when the game
+  // was loaded already won, the panels show the seat that plays first, or the
+  // winner, and no dice or cards.
+  void ShowNewGame() override;
+  void ShowHint(const std::string &text) override;
+
+  Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
+                 Icon icon) override;
+  bool ChooseSeats(std::array<PlayerType, kSeats> &types) override;
+  void ShowStatistics() override;
+  std::optional<std::string> ChooseOpenFile(const std::string &title) override;
+  std::optional<std::string> ChooseSaveFile(const std::string &title) override;
+  // The window's round driver plays the turns from the event loop.
+  bool PacesRoundLoop() const override { return true; }
+
+private:
+  void SetCountryLabel(int country);
+  void SetCountryLabelAs(int country, int owner, int armies);
+
+  MainWindow &window_;
+  const Game &game_;
+  GameMenus *const menus_;
+  GameFileDialog fileDialog_;
+};
+
+} // namespace kordanth

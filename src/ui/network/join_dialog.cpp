@@ -1,0 +1,70 @@
+#include "ui/network/join_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "model/front_end.h"
+#include "net/join_code.h"
+
+namespace kordanth {
+
+JoinDialog::JoinDialog(const JoinTarget &last, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("JoinDialog"));
+  setWindowTitle(QStringLiteral("%1 - Join Network Game").arg(QString::fromUtf8(kAppTitle)));
+
+  address_ = new QLineEdit(last.address, this);
+  address_->setObjectName(QStringLiteral("Address"));
+  address_->setPlaceholderText(QStringLiteral("name or address of the host's computer"));
+  address_->setMinimumWidth(260);
+  port_ = new QSpinBox(this);
+  port_->setObjectName(QStringLiteral("Port"));
+  port_->setRange(1, 65535);
+  port_->setValue(last.port);
+  code_ = new QLineEdit(this);
+  code_->setObjectName(QStringLiteral("Code"));
+  code_->setPlaceholderText(QStringLiteral("e.g. 7KQ2-MX4D-0PRT-V9HC"));
+
+  auto *form = new QFormLayout;
+  form->addRow(QStringLiteral("Host &address:"), address_);
+  form->addRow(QStringLiteral("&Port:"), port_);
+  form->addRow(QStringLiteral("Join &code:"), code_);
+
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  join_ = buttons->addButton(QStringLiteral("&Join"), QDialogButtonBox::AcceptRole);
+  join_->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto *layout = new QVBoxLayout(this);
+  auto *intro = new QLabel(
+      QStringLiteral("Ask the player who hosts the game for the address, port and join code."),
+      this);
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+
+  connect(address_, &QLineEdit::textChanged, this, &JoinDialog::Check);
+  connect(code_, &QLineEdit::textChanged, this, &JoinDialog::Check);
+  Check();
+  // The address is usually the one of last time: the code is what is typed.
+  (last.address.isEmpty() ? address_ : code_)->setFocus();
+}
+
+void JoinDialog::Check() {
+  join_->setEnabled(!address_->text().trimmed().isEmpty() &&
+                    NormalJoinCode(code_->text().toStdString()).has_value());
+}
+
+JoinTarget JoinDialog::target() const {
+  return {address_->text().trimmed(), static_cast<quint16>(port_->value())};
+}
+
+std::string JoinDialog::code() const { return code_->text().toStdString(); }
+
+} // namespace kordanth

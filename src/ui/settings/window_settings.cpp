@@ -1,0 +1,82 @@
+#include "ui/settings/window_settings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include "model/number_text.h"
+
+namespace kordanth {
+
+namespace {
+
+constexpr const char *kSpeedName = "ComputerSpeed";
+constexpr const char *kGameLogName = "GameLogOpen";
+constexpr const char *kGameLogPlaceName = "GameLogGeometry";
+constexpr const char *kPortName = "NetworkPort";
+constexpr int kHighestPort = 65535;
+
+// Only once changed from its default, or when the store already holds it.
+void WriteIfNeeded(SettingsStore &store, const char *name, const std::string &text,
+                   bool isDefault) {
+  if (!isDefault || store.Read(name))
+    store.Write(name, text);
+}
+
+std::optional<QRect> PlaceFromText(const std::string &text) {
+  const QStringList fields = QString::fromStdString(text).split(' ', Qt::SkipEmptyParts);
+  if (fields.size() != 4)
+    return std::nullopt;
+  int numbers[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    numbers[i] = fields[i].toInt(&ok);
+    if (!ok)
+      return std::nullopt;
+  }
+  const QRect place(numbers[0], numbers[1], numbers[2], numbers[3]);
+  return place.width() > 0 && place.height() > 0 ? std::optional(place) : std::nullopt;
+}
+
+std::string PlaceText(const QRect &place) {
+  return QStringLiteral("%1 %2 %3 %4")
+      .arg(place.left())
+      .arg(place.top())
+      .arg(place.width())
+      .arg(place.height())
+      .toStdString();
+}
+
+} // namespace
+
+WindowSettings LoadWindowSettings(SettingsStore &store) {
+  WindowSettings settings;
+  if (const auto text = store.Read(kSpeedName)) {
+    for (const SpeedChoice &choice : kSpeedChoices) {
+      if (*text == choice.name)
+        settings.speed = choice.speed;
+    }
+  }
+  if (const auto text = store.Read(kGameLogName))
+    settings.gameLogOpen = LeadingNumber(*text) != 0;
+  if (const auto text = store.Read(kGameLogPlaceName))
+    settings.gameLogGeometry = PlaceFromText(*text);
+  if (const auto text = store.Read(kPortName)) {
+    const double port = LeadingNumber(*text);
+    if (port >= 1 && port <= kHighestPort)
+      settings.networkPort = static_cast<int>(port);
+  }
+  return settings;
+}
+
+void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
+  WriteIfNeeded(store, kSpeedName, kSpeedChoices[static_cast<std::size_t>(settings.speed)].name,
+                settings.speed == kDefaultComputerSpeed);
+  WriteIfNeeded(store, kGameLogName, SignedText(settings.gameLogOpen ? -1 : 0),
+                !settings.gameLogOpen);
+  if (settings.gameLogGeometry)
+    store.Write(kGameLogPlaceName, PlaceText(*settings.gameLogGeometry));
+  WriteIfNeeded(store, kPortName, PlainText(settings.networkPort),
+                settings.networkPort == kDefaultNetworkPort);
+}
+
+} // namespace kordanth

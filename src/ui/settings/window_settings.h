@@ -1,0 +1,36 @@
+// The window's own preferences, kept with the game's settings: how fast
+// computer turns are shown ("ComputerSpeed"), whether the game log is open
+// ("GameLogOpen"), where it stood and how large it was ("GameLogGeometry")
+// and the port a network game is hosted on ("NetworkPort"): the speed by its
+// name, the flag as the game's flags are written, the place as four numbers
+// (left, top, width, height), the port as a number. Each is written only once
+// it differs from its default or the store already holds it, so that
+// settings which never had them stay as they were.
+#pragma once
+
+#include <QRect>
+
+#include <optional>
+
+#include "storage/settings.h"
+#include "ui/menus/computer_speed.h"
+
+namespace kordanth {
+
+// The port offered for hosting until another has been chosen.
+constexpr int kDefaultNetworkPort = 47142;
+
+struct WindowSettings {
+  ComputerSpeed speed = kDefaultComputerSpeed;
+  bool gameLogOpen = false;
+  // Nothing until the game log has once been opened.
+  std::optional<QRect> gameLogGeometry = std::nullopt;
+  int networkPort = kDefaultNetworkPort;
+};
+
+// A stored value that names no speed, no flag, no place of a positive size,
+// or no port from 1 to 65535 leaves the default.
+WindowSettings LoadWindowSettings(SettingsStore &store);
+void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store);
+
+} // namespace kordanth
