@@ -22,6 +22,7 @@ have_kept() { [ -n "$(kept)" ]; }
 # Line 1 + c of a saved game holds the owner and the armies of country c.
 armies_in() { awk -v line=$(($2 + 1)) 'NR == line { print $2 }' "$1"; }
 placed() { [ "$(armies_in "$(kept)" "$country")" = "$wanted" ]; }
+offer_closed() { ! box_over Kordanth; }
 
 "$program" --seed 11 2>"$work/stderr" &
 pid=$!
@@ -44,12 +45,12 @@ read -r left top width height < <(grep -o '{[0-9]*, [0-9]*, [0-9]*, [0-9]*}' \
 window_height=$(xdotool getwindowgeometry "$main_window" | awk '/Geometry/ { split($2, s, "x"); print s[2] }')
 x=$(((left + width / 2) / 15))
 y=$(((top + height / 2) / 15 + (window_height - 584) / 2))
-wanted=$(($(armies_in "$work/before-clicks.sav" "$country") + 3))
-for _ in 1 2 3; do
+# Each click is kept before the next one goes.
+for click in 1 2 3; do
+  wanted=$(($(armies_in "$work/before-clicks.sav" "$country") + click))
   xdotool mousemove --window "$main_window" "$x" "$y" click 1
-  sleep 0.2
+  wait_until "army $click placed on country $country (clicked at $x,$y) in the kept game" placed
 done
-wait_until "the three armies placed on country $country (clicked at $x,$y) in the kept game" placed
 cp "$(kept)" "$work/before-kill.sav"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
@@ -60,7 +61,7 @@ pid=$!
 remember_main_window Kordanth
 wait_until "the offer of the unfinished game" box_over Kordanth
 keys_to_box Kordanth Return # Yes
-sleep 1
+wait_until "the offer to close" offer_closed
 window_shown "New Game" && fail "the New Game dialog opened instead of the kept game"
 box_over Kordanth && fail "a box is open after the game was resumed"
 keys_to_main_window Escape
