@@ -26,7 +26,7 @@ Answer HostFrontEnd::Message(const std::string &text, const std::string &caption
 void HostFrontEnd::Tell(const std::string &text, const std::string &caption, Buttons buttons,
                         Icon icon, const std::function<void(Answer)> &then) {
   if (RemoteSeatWaits())
-    FrontEnd::Tell(text, caption, buttons, icon, then);
+    TellAtOnce(text, caption, buttons, icon, then);
   else
     local_.Tell(text, caption, buttons, icon, then);
 }
