@@ -49,13 +49,13 @@ public:
   // was loaded already won, the panels show the seat that plays first, or the
   // winner, and no dice or cards.
   void ShowNewGame() override;
-  // A loaded game is drawn as a new one is; the path is the game log's.
+  // Nothing more to draw: ShowNewGame draws a loaded game too.
   void GameLoaded(const std::string &) override {}
   void ShowHint(const std::string &text) override;
 
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;
-  // The box opens at once, over whatever the window shows.
+  // The box opens when it comes; the paced front end decides when that is.
   void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
             const std::function<void(Answer)> &then) override {
     TellAtOnce(text, caption, buttons, icon, then);
