@@ -7,11 +7,11 @@ namespace kordanth {
 
 void HostFrontEnd::UpdateCardsLabel(int seat) {
   if (!remote_[static_cast<std::size_t>(seat)]) {
-    local_.UpdateCardsLabel(seat);
+    inner().UpdateCardsLabel(seat);
     return;
   }
-  local_.SetCardsLabel("");
-  local_.SetTradesLabel(PlainText(game_.TradeInCount));
+  inner().SetCardsLabel("");
+  inner().SetTradesLabel(PlainText(game_.TradeInCount));
 }
 
 Answer HostFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,
@@ -20,15 +20,15 @@ Answer HostFrontEnd::Message(const std::string &text, const std::string &caption
     if (auto answer = answer_(game_.Loop.WaitingSeat))
       return *answer;
   }
-  return local_.Message(text, caption, buttons, icon);
+  return inner().Message(text, caption, buttons, icon);
 }
 
 void HostFrontEnd::Tell(const std::string &text, const std::string &caption, Buttons buttons,
                         Icon icon, const std::function<void(Answer)> &then) {
   if (RemoteSeatWaits())
-    FrontEnd::Tell(text, caption, buttons, icon, then);
+    TellAtOnce(text, caption, buttons, icon, then);
   else
-    local_.Tell(text, caption, buttons, icon, then);
+    inner().Tell(text, caption, buttons, icon, then);
 }
 
 bool HostFrontEnd::RemoteSeatWaits() const {

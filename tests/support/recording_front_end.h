@@ -65,6 +65,14 @@ public:
   bool ChooseSeats(std::array<PlayerType, kSeats> &types) override;
   void ShowStatistics() override;
   bool PacesRoundLoop() const override { return pacesLoop; }
+  // Not recorded: a new or loaded game shows as the calls that draw it.
+  void ShowNewGame() override {}
+  void GameLoaded(const std::string &) override {}
+  // A box that tells is recorded and answered as a message, at once.
+  void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
+            const std::function<void(Answer)> &then) override {
+    TellAtOnce(text, caption, buttons, icon, then);
+  }
   void TurnLogWritten(int seat, const std::string &log) override;
   void ShowHint(const std::string &text) override { hints.push_back(text); }
   void TurnStepTaken(const TurnStep &step) override { steps.push_back(step); }

@@ -49,12 +49,21 @@ public:
   // was loaded already won, the panels show the seat that plays first, or the
   // winner, and no dice or cards.
   void ShowNewGame() override;
+  // Nothing more to draw: ShowNewGame draws a loaded game too.
+  void GameLoaded(const std::string &) override {}
   void ShowHint(const std::string &text) override;
 
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;
+  // The box opens when it comes; the paced front end decides when that is.
+  void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
+            const std::function<void(Answer)> &then) override {
+    TellAtOnce(text, caption, buttons, icon, then);
+  }
   bool ChooseSeats(std::array<PlayerType, kSeats> &types) override;
   void ShowStatistics() override;
+  // The turn log shows in its box and the game log, not in the window.
+  void TurnLogWritten(int, const std::string &) override {}
   std::optional<std::string> ChooseOpenFile(const std::string &title) override;
   std::optional<std::string> ChooseSaveFile(const std::string &title) override;
   // The window's round driver plays the turns from the event loop.

@@ -38,7 +38,7 @@ public:
   // Answered at once, in the order the host's were.
   void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
             const std::function<void(Answer)> &then) override {
-    FrontEnd::Tell(text, caption, buttons, icon, then);
+    TellAtOnce(text, caption, buttons, icon, then);
   }
   // The end of the game is told by the host's own message; Stats stays in
   // the menu.

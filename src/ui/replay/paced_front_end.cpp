@@ -3,39 +3,39 @@
 namespace kordanth {
 
 PacedFrontEnd::PacedFrontEnd(FrontEnd &inner, const Game &game, TurnReplay &replay, GameLog &log)
-    : inner_(inner), game_(game), replay_(replay), log_(log) {}
+    : ForwardingFrontEnd(inner), game_(game), replay_(replay), log_(log) {}
 
 void PacedFrontEnd::UpdateCountry(int country) {
   if (!replay_.HasSteps())
-    inner_.UpdateCountry(country);
+    inner().UpdateCountry(country);
 }
 
 void PacedFrontEnd::UpdateAllDisplay() {
   if (!replay_.HasSteps())
-    inner_.UpdateAllDisplay();
+    inner().UpdateAllDisplay();
 }
 
 void PacedFrontEnd::ShowDiceThrow(const DiceThrow &dice) {
   if (!replay_.HasSteps())
-    inner_.ShowDiceThrow(dice);
+    inner().ShowDiceThrow(dice);
 }
 
 void PacedFrontEnd::ShowNewGame() {
   // The boxes of the game before are no news any more.
   replay_.Drop();
   log_.Clear();
-  inner_.ShowNewGame();
+  inner().ShowNewGame();
 }
 
 void PacedFrontEnd::GameLoaded(const std::string &path) {
   log_.GameLoaded(path);
-  inner_.GameLoaded(path);
+  inner().GameLoaded(path);
 }
 
 Answer PacedFrontEnd::Message(const std::string &text, const std::string &caption, Buttons buttons,
                               Icon icon) {
   replay_.SkipToEnd();
-  return inner_.Message(text, caption, buttons, icon);
+  return inner().Message(text, caption, buttons, icon);
 }
 
 void PacedFrontEnd::Tell(const std::string &text, const std::string &caption, Buttons buttons,
@@ -43,17 +43,17 @@ void PacedFrontEnd::Tell(const std::string &text, const std::string &caption, Bu
   if (LeftOut())
     return;
   if (!replay_.HasSteps()) {
-    inner_.Tell(text, caption, buttons, icon, then);
+    inner().Tell(text, caption, buttons, icon, then);
     return;
   }
   replay_.AddBox([this, text, caption, buttons, icon, then] {
-    inner_.Tell(text, caption, buttons, icon, then);
+    inner().Tell(text, caption, buttons, icon, then);
   });
 }
 
 void PacedFrontEnd::TurnLogWritten(int seat, const std::string &log) {
   log_.AddTurnLog(seat, log);
-  inner_.TurnLogWritten(seat, log);
+  inner().TurnLogWritten(seat, log);
 }
 
 void PacedFrontEnd::TurnStepTaken(const TurnStep &step) {
@@ -61,7 +61,7 @@ void PacedFrontEnd::TurnStepTaken(const TurnStep &step) {
   if (Replays(step))
     replay_.Add(step);
   else
-    inner_.TurnStepTaken(step);
+    inner().TurnStepTaken(step);
 }
 
 bool PacedFrontEnd::Replays(const TurnStep &step) const {

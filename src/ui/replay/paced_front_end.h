@@ -8,54 +8,28 @@
 // comes to them. Every step and turn log also goes to the game log.
 #pragma once
 
-#include "model/front_end.h"
+#include "model/forwarding_front_end.h"
 #include "ui/dialogs/game_log.h"
 #include "ui/replay/turn_replay.h"
 
 namespace kordanth {
 
-class PacedFrontEnd : public FrontEnd {
+class PacedFrontEnd : public ForwardingFrontEnd {
 public:
   PacedFrontEnd(FrontEnd &inner, const Game &game, TurnReplay &replay, GameLog &log);
 
   void UpdateCountry(int country) override;
   void UpdateAllDisplay() override;
-  void UpdateStats(int seat) override { inner_.UpdateStats(seat); }
-  void UpdateAllocation(int seat) override { inner_.UpdateAllocation(seat); }
-  void UpdateCardsLabel(int seat) override { inner_.UpdateCardsLabel(seat); }
-  void UpdateFightStyle(int seat) override { inner_.UpdateFightStyle(seat); }
-  void SetCountryFrame(int country, bool framed) override {
-    inner_.SetCountryFrame(country, framed);
-  }
-  void SetAllocationText(const std::string &text) override { inner_.SetAllocationText(text); }
   void ShowDiceThrow(const DiceThrow &dice) override;
-  void SetEndButton(const std::string &text) override { inner_.SetEndButton(text); }
-  void SetCardsLabel(const std::string &text) override { inner_.SetCardsLabel(text); }
-  void SetTradesLabel(const std::string &text) override { inner_.SetTradesLabel(text); }
-  void SetStepLabel(const std::string &text) override { inner_.SetStepLabel(text); }
-  void SetFightType(const std::string &text) override { inner_.SetFightType(text); }
-  void SyncMenus() override { inner_.SyncMenus(); }
-  bool PacesRoundLoop() const override { return inner_.PacesRoundLoop(); }
   void ShowNewGame() override;
   void GameLoaded(const std::string &path) override;
-  void ShowHint(const std::string &text) override { inner_.ShowHint(text); }
   // A question asked while steps wait comes after the end of the replay.
   Answer Message(const std::string &text, const std::string &caption, Buttons buttons,
                  Icon icon) override;
   void Tell(const std::string &text, const std::string &caption, Buttons buttons, Icon icon,
             const std::function<void(Answer)> &then) override;
-  bool ChooseSeats(std::array<PlayerType, kSeats> &types) override {
-    return inner_.ChooseSeats(types);
-  }
-  void ShowStatistics() override { inner_.ShowStatistics(); }
   void TurnLogWritten(int seat, const std::string &log) override;
   void TurnStepTaken(const TurnStep &step) override;
-  std::optional<std::string> ChooseOpenFile(const std::string &title) override {
-    return inner_.ChooseOpenFile(title);
-  }
-  std::optional<std::string> ChooseSaveFile(const std::string &title) override {
-    return inner_.ChooseSaveFile(title);
-  }
 
   // While the computer turns are skipped, the boxes of their turns are left
   // out; their words stay in the game log.
@@ -66,7 +40,6 @@ private:
   bool Replays(const TurnStep &step) const;
   bool LeftOut() const;
 
-  FrontEnd &inner_;
   const Game &game_;
   TurnReplay &replay_;
   GameLog &log_;
