@@ -32,8 +32,8 @@ void ShowNow(QLabel *label, const std::string &text) {
 
 } // namespace
 
-WindowFrontEnd::WindowFrontEnd(MainWindow &window, const Game &game)
-    : window_(window), game_(game), menus_(new GameMenus(window.menuBar())) {}
+WindowFrontEnd::WindowFrontEnd(MainWindow &window, const Game &game, MenuWindow menuWindow)
+    : window_(window), game_(game), menus_(new GameMenus(window.menuBar(), menuWindow)) {}
 
 void WindowFrontEnd::ShowCountryToolTips() {
   for (int country = 0; country < kCountries; ++country) {

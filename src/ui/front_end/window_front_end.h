@@ -7,6 +7,7 @@
 
 #include "model/front_end.h"
 #include "ui/dialogs/game_file_dialog.h"
+#include "ui/menus/menu_table.h"
 
 class QLabel;
 
@@ -17,8 +18,9 @@ class MainWindow;
 
 class WindowFrontEnd : public FrontEnd {
 public:
-  // The menus go into the window's menu bar and live as long as it does.
-  WindowFrontEnd(MainWindow &window, const Game &game);
+  // The menus go into the window's menu bar, laid for menuWindow, and live
+  // as long as it does.
+  WindowFrontEnd(MainWindow &window, const Game &game, MenuWindow menuWindow = MenuWindow::Local);
 
   GameMenus &menus() const { return *menus_; }
 

@@ -1,29 +1,30 @@
-// The menu bar of the main window: Game, Prefs, Options and Help, with their
-// captions, access keys, shortcuts and check marks. Every item reports its
-// command; the check marks follow the game through Sync. A key of the key
-// table typed while the bar holds the keyboard reports its command too.
+// The game's items of the window's menu bar: Game, Prefs, Options and Help,
+// with their captions, access keys, shortcuts and check marks, as the menu
+// table lays them for the window. Every item reports its command; the check
+// marks follow the game through Sync. A key of the key table typed while the
+// bar holds the keyboard reports its command too.
 #pragma once
 
 #include <QObject>
 
-#include <map>
-
 #include "play/commands.h"
+#include "ui/menus/menu_table.h"
 
 class QAction;
 class QMenuBar;
 
 namespace kordanth {
 
+class MenuBarLayout;
+
 class GameMenus : public QObject {
   Q_OBJECT
 public:
-  // Builds the menus into bar, with the check marks of a freshly made window.
-  explicit GameMenus(QMenuBar *bar);
+  // Lays the game's menus into bar, with the check marks of a freshly made
+  // window; the window's other menus are laid after these.
+  explicit GameMenus(QMenuBar *bar, MenuWindow window = MenuWindow::Local);
 
-  QAction *action(Command command) const { return actions_.at(command); }
-  // The hidden separator before "Co&mmunication".
-  QAction *hiddenSeparator() const { return hiddenSeparator_; }
+  QAction *action(Command command) const;
 
   // Check marks from the game: the preferences, the step, fight till death,
   // the last chosen styles and card policy, and scenario building.
@@ -41,8 +42,7 @@ protected:
 
 private:
   QMenuBar *bar_;
-  std::map<Command, QAction *> actions_;
-  QAction *hiddenSeparator_ = nullptr;
+  MenuBarLayout &layout_;
 };
 
 } // namespace kordanth

@@ -1,21 +1,16 @@
 #include "ui/menus/network_menus.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 
-#include "ui/menus/window_menus.h"
+#include "ui/menus/menu_bar_layout.h"
 
 namespace kordanth {
 
 NetworkMenus::NetworkMenus(QMenuBar *bar) : QObject(bar) {
-  QMenu *game = MenuCalled(bar, QStringLiteral("&Game"));
-  QAction *exit = game->actions().last();
-  host_ = new QAction(QStringLiteral("&Host Network Game..."), game);
-  join_ = new QAction(QStringLiteral("&Join Network Game..."), game);
-  game->insertAction(exit, host_);
-  game->insertAction(exit, join_);
-  game->insertSeparator(exit);
+  MenuBarLayout &layout = MenuBarLayout::Of(bar);
+  layout.Lay(MenuPart::Network);
+  host_ = layout.action(WindowCommand::HostNetworkGame);
+  join_ = layout.action(WindowCommand::JoinNetworkGame);
 }
 
 } // namespace kordanth

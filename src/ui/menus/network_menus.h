@@ -1,7 +1,7 @@
-// The Game menu's items of network play, added to the bar the game menus
-// built: "&Host Network Game..." and "&Join Network Game..." before Exit,
-// with a separator between them and Exit. Each only reports that it was
-// chosen; whoever owns the window decides what it opens.
+// The Game menu's items of network play, laid after the game menus:
+// "&Host Network Game..." and "&Join Network Game..." before Exit, with a
+// separator between them and Exit. Each only reports that it was chosen;
+// whoever owns the window decides what it opens.
 #pragma once
 
 #include <QObject>

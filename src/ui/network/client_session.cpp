@@ -1,10 +1,7 @@
 #include "ui/network/client_session.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QUrl>
 
@@ -35,16 +32,6 @@ namespace {
 constexpr const char *kLostPrefix = "connection to the host lost";
 constexpr const char *kRefusedPrefix = "refused: ";
 
-// A menu out of sight, with no shortcut of its items left working.
-void HideMenu(QAction *item) {
-  item->setVisible(false);
-  item->setEnabled(false);
-  if (item->menu() != nullptr) {
-    for (QAction *action : item->menu()->actions())
-      HideMenu(action);
-  }
-}
-
 std::string SeatName(int seat) { return "Player " + std::to_string(seat + 1); }
 
 } // namespace
@@ -72,7 +59,6 @@ ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore
   guide_ = new MapGuide(window, game_);
   ui_.ShowCountryToolTips();
   ui_.ShowNewGame();
-  LimitMenus();
   connect(&replay_, &TurnReplay::finished, this, &ClientSession::ShowState);
   connect(windowMenus_, &WindowMenus::speedChosen, this, &ClientSession::ChooseSpeed);
   connect(windowMenus_, &WindowMenus::gameLogToggled, this, &ClientSession::ShowGameLog);
@@ -111,45 +97,6 @@ ClientSession::~ClientSession() {
   client_.onMessage = nullptr;
   client_.onClosed = nullptr;
   client_.Close();
-}
-
-// A window of a game played elsewhere: no new game, loading, scenarios or
-// options, which are the host's. Saving the last state, the statistics,
-// leaving and About stay.
-void ClientSession::LimitMenus() {
-  GameMenus &menus = ui_.menus();
-  const std::array<QAction *, 3> kept = {menus.action(Command::SaveGame),
-                                         menus.action(Command::Stats), menus.action(Command::Exit)};
-  QMenu *gameMenu = nullptr;
-  for (QAction *item : window_.menuBar()->actions()) {
-    QMenu *menu = item->menu();
-    if (menu == nullptr)
-      continue;
-    if (menu->actions().contains(kept[0])) {
-      gameMenu = menu;
-    } else if (menu->title() == QStringLiteral("&Prefs")) {
-      // Of the preferences, only the computer speed is this window's own.
-      const QAction *instant = windowMenus_->speedAction(ComputerSpeed::Instant);
-      for (QAction *action : menu->actions()) {
-        if (action->menu() == nullptr || !action->menu()->actions().contains(instant))
-          HideMenu(action);
-      }
-    } else if (!menu->actions().contains(menus.action(Command::About)) &&
-               !menu->actions().contains(windowMenus_->gameLogAction())) {
-      HideMenu(item);
-    }
-  }
-  if (gameMenu == nullptr)
-    return;
-  // One separator, before Exit.
-  const QList<QAction *> items = gameMenu->actions();
-  const qsizetype exitAt = items.indexOf(menus.action(Command::Exit));
-  for (qsizetype i = 0; i < items.size(); ++i) {
-    const bool keep = std::find(kept.begin(), kept.end(), items[i]) != kept.end() ||
-                      (i == exitAt - 1 && items[i]->isSeparator());
-    items[i]->setVisible(keep);
-    items[i]->setEnabled(keep);
-  }
 }
 
 void ClientSession::Join(const QString &address, quint16 port, const std::string &code,

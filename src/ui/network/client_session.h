@@ -38,7 +38,7 @@ class MapGuide;
 class SeatFrontEnd : public WindowFrontEnd {
 public:
   SeatFrontEnd(MainWindow &window, const Game &game, const int &seat)
-      : WindowFrontEnd(window, game), seat_(seat) {}
+      : WindowFrontEnd(window, game, MenuWindow::Joined), seat_(seat) {}
   void UpdateCardsLabel(int seat) override;
 
 private:
@@ -118,7 +118,6 @@ private:
   // Tells the player how the game ended for this window, offers to keep the
   // last state and lets the window go.
   void Finish(const std::string &text, const std::string &why);
-  void LimitMenus();
 
   MainWindow &window_;
   const Game base_;

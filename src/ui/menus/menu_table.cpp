@@ -1,0 +1,132 @@
+#include "ui/menus/menu_table.h"
+
+#include "model/display_texts.h"
+
+namespace kordanth {
+
+namespace {
+
+constexpr MenuPart kGameMenus = MenuPart::Game;
+constexpr MenuPart kWindowMenus = MenuPart::Window;
+constexpr MenuPart kNetworkMenus = MenuPart::Network;
+// A joined window has no new game, loading, scenarios or options, which are
+// the host's: of the game's items, saving the last state, the statistics,
+// Exit and About stay, with the window's own computer speed and game log.
+constexpr MenuWindows kLocal{static_cast<std::uint8_t>(MenuWindow::Local)};
+constexpr MenuWindows kEvery{static_cast<std::uint8_t>(MenuWindow::Local) |
+                             static_cast<std::uint8_t>(MenuWindow::Joined)};
+
+MenuRow Submenu(MenuPart part, MenuWindows windows, const char *caption) {
+  return {MenuRowKind::Submenu, part, windows, caption};
+}
+MenuRow End() { return {MenuRowKind::End, kGameMenus, kEvery}; }
+MenuRow Item(MenuPart part, MenuWindows windows, const char *caption, MenuCommand command,
+             QKeySequence shortcut = {}) {
+  return {MenuRowKind::Item, part, windows, caption, command, shortcut};
+}
+MenuRow Check(MenuPart part, MenuWindows windows, const char *caption, MenuCommand command,
+              bool checked, QKeySequence shortcut = {}) {
+  return {MenuRowKind::Check, part, windows, caption, command, shortcut, checked};
+}
+MenuRow Choice(const SpeedChoice &choice) {
+  return {MenuRowKind::Choice,
+          kWindowMenus,
+          kEvery,
+          choice.caption,
+          choice.speed,
+          {},
+          choice.speed == kDefaultComputerSpeed};
+}
+MenuRow Separator(MenuPart part, MenuWindows windows) {
+  return {MenuRowKind::Separator, part, windows};
+}
+MenuRow Hidden(MenuRow row) {
+  row.hidden = true;
+  return row;
+}
+
+QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+std::vector<MenuRow> Rows() {
+  return {
+      Submenu(kGameMenus, kEvery, "&Game"),
+      Item(kGameMenus, kLocal, "&New Game", Command::NewGame, Qt::Key_F2),
+      Item(kGameMenus, kLocal, "&Resume Last Game", Command::ResumeLastGame),
+      Separator(kGameMenus, kLocal),
+      Item(kGameMenus, kLocal, "L&oad Game", Command::LoadGame, Ctrl(Qt::Key_O)),
+      Item(kGameMenus, kEvery, "Save &Game", Command::SaveGame, Ctrl(Qt::Key_G)),
+      Separator(kGameMenus, kLocal),
+      Item(kGameMenus, kLocal, "L&oad Scenario", Command::LoadScenario),
+      Check(kGameMenus, kLocal, "&Create Scenario", Command::CreateScenario, false),
+      Separator(kGameMenus, kLocal),
+      Item(kGameMenus, kEvery, "&Stats", Command::Stats, Qt::Key_F3),
+      Hidden(Separator(kGameMenus, kLocal)),
+      Hidden(Item(kGameMenus, kLocal, "Co&mmunication", Command::Communication)),
+      Separator(kGameMenus, kEvery),
+      Item(kNetworkMenus, kLocal, "&Host Network Game...", WindowCommand::HostNetworkGame),
+      Item(kNetworkMenus, kLocal, "&Join Network Game...", WindowCommand::JoinNetworkGame),
+      Separator(kNetworkMenus, kLocal),
+      Item(kGameMenus, kEvery, "E&xit", Command::Exit, Qt::Key_F12),
+      End(),
+      Submenu(kGameMenus, kEvery, "&Prefs"),
+      Check(kGameMenus, kLocal, "S&tart Fortifying", Command::StartFortifying, false),
+      Check(kGameMenus, kLocal, "&Random Setup", Command::RandomSetup, true),
+      Separator(kGameMenus, kLocal),
+      Check(kGameMenus, kLocal, "Quic&k Ending", Command::QuickEnding, false, Qt::Key_F5),
+      Check(kGameMenus, kLocal, "&Display Turn Log", Command::DisplayLog, true),
+      Separator(kGameMenus, kLocal),
+      Check(kGameMenus, kLocal, "&Colour Countries", Command::ColourCountries, false, Qt::Key_F6),
+      Separator(kWindowMenus, kLocal),
+      Submenu(kWindowMenus, kEvery, "Computer &Speed"),
+      Choice(kSpeedChoices[0]),
+      Choice(kSpeedChoices[1]),
+      Choice(kSpeedChoices[2]),
+      Choice(kSpeedChoices[3]),
+      End(),
+      End(),
+      Submenu(kGameMenus, kLocal, "&Options"),
+      Submenu(kGameMenus, kLocal, "&Step"),
+      Check(kGameMenus, kLocal, "1", Command::Step1, true),
+      Check(kGameMenus, kLocal, "2", Command::Step2, false),
+      Check(kGameMenus, kLocal, "5", Command::Step5, false),
+      Check(kGameMenus, kLocal, "10", Command::Step10, false),
+      Check(kGameMenus, kLocal, "50", Command::Step50, false),
+      End(),
+      Separator(kGameMenus, kLocal),
+      Check(kGameMenus, kLocal, "&Fight till Death", Command::FightTillDeath, false,
+            Ctrl(Qt::Key_D)),
+      Separator(kGameMenus, kLocal),
+      Submenu(kGameMenus, kLocal, "&Attack"),
+      Check(kGameMenus, kLocal, kAttackCaptions[0], Command::AttackSafe, false, Ctrl(Qt::Key_Z)),
+      Check(kGameMenus, kLocal, kAttackCaptions[1], Command::AttackMedium, false, Ctrl(Qt::Key_A)),
+      Check(kGameMenus, kLocal, kAttackCaptions[2], Command::AttackAgressive, true,
+            Ctrl(Qt::Key_Q)),
+      End(),
+      Separator(kGameMenus, kLocal),
+      Submenu(kGameMenus, kLocal, "&Defense"),
+      Check(kGameMenus, kLocal, kDefenceCaptions[0], Command::DefenceSafe, false, Ctrl(Qt::Key_X)),
+      Check(kGameMenus, kLocal, kDefenceCaptions[1], Command::DefenceRisky, true, Ctrl(Qt::Key_S)),
+      End(),
+      Separator(kGameMenus, kLocal),
+      Submenu(kGameMenus, kLocal, "&Cards"),
+      Check(kGameMenus, kLocal, "Trade Sooner", Command::TradeSooner, true, Ctrl(Qt::Key_F)),
+      Check(kGameMenus, kLocal, "Trade Later", Command::TradeLater, false, Ctrl(Qt::Key_V)),
+      End(),
+      End(),
+      Submenu(kWindowMenus, kEvery, "&View"),
+      Check(kWindowMenus, kEvery, "Game &Log", WindowCommand::GameLog, false, Qt::Key_F7),
+      End(),
+      Submenu(kGameMenus, kEvery, "&Help"),
+      Item(kGameMenus, kEvery, "&About", Command::About, Qt::Key_F1),
+      End(),
+  };
+}
+
+} // namespace
+
+const std::vector<MenuRow> &MenuTable() {
+  static const std::vector<MenuRow> table = Rows();
+  return table;
+}
+
+} // namespace kordanth

@@ -1,0 +1,64 @@
+// Every item of the window's menu bar, in the order the bar shows them, with
+// the windows it belongs to. The bar is laid from this table alone; an item
+// is found by its command, never by its caption or its place.
+#pragma once
+
+#include <QKeySequence>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "play/commands.h"
+#include "ui/menus/computer_speed.h"
+
+namespace kordanth {
+
+// The windows a menu bar is built for: the one the game is played in (also
+// while it hosts a network game: hosting starts and ends in it, and its menus
+// stay), and the one of a player who joined a game hosted elsewhere.
+enum class MenuWindow : std::uint8_t { Local = 1, Joined = 2 };
+
+struct MenuWindows {
+  std::uint8_t bits;
+  bool Has(MenuWindow window) const { return (bits & static_cast<std::uint8_t>(window)) != 0; }
+  bool Within(MenuWindows other) const { return (bits & ~other.bits) == 0; }
+};
+
+// The items of the window's own that are no command of the game.
+enum class WindowCommand { GameLog, HostNetworkGame, JoinNetworkGame };
+
+// What an item reports when it is chosen: a command of the game, a computer
+// speed, or a command of the window's own.
+using MenuCommand = std::variant<Command, ComputerSpeed, WindowCommand>;
+
+// Who lays and answers a row: the game's commands (GameMenus), the window's
+// own preferences and View menu (WindowMenus), and the network items
+// (NetworkMenus). Each part goes into the places the table gives it among
+// the parts laid before.
+enum class MenuPart { Game, Window, Network };
+
+enum class MenuRowKind {
+  Submenu, // the rows up to its End are its items
+  End,
+  Item,
+  Check,
+  Choice, // one of the checkable items of its submenu, exactly one checked
+  Separator,
+};
+
+struct MenuRow {
+  MenuRowKind kind;
+  MenuPart part;
+  MenuWindows windows;
+  const char *caption = nullptr; // with its access key
+  std::optional<MenuCommand> command = std::nullopt;
+  QKeySequence shortcut = {};
+  bool checked = false; // in a window freshly made
+  bool hidden = false;  // never shown, in any window
+};
+
+const std::vector<MenuRow> &MenuTable();
+
+} // namespace kordanth
