@@ -6,22 +6,42 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "expert/expert_planner.h"
 #include "model/about_text.h"
+#include "model/front_end.h"
+#include "net/host_front_end.h"
 #include "net/join_code.h"
+#include "play/commands.h"
 #include "play/game_commands.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
+#include "play/round_loop.h"
 #include "play/statistics.h"
 #include "storage/saved_game.h"
+#include "storage/settings.h"
 #include "ui/board/battle_panel.h"
 #include "ui/board/main_window.h"
 #include "ui/board/map_board.h"
 #include "ui/board/status_line.h"
+#include "ui/dialogs/game_log.h"
+#include "ui/front_end/window_front_end.h"
 #include "ui/input/map_guide.h"
+#include "ui/input/map_mouse.h"
+#include "ui/input/trade_in_clicks.h"
 #include "ui/menus/key_table_keys.h"
 #include "ui/menus/menus.h"
+#include "ui/menus/network_menus.h"
+#include "ui/menus/window_menus.h"
 #include "ui/network/client_session.h"
 #include "ui/network/host_dialog.h"
+#include "ui/network/network_hosting.h"
+#include "ui/replay/paced_front_end.h"
+#include "ui/replay/replay_view.h"
+#include "ui/replay/round_driver.h"
+#include "ui/replay/round_skip.h"
+#include "ui/replay/turn_replay.h"
+#include "ui/session/autosave.h"
+#include "ui/settings/window_settings.h"
 #include "ui/widgets/outlined_label.h"
 
 namespace kordanth {
@@ -67,82 +87,135 @@ bool BoardGameGoesOn(const Game &game) {
 
 } // namespace
 
+// Everything the session owns, in the order it is built; whatever holds the
+// context is declared after it, so that it goes first.
+struct GameSession::Parts {
+  Parts(GameSession &session, MainWindow &window, Game &game, Generator &gen,
+        SettingsStore &settings, const QString &autosavePath);
+
+  MainWindow &window;
+  SettingsStore &settings;
+  WindowSettings windowSettings;
+  WindowFrontEnd ui;
+  TimerStepClock clock;
+  TurnReplay replay;
+  GameLog *log;               // the window's
+  WindowMenus *windowMenus;   // the menu bar's
+  NetworkMenus *networkMenus; // the menu bar's
+  ReplayView replayView;
+  PacedFrontEnd paced;
+  HostFrontEnd hostUi;
+  // Plays the Expert seats of ctx, on every core; the round driver thinks
+  // with it on its worker.
+  ExpertPlanner planner;
+  Context ctx;
+  Autosave autosave;
+  // These hold ctx and go before it.
+  RoundDriver driver;
+  MapMouse mouse;
+  TradeInClicks tradeInClicks;
+  MapGuide *guide = nullptr; // the window's
+  std::unique_ptr<NetworkHosting> hosting;
+  std::unique_ptr<RoundSkip> roundSkip;
+  std::optional<RoundDriver::Hold> replayHold;
+};
+
+GameSession::Parts::Parts(GameSession &session, MainWindow &window, Game &game, Generator &gen,
+                          SettingsStore &settings, const QString &autosavePath)
+    : window(window), settings(settings), windowSettings(LoadWindowSettings(settings)),
+      ui(window, game), replay(clock), log(new GameLog(game, &window)),
+      windowMenus(new WindowMenus(window.menuBar())),
+      networkMenus(new NetworkMenus(window.menuBar())), replayView(replay, ui, window, game),
+      paced(ui, game, replay, *log),
+      hostUi(game, paced, {}, [this](int seat) { return hosting->GivenAnswer(seat); }),
+      planner(WindowExpertSettings()), ctx{game, hostUi, gen, &planner},
+      autosave(autosavePath,
+               [this](const std::string &why) {
+                 ui.ShowHint("The game in progress could not be kept: " + why);
+               }),
+      driver(ctx, PlannerThinker(planner)),
+      mouse(
+          window, ctx, [&session] { session.AfterMapAction(); },
+          [&session] { return session.LocalTurnWaits(); }),
+      tradeInClicks(
+          window, ctx, [&session] { return session.LocalTurnWaits(); },
+          [&session] { session.KeepGame(); }) {}
+
 GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
                          const QString &autosavePath)
-    : QObject(&window), window_(window), settings_(settings),
-      windowSettings_(LoadWindowSettings(settings)), ui_(window, game), replay_(clock_),
-      log_(new GameLog(game, &window)), windowMenus_(new WindowMenus(window.menuBar())),
-      networkMenus_(new NetworkMenus(window.menuBar())), replayView_(replay_, ui_, window, game),
-      paced_(ui_, game, replay_, *log_),
-      hostUi_(game, paced_, {}, [this](int seat) { return hosting_->GivenAnswer(seat); }),
-      planner_(WindowExpertSettings()), ctx_{game, hostUi_, gen, &planner_},
-      autosave_(autosavePath,
-                [this](const std::string &why) {
-                  ui_.ShowHint("The game in progress could not be kept: " + why);
-                }),
-      driver_(ctx_, PlannerThinker(planner_)),
-      mouse_(
-          window, ctx_, [this] { AfterMapAction(); }, [this] { return LocalTurnWaits(); }),
-      tradeInClicks_(
-          window, ctx_, [this] { return LocalTurnWaits(); }, [this] { KeepGame(); }) {
-  ui_.SyncMenus();
+    : d_(std::make_unique<Parts>(*this, window, game, gen, settings, autosavePath)) {
+  d_->ui.SyncMenus();
   new BattlePanel(window.board());
   connect(&menus(), &GameMenus::triggered, this, &GameSession::Run);
-  connect(&driver_, &RoundDriver::turnPlayed, this, [this] {
+  connect(&d_->driver, &RoundDriver::turnPlayed, this, [this] {
     KeepGame();
-    if (roundSkip_->Skipping())
-      replay_.SkipToEnd();
+    if (d_->roundSkip->Skipping())
+      d_->replay.SkipToEnd();
     else
       ReplaySteps();
-    roundSkip_->Refresh();
-    hosting_->SendState();
+    d_->roundSkip->Refresh();
+    d_->hosting->SendState();
   });
-  connect(&replay_, &TurnReplay::finished, this, [this] { replayHold_.reset(); });
-  connect(windowMenus_, &WindowMenus::speedChosen, this, &GameSession::ChooseSpeed);
-  connect(windowMenus_, &WindowMenus::gameLogToggled, this, &GameSession::ShowGameLog);
-  connect(log_, &GameLog::closedByUser, this, [this] {
-    windowSettings_.gameLogOpen = false;
-    windowMenus_->ShowGameLogOpen(false);
+  connect(&d_->replay, &TurnReplay::finished, this, [this] { d_->replayHold.reset(); });
+  connect(d_->windowMenus, &WindowMenus::speedChosen, this, &GameSession::ChooseSpeed);
+  connect(d_->windowMenus, &WindowMenus::gameLogToggled, this, &GameSession::ShowGameLog);
+  connect(d_->log, &GameLog::closedByUser, this, [this] {
+    d_->windowSettings.gameLogOpen = false;
+    d_->windowMenus->ShowGameLogOpen(false);
   });
-  ChooseSpeed(windowSettings_.speed);
+  ChooseSpeed(d_->windowSettings.speed);
   window.board()->installEventFilter(this);
   for (int country = 0; country < kCountries; ++country)
     window.country(country)->installEventFilter(this);
   connect(window.endButton(), &QPushButton::clicked, this, [this] {
     if (!LocalTurnWaits())
       return;
-    EndTurnAction(ctx_);
+    EndTurnAction(d_->ctx);
     ResumeIfTurnEnded();
-    hosting_->SendState();
+    d_->hosting->SendState();
   });
-  guide_ = new MapGuide(window, game);
-  connect(&driver_.thinking(), &ExpertThinking::markShown, guide_->statusLine(),
+  d_->guide = new MapGuide(window, game);
+  connect(&d_->driver.thinking(), &ExpertThinking::markShown, d_->guide->statusLine(),
           &StatusLine::SetThinking);
   // On the status line the guide has put under the board.
-  roundSkip_ = std::make_unique<RoundSkip>(window, game, replay_, paced_);
+  d_->roundSkip = std::make_unique<RoundSkip>(window, game, d_->replay, d_->paced);
   window.endButton()->installEventFilter(this);
-  hosting_ = std::make_unique<NetworkHosting>(window, ctx_, hostUi_);
-  connect(hosting_.get(), &NetworkHosting::actionApplied, this, &GameSession::AfterRemoteAction);
-  connect(hosting_.get(), &NetworkHosting::takeOverChosen, this, &GameSession::TakeOver);
-  connect(networkMenus_->hostAction(), &QAction::triggered, this, &GameSession::ShowHostDialog);
+  d_->hosting = std::make_unique<NetworkHosting>(window, d_->ctx, d_->hostUi);
+  connect(d_->hosting.get(), &NetworkHosting::actionApplied, this, &GameSession::AfterRemoteAction);
+  connect(d_->hosting.get(), &NetworkHosting::takeOverChosen, this, &GameSession::TakeOver);
+  connect(d_->networkMenus->hostAction(), &QAction::triggered, this, &GameSession::ShowHostDialog);
   // The joined game has a window of its own; this one's game stays as it is.
-  connect(networkMenus_->joinAction(), &QAction::triggered, this, [this] {
-    JoinNetworkGameFromWindow(&window_, window_.dataFolder(), ctx_.game, settings_);
+  connect(d_->networkMenus->joinAction(), &QAction::triggered, this, [this] {
+    JoinNetworkGameFromWindow(&d_->window, d_->window.dataFolder(), d_->ctx.game, d_->settings);
   });
   window.installEventFilter(this);
 }
 
 GameSession::~GameSession() = default;
 
+Context &GameSession::context() { return d_->ctx; }
+WindowFrontEnd &GameSession::frontEnd() { return d_->ui; }
+GameMenus &GameSession::menus() { return d_->ui.menus(); }
+MapMouse &GameSession::mapMouse() { return d_->mouse; }
+RoundDriver &GameSession::driver() { return d_->driver; }
+MapGuide &GameSession::guide() { return *d_->guide; }
+TurnReplay &GameSession::replay() { return d_->replay; }
+RoundSkip &GameSession::roundSkip() { return *d_->roundSkip; }
+GameLog &GameSession::gameLog() { return *d_->log; }
+WindowMenus &GameSession::windowMenus() { return *d_->windowMenus; }
+NetworkMenus &GameSession::networkMenus() { return *d_->networkMenus; }
+NetworkHosting &GameSession::hosting() { return *d_->hosting; }
+const WindowSettings &GameSession::windowSettings() const { return d_->windowSettings; }
+
 bool GameSession::LocalTurnWaits() const {
-  const Game &game = ctx_.game;
-  return HumanTurnRunning(game) && !(hosting_ && hosting_->Remote(game.Loop.WaitingSeat));
+  const Game &game = d_->ctx.game;
+  return HumanTurnRunning(game) && !(d_->hosting && d_->hosting->Remote(game.Loop.WaitingSeat));
 }
 
 std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
-  const RoundDriver::Hold noTurnsMeanwhile(driver_);
-  driver_.AbandonThinking();
-  Game &game = ctx_.game;
+  const RoundDriver::Hold noTurnsMeanwhile(d_->driver);
+  d_->driver.AbandonThinking();
+  Game &game = d_->ctx.game;
   if (std::none_of(choice.remote.begin(), choice.remote.end(), [](bool remote) { return remote; }))
     return "choose Remote for at least one seat";
   if (choice.keepBoard) {
@@ -164,7 +237,7 @@ std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
   }
   // The port of a game hosted until now may be the one asked for.
   StopHosting();
-  if (auto error = hosting_->Listen(choice.remote, choice.port, code))
+  if (auto error = d_->hosting->Listen(choice.remote, choice.port, code))
     return error;
   if (!choice.keepBoard) {
     std::array<PlayerType, kSeats> types = choice.types;
@@ -172,155 +245,156 @@ std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
       if (choice.remote[static_cast<std::size_t>(seat)])
         types[static_cast<std::size_t>(seat)] = PlayerType::Human;
     }
-    NewGameWithSeats(ctx_, types);
+    NewGameWithSeats(d_->ctx, types);
   }
-  hosting_->Begin();
-  ui_.SyncMenus();
+  d_->hosting->Begin();
+  d_->ui.SyncMenus();
   return std::nullopt;
 }
 
-std::optional<quint16> GameSession::hostingPort() const { return hosting_->Port(); }
+std::optional<quint16> GameSession::hostingPort() const { return d_->hosting->Port(); }
 
 void GameSession::ShowHostDialog() {
-  const RoundDriver::Hold noTurnsMeanwhile(driver_);
+  const RoundDriver::Hold noTurnsMeanwhile(d_->driver);
   const std::optional<std::string> code = MakeJoinCode();
   if (!code) {
-    ui_.Message("No secure random source for the join code: the game cannot be hosted.", kAppTitle,
-                Buttons::Ok, Icon::Critical);
+    d_->ui.Message("No secure random source for the join code: the game cannot be hosted.",
+                   kAppTitle, Buttons::Ok, Icon::Critical);
     return;
   }
-  const Game &game = ctx_.game;
-  HostDialog dialog(game, BoardGameGoesOn(game), windowSettings_.networkPort, *code, &window_);
+  const Game &game = d_->ctx.game;
+  HostDialog dialog(game, BoardGameGoesOn(game), d_->windowSettings.networkPort, *code,
+                    &d_->window);
   if (dialog.exec() != QDialog::Accepted)
     return;
   const HostChoice choice = dialog.choice();
   if (const auto error = HostGame(choice)) {
-    ui_.Message("The game cannot be hosted: " + *error, kAppTitle, Buttons::Ok, Icon::Critical);
+    d_->ui.Message("The game cannot be hosted: " + *error, kAppTitle, Buttons::Ok, Icon::Critical);
     return;
   }
-  windowSettings_.networkPort = choice.port;
+  d_->windowSettings.networkPort = choice.port;
 }
 
-void GameSession::StopHosting() { hosting_->Stop("the host ended the game"); }
+void GameSession::StopHosting() { d_->hosting->Stop("the host ended the game"); }
 
 void GameSession::TakeOver(int seat) {
-  driver_.AbandonThinking();
-  ctx_.game.Players[seat].PType = PlayerType::Hard;
-  hosting_->GiveUpSeat(seat);
-  ctx_.ui.UpdateStats(seat);
+  d_->driver.AbandonThinking();
+  d_->ctx.game.Players[seat].PType = PlayerType::Hard;
+  d_->hosting->GiveUpSeat(seat);
+  d_->ctx.ui.UpdateStats(seat);
   AfterRemoteAction();
 }
 
 void GameSession::AfterRemoteAction() {
-  HandWaitingTurnToComputer(ctx_);
+  HandWaitingTurnToComputer(d_->ctx);
   AfterMapAction();
 }
 
 void GameSession::ResumeIfTurnEnded() {
-  if (HumanTurnEnded(ctx_.game))
-    driver_.PlayOn();
-  roundSkip_->Refresh();
+  if (HumanTurnEnded(d_->ctx.game))
+    d_->driver.PlayOn();
+  d_->roundSkip->Refresh();
 }
 
 void GameSession::AfterMapAction() {
   KeepGame();
   ReplaySteps();
   ResumeIfTurnEnded();
-  hosting_->SendState();
+  d_->hosting->SendState();
 }
 
-void GameSession::KeepGame() { autosave_.Keep(ctx_.game, ctx_.gen); }
+void GameSession::KeepGame() { d_->autosave.Keep(d_->ctx.game, d_->ctx.gen); }
 
 void GameSession::ReplaySteps() {
-  replay_.Play();
-  if (replay_.Playing() && !replayHold_)
-    replayHold_.emplace(driver_);
+  d_->replay.Play();
+  if (d_->replay.Playing() && !d_->replayHold)
+    d_->replayHold.emplace(d_->driver);
 }
 
 void GameSession::ChooseSpeed(ComputerSpeed speed) {
-  windowSettings_.speed = speed;
-  replay_.SetSpeed(speed);
-  windowMenus_->ShowSpeed(speed);
+  d_->windowSettings.speed = speed;
+  d_->replay.SetSpeed(speed);
+  d_->windowMenus->ShowSpeed(speed);
 }
 
 void GameSession::ShowGameLog(bool open) {
-  windowSettings_.gameLogOpen = open;
-  windowMenus_->ShowGameLogOpen(open);
+  d_->windowSettings.gameLogOpen = open;
+  d_->windowMenus->ShowGameLogOpen(open);
   if (open)
-    log_->Open(windowSettings_.gameLogGeometry);
+    d_->log->Open(d_->windowSettings.gameLogGeometry);
   else
-    log_->hide();
+    d_->log->hide();
 }
 
 void GameSession::Begin() {
   // Now that the window has its place, the game log opens beside it.
-  ShowGameLog(windowSettings_.gameLogOpen);
+  ShowGameLog(d_->windowSettings.gameLogOpen);
   const bool resume =
-      autosave_.Exists() && ui_.Message("A game was left unfinished. Resume it?", kAppTitle,
-                                        Buttons::YesNo, Icon::Question) == Answer::Yes;
+      d_->autosave.Exists() && d_->ui.Message("A game was left unfinished. Resume it?", kAppTitle,
+                                              Buttons::YesNo, Icon::Question) == Answer::Yes;
   Run(resume ? Command::ResumeLastGame : Command::NewGame);
 }
 
 void GameSession::Run(Command command) {
-  const RoundDriver::Hold noTurnsMeanwhile(driver_);
+  const RoundDriver::Hold noTurnsMeanwhile(d_->driver);
   if (!OnlyReadsTheGame(command))
-    driver_.AbandonThinking();
-  if (RunOptionCommand(ctx_, command)) {
+    d_->driver.AbandonThinking();
+  if (RunOptionCommand(d_->ctx, command)) {
     if (command == Command::StartFortifying || command == Command::RandomSetup)
-      RunReplacing([this] { NewGameCommand(ctx_); });
+      RunReplacing([this] { NewGameCommand(d_->ctx); });
   } else if (MayReplaceGame(command)) {
     RunReplacing([this, command] { RunGameCommand(command); });
   } else {
     RunGameCommand(command);
   }
-  ui_.SyncMenus();
+  d_->ui.SyncMenus();
   KeepGame();
-  roundSkip_->Refresh();
-  hosting_->SendState();
+  d_->roundSkip->Refresh();
+  d_->hosting->SendState();
 }
 
 // A command that leaves the game as it was (a dialog cancelled, a file
 // refused) keeps it hosted.
 void GameSession::RunReplacing(const std::function<void()> &command) {
-  if (!hosting_->Active()) {
+  if (!d_->hosting->Active()) {
     command();
     return;
   }
-  const std::string before = ExactSavedGameText(ctx_.game, ctx_.gen);
+  const std::string before = ExactSavedGameText(d_->ctx.game, d_->ctx.gen);
   command();
-  if (ExactSavedGameText(ctx_.game, ctx_.gen) != before)
+  if (ExactSavedGameText(d_->ctx.game, d_->ctx.gen) != before)
     StopHosting();
 }
 
 void GameSession::RunGameCommand(Command command) {
   switch (command) {
   case Command::NewGame:
-    NewGameCommand(ctx_);
+    NewGameCommand(d_->ctx);
     break;
   case Command::ResumeLastGame:
-    autosave_.Finish();
-    ResumeGameCommand(ctx_, QFile::encodeName(autosave_.path()).toStdString());
+    d_->autosave.Finish();
+    ResumeGameCommand(d_->ctx, QFile::encodeName(d_->autosave.path()).toStdString());
     break;
   case Command::LoadGame:
-    LoadGameCommand(ctx_);
+    LoadGameCommand(d_->ctx);
     break;
   case Command::SaveGame:
-    SaveGameCommand(ctx_);
+    SaveGameCommand(d_->ctx);
     break;
   case Command::LoadScenario:
-    LoadScenarioCommand(ctx_);
+    LoadScenarioCommand(d_->ctx);
     break;
   case Command::CreateScenario:
-    CreateScenarioCommand(ctx_);
+    CreateScenarioCommand(d_->ctx);
     break;
   case Command::Stats:
-    StatsCommand(ctx_);
+    StatsCommand(d_->ctx);
     break;
   case Command::Exit:
-    window_.close();
+    d_->window.close();
     break;
   case Command::About:
-    ui_.Message(AboutText(), kAppTitle, Buttons::Ok, Icon::Information);
+    d_->ui.Message(AboutText(), kAppTitle, Buttons::Ok, Icon::Information);
     break;
   default:
     break;
@@ -328,40 +402,40 @@ void GameSession::RunGameCommand(Command command) {
 }
 
 bool GameSession::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == &window_ && event->type() == QEvent::Close) {
+  if (watched == &d_->window && event->type() == QEvent::Close) {
     StopHosting();
-    driver_.Stop();
-    replay_.Drop();
+    d_->driver.Stop();
+    d_->replay.Drop();
     KeepGame();
     // The program may end as soon as the window has closed.
-    autosave_.Finish();
-    SaveSettings(ctx_.game, settings_);
-    if (const auto place = log_->placeToKeep())
-      windowSettings_.gameLogGeometry = place;
-    SaveWindowSettings(windowSettings_, settings_);
-    log_->close();
+    d_->autosave.Finish();
+    SaveSettings(d_->ctx.game, d_->settings);
+    if (const auto place = d_->log->placeToKeep())
+      d_->windowSettings.gameLogGeometry = place;
+    SaveWindowSettings(d_->windowSettings, d_->settings);
+    d_->log->close();
     return false;
   }
   // A click on the board shows the end of a replay at once and then acts;
   // Space skips the computer turns while they play, also when the End Turn
   // button has the keyboard; any other key only ends the replay, except
   // Escape, which leaves the program at once as the Exit item does.
-  const bool replaying = replay_.Playing();
+  const bool replaying = d_->replay.Playing();
   if (event->type() == QEvent::MouseButtonPress && replaying)
-    replay_.SkipToEnd();
+    d_->replay.SkipToEnd();
   if (event->type() != QEvent::KeyPress)
     return false;
   const auto &key = *static_cast<QKeyEvent *>(event);
-  if (key.key() == Qt::Key_Space && (watched == &window_ || watched == window_.endButton()) &&
-      roundSkip_->Start())
+  if (key.key() == Qt::Key_Space && (watched == &d_->window || watched == d_->window.endButton()) &&
+      d_->roundSkip->Start())
     return true;
-  if (watched != &window_)
+  if (watched != &d_->window)
     return false;
   if (replaying && key.key() == Qt::Key_Escape) {
     // No box of the turn stands in the way out.
-    replay_.Drop();
+    d_->replay.Drop();
   } else if (replaying) {
-    replay_.SkipToEnd();
+    d_->replay.SkipToEnd();
     return true;
   }
   const std::optional<Command> command = KeyTableCommand(key);

@@ -13,6 +13,9 @@
 // seats played here, every change of the game is sent to the players, and a
 // command that puts another game on the board, or closing the window, ends
 // the hosting.
+//
+// The session has no QObject parent: whoever makes it owns it and destroys
+// it before the window, the game, the generator and the settings.
 #pragma once
 
 #include <QObject>
@@ -22,32 +25,31 @@
 #include <optional>
 #include <string>
 
-#include "expert/expert_planner.h"
-#include "model/front_end.h"
-#include "net/host_front_end.h"
-#include "play/commands.h"
-#include "play/round_loop.h"
-#include "storage/settings.h"
-#include "ui/dialogs/game_log.h"
-#include "ui/front_end/window_front_end.h"
-#include "ui/input/map_mouse.h"
-#include "ui/input/trade_in_clicks.h"
-#include "ui/menus/network_menus.h"
-#include "ui/menus/window_menus.h"
-#include "ui/network/network_hosting.h"
-#include "ui/replay/paced_front_end.h"
-#include "ui/replay/replay_view.h"
-#include "ui/replay/round_driver.h"
-#include "ui/replay/round_skip.h"
-#include "ui/replay/turn_replay.h"
-#include "ui/session/autosave.h"
-#include "ui/settings/window_settings.h"
+#include "model/random.h"
+
+class QString;
 
 namespace kordanth {
 
+enum class Command;
+enum class ComputerSpeed;
+struct Context;
+struct Game;
+struct HostChoice;
+struct WindowSettings;
+class GameLog;
 class GameMenus;
 class MainWindow;
 class MapGuide;
+class MapMouse;
+class NetworkHosting;
+class NetworkMenus;
+class RoundDriver;
+class RoundSkip;
+class SettingsStore;
+class TurnReplay;
+class WindowFrontEnd;
+class WindowMenus;
 
 class GameSession : public QObject {
   Q_OBJECT
@@ -58,19 +60,19 @@ public:
               const QString &autosavePath);
   ~GameSession() override;
 
-  Context &context() { return ctx_; }
-  WindowFrontEnd &frontEnd() { return ui_; }
-  GameMenus &menus() { return ui_.menus(); }
-  MapMouse &mapMouse() { return mouse_; }
-  RoundDriver &driver() { return driver_; }
-  MapGuide &guide() { return *guide_; }
-  TurnReplay &replay() { return replay_; }
-  RoundSkip &roundSkip() { return *roundSkip_; }
-  GameLog &gameLog() { return *log_; }
-  WindowMenus &windowMenus() { return *windowMenus_; }
-  NetworkMenus &networkMenus() { return *networkMenus_; }
-  NetworkHosting &hosting() { return *hosting_; }
-  const WindowSettings &windowSettings() const { return windowSettings_; }
+  Context &context();
+  WindowFrontEnd &frontEnd();
+  GameMenus &menus();
+  MapMouse &mapMouse();
+  RoundDriver &driver();
+  MapGuide &guide();
+  TurnReplay &replay();
+  RoundSkip &roundSkip();
+  GameLog &gameLog();
+  WindowMenus &windowMenus();
+  NetworkMenus &networkMenus();
+  NetworkHosting &hosting();
+  const WindowSettings &windowSettings() const;
 
   // Hosts a network game as chosen, without a dialog: listens, then starts a
   // new game of those seats at once or goes on with the board's game. The
@@ -95,6 +97,8 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  struct Parts;
+
   void RunGameCommand(Command command);
   // Runs a command that may put another game on the board; when it did, the
   // hosted game ends.
@@ -115,31 +119,7 @@ private:
   void ChooseSpeed(ComputerSpeed speed);
   void ShowGameLog(bool open);
 
-  MainWindow &window_;
-  SettingsStore &settings_;
-  WindowSettings windowSettings_;
-  WindowFrontEnd ui_;
-  TimerStepClock clock_;
-  TurnReplay replay_;
-  GameLog *log_;
-  WindowMenus *windowMenus_;
-  NetworkMenus *networkMenus_;
-  ReplayView replayView_;
-  PacedFrontEnd paced_;
-  HostFrontEnd hostUi_;
-  // Plays the Expert seats of ctx_, on every core; the round driver thinks
-  // with it on its worker.
-  ExpertPlanner planner_;
-  Context ctx_;
-  Autosave autosave_;
-  // These hold ctx_ and go before it.
-  RoundDriver driver_;
-  MapMouse mouse_;
-  TradeInClicks tradeInClicks_;
-  MapGuide *guide_ = nullptr;
-  std::unique_ptr<NetworkHosting> hosting_;
-  std::unique_ptr<RoundSkip> roundSkip_;
-  std::optional<RoundDriver::Hold> replayHold_;
+  std::unique_ptr<Parts> d_;
 };
 
 } // namespace kordanth

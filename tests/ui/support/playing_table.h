@@ -1,6 +1,7 @@
 // A playing main window for tests: the shipped map, a seeded generator,
 // settings in memory (computer turns shown at once), and the session that
-// wires them together.
+// wires them together, with the headers of the session's parts the tests
+// reach through it.
 #pragma once
 
 #include <QTemporaryDir>
@@ -11,9 +12,23 @@
 #include <memory>
 #include <utility>
 
+#include "model/front_end.h"
+#include "play/round_loop.h"
 #include "support/memory_settings_store.h"
 #include "ui/board/main_window.h"
+#include "ui/dialogs/game_log.h"
+#include "ui/front_end/window_front_end.h"
+#include "ui/input/map_guide.h"
+#include "ui/input/map_mouse.h"
+#include "ui/menus/menus.h"
+#include "ui/menus/network_menus.h"
+#include "ui/menus/window_menus.h"
+#include "ui/network/network_hosting.h"
+#include "ui/replay/round_driver.h"
+#include "ui/replay/round_skip.h"
+#include "ui/replay/turn_replay.h"
 #include "ui/session/game_session.h"
+#include "ui/settings/window_settings.h"
 #include "ui/widgets/outlined_label.h"
 
 namespace kordanth::testing {
