@@ -25,6 +25,7 @@
 #include "cards/cards.h"
 #include "model/board.h"
 #include "model/display_texts.h"
+#include "net/game_client.h"
 #include "net/game_host.h"
 #include "net/host_front_end.h"
 #include "net/remote_action.h"

@@ -69,7 +69,7 @@ public:
     });
     boxes.start(200);
     MainWindow window(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
-    ClientSession client(window, base_, settings_);
+    ClientSession &client = *new ClientSession(window, base_, settings_); // the window's
     client.Join(QStringLiteral("127.0.0.1"), port, kCode);
     if (!QTest::qWaitFor([&] { return client.OwnTurnWaits(); }, kWait))
       return Fail("its turn never came");

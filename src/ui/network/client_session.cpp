@@ -5,8 +5,13 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <chrono>
+#include <deque>
+
 #include "cards/cards.h"
+#include "model/front_end.h"
 #include "model/number_text.h"
+#include "net/game_client.h"
 #include "net/join_code.h"
 #include "net/remote_action.h"
 #include "play/game_display.h"
@@ -15,13 +20,23 @@
 #include "storage/atomic_file.h"
 #include "storage/file_lookup.h"
 #include "storage/saved_game.h"
+#include "storage/settings.h"
 #include "ui/board/battle_panel.h"
 #include "ui/board/info_popup.h"
 #include "ui/board/main_window.h"
 #include "ui/board/map_board.h"
+#include "ui/dialogs/game_log.h"
+#include "ui/front_end/window_front_end.h"
 #include "ui/input/map_guide.h"
+#include "ui/input/map_mouse.h"
+#include "ui/input/trade_in_clicks.h"
 #include "ui/menus/menus.h"
+#include "ui/menus/window_menus.h"
 #include "ui/network/join_dialog.h"
+#include "ui/network/state_replay.h"
+#include "ui/replay/replay_view.h"
+#include "ui/replay/step_clock.h"
+#include "ui/replay/turn_replay.h"
 #include "ui/settings/window_settings.h"
 #include "ui/widgets/outlined_label.h"
 
@@ -36,6 +51,18 @@ std::string SeatName(int seat) { return "Player " + std::to_string(seat + 1); }
 
 } // namespace
 
+// The window front end of a joined seat: whichever seat's cards the engine's
+// display asks for, the labels show only the player's own hand.
+class SeatFrontEnd : public WindowFrontEnd {
+public:
+  SeatFrontEnd(MainWindow &window, const Game &game, const int &seat)
+      : WindowFrontEnd(window, game, MenuWindow::Joined), seat_(seat) {}
+  void UpdateCardsLabel(int seat) override;
+
+private:
+  const int &seat_;
+};
+
 void SeatFrontEnd::UpdateCardsLabel(int /*seat*/) {
   if (seat_ >= 0) {
     WindowFrontEnd::UpdateCardsLabel(seat_);
@@ -44,60 +71,116 @@ void SeatFrontEnd::UpdateCardsLabel(int /*seat*/) {
   SetCardsLabel("");
 }
 
+const WaitLimits kJoinWaitLimits{std::chrono::seconds(15), std::chrono::seconds(30)};
+
+// Everything the session owns: its copy of the game and what shows it, in
+// the order it is built.
+struct ClientSession::Parts {
+  Parts(ClientSession &session, MainWindow &window, const Game &base, SettingsStore &settings);
+
+  MainWindow &window;
+  const Game base;
+  SettingsStore &settings;
+  Game game;
+  Generator gen;
+  int seat = -1;
+  std::string lastState;
+  SeatFrontEnd ui;
+  Context ctx;
+  // The computer turns and the player's own clicks, played again here and
+  // shown at the player's own computer speed, with the game log.
+  TimerStepClock clock;
+  TurnReplay replay;
+  GameLog *log;             // the window's
+  WindowMenus *windowMenus; // the menu bar's
+  ReplayView replayView;
+  ReplayFrontEnd paced;
+  // The clicks sent and not yet answered by a state or a refusal, and the
+  // player's answers to the questions about the first of them.
+  std::deque<PlayerAction> sent;
+  GivenAnswers answers;
+  MapMouse mouse;
+  TradeInClicks tradeInClicks;
+  MapGuide *guide = nullptr; // the window's
+  GameClient client;
+  bool played = false;
+  std::string ruleHint;
+  bool finished = false;
+  bool leaving = false;
+};
+
+ClientSession::Parts::Parts(ClientSession &session, MainWindow &window, const Game &base,
+                            SettingsStore &settings)
+    : window(window), base(base), settings(settings), game(base),
+      ui(window, game, seat), ctx{game, ui, gen}, replay(clock), log(new GameLog(game, &window)),
+      windowMenus(new WindowMenus(window.menuBar())), replayView(replay, ui, window, game),
+      paced(ui, game, replay, *log), mouse(window, game,
+                                           {[&session](int country, MouseButton button) {
+                                              session.Act({ActionKind::Release, country, button});
+                                            },
+                                            [&session] { session.Act({ActionKind::MapRelease}); }}),
+      tradeInClicks(window, [&session] { session.Act({ActionKind::TradeIn}); }) {}
+
 ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore &settings)
-    : QObject(&window), window_(window), base_(base), settings_(settings), game_(base),
-      ui_(window, game_, seat_), ctx_{game_, ui_, gen_}, replay_(clock_),
-      log_(new GameLog(game_, &window)), windowMenus_(new WindowMenus(window.menuBar())),
-      replayView_(replay_, ui_, window, game_), paced_(ui_, game_, replay_, *log_),
-      mouse_(window, game_,
-             {[this](int country, MouseButton button) {
-                Act({ActionKind::Release, country, button});
-              },
-              [this] { Act({ActionKind::MapRelease}); }}),
-      tradeInClicks_(window, [this] { Act({ActionKind::TradeIn}); }) {
+    : d_(std::make_unique<Parts>(*this, window, base, settings)) {
   new BattlePanel(window.board());
-  guide_ = new MapGuide(window, game_);
-  ui_.ShowCountryToolTips();
-  ui_.ShowNewGame();
-  connect(&replay_, &TurnReplay::finished, this, &ClientSession::ShowState);
-  connect(windowMenus_, &WindowMenus::speedChosen, this, &ClientSession::ChooseSpeed);
-  connect(windowMenus_, &WindowMenus::gameLogToggled, this, &ClientSession::ShowGameLog);
-  connect(log_, &GameLog::closedByUser, this, [this] { windowMenus_->ShowGameLogOpen(false); });
+  d_->guide = new MapGuide(window, d_->game);
+  d_->ui.ShowCountryToolTips();
+  d_->ui.ShowNewGame();
+  connect(&d_->replay, &TurnReplay::finished, this, &ClientSession::ShowState);
+  connect(d_->windowMenus, &WindowMenus::speedChosen, this, &ClientSession::ChooseSpeed);
+  connect(d_->windowMenus, &WindowMenus::gameLogToggled, this, &ClientSession::ShowGameLog);
+  connect(d_->log, &GameLog::closedByUser, this,
+          [this] { d_->windowMenus->ShowGameLogOpen(false); });
   // The speed the player chose for the computer turns of the own games.
-  ChooseSpeed(LoadWindowSettings(settings_).speed);
+  ChooseSpeed(LoadWindowSettings(d_->settings).speed);
   window.board()->installEventFilter(this);
   for (int country = 0; country < kCountries; ++country)
     window.country(country)->installEventFilter(this);
   connect(window.endButton(), &QPushButton::clicked, this, [this] { Act({ActionKind::EndTurn}); });
-  connect(&ui_.menus(), &GameMenus::triggered, this, [this](Command command) {
+  connect(&d_->ui.menus(), &GameMenus::triggered, this, [this](Command command) {
     switch (command) {
     case Command::SaveGame:
       SaveLastState();
       break;
     case Command::Stats:
-      ui_.ShowStatistics();
+      d_->ui.ShowStatistics();
       break;
     case Command::Exit:
-      window_.close();
+      d_->window.close();
       break;
     default:
       break;
     }
   });
-  client_.onMessage = [this](const HostMessage &message) {
+  d_->client.onMessage = [this](const HostMessage &message) {
     std::visit([this](const auto &each) { On(each); }, message);
   };
-  client_.onClosed = [this](const std::string &why) { Lost(why); };
+  d_->client.onClosed = [this](const std::string &why) { Lost(why); };
   window.installEventFilter(this);
+  // The window's last child, so that the widgets it made to show its game
+  // (the game log, the step overlay, the guide) go before that game does.
+  setParent(&window);
 }
 
 ClientSession::~ClientSession() {
   // Going with the window: the connection ends without telling anyone.
-  leaving_ = true;
-  client_.onMessage = nullptr;
-  client_.onClosed = nullptr;
-  client_.Close();
+  d_->leaving = true;
+  d_->client.onMessage = nullptr;
+  d_->client.onClosed = nullptr;
+  d_->client.Close();
 }
+
+const Game &ClientSession::game() const { return d_->game; }
+int ClientSession::seat() const { return d_->seat; }
+const std::string &ClientSession::lastState() const { return d_->lastState; }
+bool ClientSession::playedLastState() const { return d_->played; }
+WindowFrontEnd &ClientSession::frontEnd() { return d_->ui; }
+MapGuide &ClientSession::guide() { return *d_->guide; }
+MapMouse &ClientSession::mapMouse() { return d_->mouse; }
+TurnReplay &ClientSession::replay() { return d_->replay; }
+GameLog &ClientSession::gameLog() { return *d_->log; }
+WindowMenus &ClientSession::windowMenus() { return *d_->windowMenus; }
 
 void ClientSession::Join(const QString &address, quint16 port, const std::string &code,
                          const WaitLimits &limits) {
@@ -108,155 +191,155 @@ void ClientSession::Join(const QString &address, quint16 port, const std::string
   // The wire takes the code in its written form: a code typed with blanks
   // would not even be one field.
   const std::optional<std::string> written = NormalJoinCode(code);
-  client_.Join(
+  d_->client.Join(
       url, written ? *written : QString::fromStdString(code).simplified().remove(' ').toStdString(),
       limits);
 }
 
 bool ClientSession::OwnTurnWaits() const {
-  return !finished_ && !lastState_.empty() && SeatsTurnWaits(game_, seat_);
+  return !d_->finished && !d_->lastState.empty() && SeatsTurnWaits(d_->game, d_->seat);
 }
 
 void ClientSession::Act(const PlayerAction &action) {
   if (OwnTurnWaits()) {
-    ui_.ShowHint("");
-    sent_.push_back(action);
-    client_.Send(action);
+    d_->ui.ShowHint("");
+    d_->sent.push_back(action);
+    d_->client.Send(action);
     return;
   }
-  if (finished_ || lastState_.empty()) {
-    ui_.ShowHint(finished_ ? "The game is over." : "The game has not begun yet.");
-  } else if (HumanTurnRunning(game_) && game_.Loop.WaitingSeat != seat_) {
-    ui_.ShowHint(SeatName(game_.Loop.WaitingSeat) + " is playing: wait for your turn.");
+  if (d_->finished || d_->lastState.empty()) {
+    d_->ui.ShowHint(d_->finished ? "The game is over." : "The game has not begun yet.");
+  } else if (HumanTurnRunning(d_->game) && d_->game.Loop.WaitingSeat != d_->seat) {
+    d_->ui.ShowHint(SeatName(d_->game.Loop.WaitingSeat) + " is playing: wait for your turn.");
   } else {
-    ui_.ShowHint("Wait for your turn.");
+    d_->ui.ShowHint("Wait for your turn.");
   }
 }
 
 void ClientSession::On(const SeatGiven &given) {
-  client_.EndSilenceLimit();
-  seat_ = given.seat;
-  window_.setWindowTitle(
-      QString::fromStdString(std::string(kAppTitle) + " - " + SeatName(seat_) + " (joined)"));
-  ui_.UpdateCardsLabel(seat_);
-  if (!window_.isVisible()) {
-    window_.show();
-    window_.CentreOnScreen();
+  d_->client.EndSilenceLimit();
+  d_->seat = given.seat;
+  d_->window.setWindowTitle(
+      QString::fromStdString(std::string(kAppTitle) + " - " + SeatName(d_->seat) + " (joined)"));
+  d_->ui.UpdateCardsLabel(d_->seat);
+  if (!d_->window.isVisible()) {
+    d_->window.show();
+    d_->window.CentreOnScreen();
   }
-  ui_.ShowHint("You play " + SeatName(seat_) + ". Waiting for the host's game.");
+  d_->ui.ShowHint("You play " + SeatName(d_->seat) + ". Waiting for the host's game.");
 }
 
 void ClientSession::On(const GameSnapshot &snapshot) {
-  replay_.SkipToEnd();
-  SavedGameReading reading = ParseSavedGame(snapshot.savedGame, base_);
+  d_->replay.SkipToEnd();
+  SavedGameReading reading = ParseSavedGame(snapshot.savedGame, d_->base);
   if (const auto *refusal = std::get_if<std::string>(&reading)) {
-    client_.Close();
+    d_->client.Close();
     Lost("the host sent a game that cannot be read: " + *refusal);
     return;
   }
-  paced_.TakeHint();
-  played_ = PlayToState(snapshot.savedGame);
-  ruleHint_ = paced_.TakeHint();
-  if (!played_) {
-    replay_.SkipToEnd();
+  d_->paced.TakeHint();
+  d_->played = PlayToState(snapshot.savedGame);
+  d_->ruleHint = d_->paced.TakeHint();
+  if (!d_->played) {
+    d_->replay.SkipToEnd();
     auto &content = std::get<SavedGameContent>(reading);
-    game_ = std::move(content.game);
+    d_->game = std::move(content.game);
     if (content.generator)
-      gen_ = *content.generator;
+      d_->gen = *content.generator;
   }
-  if (!sent_.empty())
-    sent_.pop_front();
-  answers_.Clear();
-  lastState_ = snapshot.savedGame;
+  if (!d_->sent.empty())
+    d_->sent.pop_front();
+  d_->answers.Clear();
+  d_->lastState = snapshot.savedGame;
   // As after a click in a local game, once the click has been acted on.
-  guide_->GameChanged();
-  replay_.Play();
-  if (!replay_.Playing())
+  d_->guide->GameChanged();
+  d_->replay.Play();
+  if (!d_->replay.Playing())
     ShowState();
   emit stateReceived();
 }
 
 bool ClientSession::PlayToState(const std::string &text) {
-  if (lastState_.empty())
+  if (d_->lastState.empty())
     return false;
   const std::optional<PlayerAction> own =
-      sent_.empty() ? std::nullopt : std::optional<PlayerAction>(sent_.front());
+      d_->sent.empty() ? std::nullopt : std::optional<PlayerAction>(d_->sent.front());
   // Tried first on a copy, so that nothing is shown of a way that does not
   // lead there; the same way again then gives the same steps to show.
-  Game tried = game_;
-  Generator triedGen = gen_;
-  QuietFrontEnd quiet(answers_);
+  Game tried = d_->game;
+  Generator triedGen = d_->gen;
+  QuietFrontEnd quiet(d_->answers);
   Context trying{tried, quiet, triedGen};
-  if (!PlayTowards(trying, seat_, own, text))
+  if (!PlayTowards(trying, d_->seat, own, text))
     return false;
-  paced_.SetAnswers(answers_);
-  Context shown{game_, paced_, gen_};
-  return PlayTowards(shown, seat_, own, text);
+  d_->paced.SetAnswers(d_->answers);
+  Context shown{d_->game, d_->paced, d_->gen};
+  return PlayTowards(shown, d_->seat, own, text);
 }
 
 void ClientSession::ShowState() {
-  mouse_.popup()->hide();
+  d_->mouse.popup()->hide();
   // A state this window played its way to has shown its dice as a local
   // game does, and they stay; one taken as it came starts the panels afresh.
-  if (!played_)
-    ui_.ShowNewGame();
-  ShowGameAsItStands(ctx_);
-  ui_.UpdateCardsLabel(seat_);
+  if (!d_->played)
+    d_->ui.ShowNewGame();
+  ShowGameAsItStands(d_->ctx);
+  d_->ui.UpdateCardsLabel(d_->seat);
   // The rules' hint for the player's own refused click, as a local game
   // shows it.
   if (OwnTurnWaits())
-    ui_.ShowHint(ruleHint_.empty() ? "Your turn." : ruleHint_);
-  else if (HumanTurnRunning(game_))
-    ui_.ShowHint(SeatName(game_.Loop.WaitingSeat) + " is playing.");
+    d_->ui.ShowHint(d_->ruleHint.empty() ? "Your turn." : d_->ruleHint);
+  else if (HumanTurnRunning(d_->game))
+    d_->ui.ShowHint(SeatName(d_->game.Loop.WaitingSeat) + " is playing.");
   else
-    ui_.ShowHint("");
+    d_->ui.ShowHint("");
 }
 
 void ClientSession::On(const QuestionAsked &question) {
-  replay_.SkipToEnd();
+  d_->replay.SkipToEnd();
   const Answer answer =
-      ui_.Message(question.text, question.caption, question.buttons, question.icon);
-  if (finished_)
+      d_->ui.Message(question.text, question.caption, question.buttons, question.icon);
+  if (d_->finished)
     return;
-  answers_.Add(answer);
-  client_.Send(QuestionAnswer{answer});
+  d_->answers.Add(answer);
+  d_->client.Send(QuestionAnswer{answer});
 }
 
 // The click refused is the first one still waiting for the host.
 void ClientSession::On(const ActionDenied &denied) {
-  if (!sent_.empty())
-    sent_.pop_front();
-  answers_.Clear();
-  ui_.ShowHint(denied.reason);
+  if (!d_->sent.empty())
+    d_->sent.pop_front();
+  d_->answers.Clear();
+  d_->ui.ShowHint(denied.reason);
 }
 
 void ClientSession::On(const SeatAway &away) {
-  ui_.ShowHint("Waiting for " + SeatName(away.seat) + " to come back");
+  d_->ui.ShowHint("Waiting for " + SeatName(away.seat) + " to come back");
 }
 
 // The client hands a refusal on as the end of the connection.
 void ClientSession::On(const Refused &refused) { Lost(kRefusedPrefix + refused.reason); }
 
 void ClientSession::On(const GameEnded &ended) {
-  if (finished_)
+  if (d_->finished)
     return;
-  client_.Close();
+  d_->client.Close();
   Finish(ended.result, ended.result);
 }
 
 void ClientSession::Lost(const std::string &why) {
-  if (finished_ || leaving_)
+  if (d_->finished || d_->leaving)
     return;
   const std::string reason =
       why.starts_with(kRefusedPrefix) ? why.substr(std::string(kRefusedPrefix).size()) : why;
-  if (seat_ < 0 && lastState_.empty()) {
+  if (d_->seat < 0 && d_->lastState.empty()) {
     // Never joined: the host's reason, and nothing else happens.
-    finished_ = true;
-    ui_.Message("Could not join the game: " + reason + ".", kAppTitle, Buttons::Ok,
-                Icon::Exclamation);
+    d_->finished = true;
+    d_->ui.Message("Could not join the game: " + reason + ".", kAppTitle, Buttons::Ok,
+                   Icon::Exclamation);
     emit closed(QString::fromStdString(reason));
-    leaving_ = true;
-    window_.close();
+    d_->leaving = true;
+    d_->window.close();
     return;
   }
   Finish(why.starts_with(kLostPrefix) ? "The host has left the game."
@@ -265,66 +348,67 @@ void ClientSession::Lost(const std::string &why) {
 }
 
 void ClientSession::Finish(const std::string &text, const std::string &why) {
-  finished_ = true;
-  replay_.SkipToEnd();
-  if (lastState_.empty()) {
-    ui_.Message(text, kAppTitle, Buttons::Ok, Icon::Information);
-  } else if (ui_.Message(text + "\r\rSave the game as it stands?", kAppTitle, Buttons::YesNo,
-                         Icon::Information) == Answer::Yes) {
+  d_->finished = true;
+  d_->replay.SkipToEnd();
+  if (d_->lastState.empty()) {
+    d_->ui.Message(text, kAppTitle, Buttons::Ok, Icon::Information);
+  } else if (d_->ui.Message(text + "\r\rSave the game as it stands?", kAppTitle, Buttons::YesNo,
+                            Icon::Information) == Answer::Yes) {
     SaveLastState();
   }
-  ui_.ShowHint(text);
+  d_->ui.ShowHint(text);
   emit closed(QString::fromStdString(why));
 }
 
 std::optional<std::string> ClientSession::SaveLastStateAs(const std::string &path) const {
-  if (lastState_.empty())
+  if (d_->lastState.empty())
     return "No game has come from the host yet.";
-  return ReplaceFileContent(path, lastState_);
+  return ReplaceFileContent(path, d_->lastState);
 }
 
 void ClientSession::SaveLastState() {
-  if (lastState_.empty()) {
-    ui_.Message("No game has come from the host yet.", kAppTitle, Buttons::Ok, Icon::Information);
+  if (d_->lastState.empty()) {
+    d_->ui.Message("No game has come from the host yet.", kAppTitle, Buttons::Ok,
+                   Icon::Information);
     return;
   }
   for (;;) {
     const std::optional<std::string> path =
-        ui_.ChooseSaveFile(std::string(kAppTitle) + " - Save Game as ...");
+        d_->ui.ChooseSaveFile(std::string(kAppTitle) + " - Save Game as ...");
     if (!path)
       return;
     if (LookUpFile(*path).size() > 2 &&
-        ui_.Message("Overwrite File ?", kAppTitle, Buttons::YesNo, Icon::Question) == Answer::No)
+        d_->ui.Message("Overwrite File ?", kAppTitle, Buttons::YesNo, Icon::Question) == Answer::No)
       continue;
     if (const auto failure = SaveLastStateAs(*path))
-      ui_.Message(*failure, kAppTitle, Buttons::Ok, Icon::Critical);
+      d_->ui.Message(*failure, kAppTitle, Buttons::Ok, Icon::Critical);
     return;
   }
 }
 
 void ClientSession::ChooseSpeed(ComputerSpeed speed) {
-  replay_.SetSpeed(speed);
-  windowMenus_->ShowSpeed(speed);
+  d_->replay.SetSpeed(speed);
+  d_->windowMenus->ShowSpeed(speed);
 }
 
 void ClientSession::ShowGameLog(bool open) {
-  windowMenus_->ShowGameLogOpen(open);
+  d_->windowMenus->ShowGameLogOpen(open);
   if (open)
-    log_->Open(std::nullopt);
+    d_->log->Open(std::nullopt);
   else
-    log_->hide();
+    d_->log->hide();
 }
 
 bool ClientSession::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == &window_ && event->type() == QEvent::Close) {
-    leaving_ = true;
-    replay_.SkipToEnd();
-    client_.Close();
-    log_->close();
+  if (watched == &d_->window && event->type() == QEvent::Close) {
+    d_->leaving = true;
+    d_->replay.SkipToEnd();
+    d_->client.Close();
+    d_->log->close();
   }
   // A click shows the end of a replay at once and then acts.
-  if (event->type() == QEvent::MouseButtonPress && replay_.Playing())
-    replay_.SkipToEnd();
+  if (event->type() == QEvent::MouseButtonPress && d_->replay.Playing())
+    d_->replay.SkipToEnd();
   return false;
 }
 

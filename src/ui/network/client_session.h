@@ -7,47 +7,39 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "model/front_end.h"
-#include "net/game_client.h"
-#include "storage/settings.h"
-#include "ui/dialogs/game_log.h"
-#include "ui/front_end/window_front_end.h"
-#include "ui/input/map_mouse.h"
-#include "ui/input/trade_in_clicks.h"
-#include "ui/menus/window_menus.h"
-#include "ui/network/state_replay.h"
-#include "ui/replay/replay_view.h"
-#include "ui/replay/step_clock.h"
-#include "ui/replay/turn_replay.h"
-
+class QString;
 class QWidget;
 
 namespace kordanth {
 
+enum class ComputerSpeed;
+struct ActionDenied;
+struct Game;
+struct GameEnded;
+struct GameSnapshot;
+struct PlayerAction;
+struct QuestionAsked;
+struct Refused;
+struct SeatAway;
+struct SeatGiven;
+struct WaitLimits;
+class GameLog;
 class MainWindow;
 class MapGuide;
-
-// The window front end of a joined seat: whichever seat's cards the engine's
-// display asks for, the labels show only the player's own hand.
-class SeatFrontEnd : public WindowFrontEnd {
-public:
-  SeatFrontEnd(MainWindow &window, const Game &game, const int &seat)
-      : WindowFrontEnd(window, game, MenuWindow::Joined), seat_(seat) {}
-  void UpdateCardsLabel(int seat) override;
-
-private:
-  const int &seat_;
-};
+class MapMouse;
+class SettingsStore;
+class TurnReplay;
+class WindowFrontEnd;
+class WindowMenus;
 
 // How long a join from the window waits for the connection, and then for
 // the seat. Once seated, the host may stay silent while its players think.
-inline constexpr WaitLimits kJoinWaitLimits{std::chrono::seconds(15), std::chrono::seconds(30)};
+extern const WaitLimits kJoinWaitLimits;
 
 class ClientSession : public QObject {
   Q_OBJECT
@@ -65,14 +57,14 @@ public:
             const WaitLimits &limits = kJoinWaitLimits);
 
   // The last state received, or the base before the first.
-  const Game &game() const { return game_; }
+  const Game &game() const;
   // The seat the host gave, from 0; -1 before.
-  int seat() const { return seat_; }
+  int seat() const;
   // The exact saved-game text of the last state; empty before the first.
-  const std::string &lastState() const { return lastState_; }
+  const std::string &lastState() const;
   // Whether this window played its own way to the last state, and so showed
   // it step by step, rather than taking it as it came.
-  bool playedLastState() const { return played_; }
+  bool playedLastState() const;
   // Whether the game waits for this player's click.
   bool OwnTurnWaits() const;
 
@@ -81,12 +73,12 @@ public:
   // The save dialog until the last state is saved or the player gives up.
   void SaveLastState();
 
-  WindowFrontEnd &frontEnd() { return ui_; }
-  MapGuide &guide() { return *guide_; }
-  MapMouse &mapMouse() { return mouse_; }
-  TurnReplay &replay() { return replay_; }
-  GameLog &gameLog() { return *log_; }
-  WindowMenus &windowMenus() { return *windowMenus_; }
+  WindowFrontEnd &frontEnd();
+  MapGuide &guide();
+  MapMouse &mapMouse();
+  TurnReplay &replay();
+  GameLog &gameLog();
+  WindowMenus &windowMenus();
 
 signals:
   void stateReceived();
@@ -98,6 +90,8 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  struct Parts;
+
   void On(const SeatGiven &given);
   void On(const GameSnapshot &snapshot);
   void On(const QuestionAsked &question);
@@ -119,35 +113,7 @@ private:
   // last state and lets the window go.
   void Finish(const std::string &text, const std::string &why);
 
-  MainWindow &window_;
-  const Game base_;
-  SettingsStore &settings_;
-  Game game_;
-  Generator gen_;
-  int seat_ = -1;
-  std::string lastState_;
-  SeatFrontEnd ui_;
-  Context ctx_;
-  // The computer turns and the player's own clicks, played again here and
-  // shown at the player's own computer speed, with the game log.
-  TimerStepClock clock_;
-  TurnReplay replay_;
-  GameLog *log_;
-  WindowMenus *windowMenus_;
-  ReplayView replayView_;
-  ReplayFrontEnd paced_;
-  // The clicks sent and not yet answered by a state or a refusal, and the
-  // player's answers to the questions about the first of them.
-  std::deque<PlayerAction> sent_;
-  GivenAnswers answers_;
-  MapMouse mouse_;
-  TradeInClicks tradeInClicks_;
-  MapGuide *guide_ = nullptr;
-  GameClient client_;
-  bool played_ = false;
-  std::string ruleHint_;
-  bool finished_ = false;
-  bool leaving_ = false;
+  std::unique_ptr<Parts> d_;
 };
 
 // The Join Network Game menu item: the join dialog, then, unless it is
