@@ -7,7 +7,7 @@
 
 #include "model/front_end.h"
 #include "ui/dialogs/game_file_dialog.h"
-#include "ui/menus/menu_table.h"
+#include "ui/menus/menu_window.h"
 
 class QLabel;
 

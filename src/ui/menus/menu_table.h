@@ -12,14 +12,11 @@
 
 #include "play/commands.h"
 #include "ui/menus/computer_speed.h"
+#include "ui/menus/menu_window.h"
 
 namespace kordanth {
 
-// The windows a menu bar is built for: the one the game is played in (also
-// while it hosts a network game: hosting starts and ends in it, and its menus
-// stay), and the one of a player who joined a game hosted elsewhere.
-enum class MenuWindow : std::uint8_t { Local = 1, Joined = 2 };
-
+// The windows an item belongs to.
 struct MenuWindows {
   std::uint8_t bits;
   bool Has(MenuWindow window) const { return (bits & static_cast<std::uint8_t>(window)) != 0; }

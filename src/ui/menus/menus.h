@@ -8,7 +8,7 @@
 #include <QObject>
 
 #include "play/commands.h"
-#include "ui/menus/menu_table.h"
+#include "ui/menus/menu_window.h"
 
 class QAction;
 class QMenuBar;
