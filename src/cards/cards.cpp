@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "model/checks.h"
 #include "model/growth_bounds.h"
 #include "model/number_text.h"
 #include "model/step_report.h"
@@ -71,18 +72,20 @@ void CloseUp(std::array<int, kHandSlots> &hand) {
 } // namespace
 
 void InitCardTable(Game &game) {
+  auto &cards = game.Cards.Write(CardsKey{});
   for (int k = 0; k < kCards; ++k) {
-    game.Cards[At(k)] = {static_cast<CardType>(k / 14), k};
+    cards[At(k)] = {static_cast<CardType>(k / 14), k};
   }
 }
 
 void InitCards(Game &game) {
+  const CardsKey key;
   InitCardTable(game);
-  game.CardStates.fill(CardState::InPile);
+  game.CardStates.Write(key).fill(CardState::InPile);
   game.DrawCount = 0;
   game.TradeInCount = 0;
-  game.Hands = EmptyHands();
-  game.HandSize.fill(0);
+  game.Hands.Write(key) = EmptyHands();
+  game.HandSize.Write(key).fill(0);
 }
 
 void DrawCard(Context &ctx, int seat) {
@@ -92,15 +95,16 @@ void DrawCard(Context &ctx, int seat) {
     card = RandomBelow(ctx.gen, kCards);
   } while (game.CardStates[At(card)] != CardState::InPile);
 
-  auto &hand = game.Hands[At(seat)];
+  const CardsKey key;
+  auto &hand = game.Hands.Write(key)[At(seat)];
   auto slot = std::ranges::find(hand, kNoCard);
   // Hands hold at most five cards; only a damaged saved game could fill all
   // twelve slots, and then the card stays in the pile.
   if (slot == hand.end())
     return;
   *slot = card;
-  game.HandSize[At(seat)] += 1;
-  game.CardStates[At(card)] = CardState::InHand;
+  game.HandSize.Write(key)[At(seat)] += 1;
+  game.CardStates.Write(key)[At(card)] = CardState::InHand;
 
   game.DrawCount += 1;
   if (game.DrawCount == kCards)
@@ -112,7 +116,7 @@ void Reshuffle(Context &ctx) {
   if (game.HumanAlive) {
     ctx.ui.Tell("Reshuffling...", kAppTitle, Buttons::Ok, Icon::Exclamation, {});
   }
-  for (CardState &state : game.CardStates) {
+  for (CardState &state : game.CardStates.Write(CardsKey{})) {
     if (state == CardState::Traded)
       state = CardState::InPile;
   }
@@ -137,9 +141,10 @@ std::string HandText(const Game &game, int seat) {
 }
 
 void DiscardCard(Game &game, int seat, int slot) {
-  int &card = game.Hands[At(seat)][At(slot)];
-  game.HandSize[At(seat)] -= 1;
-  game.CardStates[At(card)] = CardState::Traded;
+  const CardsKey key;
+  int &card = game.Hands.Write(key)[At(seat)][At(slot)];
+  game.HandSize.Write(key)[At(seat)] -= 1;
+  game.CardStates.Write(key)[At(card)] = CardState::Traded;
   card = kNoCard;
 }
 
@@ -170,12 +175,12 @@ int TradeIn(Context &ctx, int seat) {
   DiscardCard(game, seat, set->a);
   DiscardCard(game, seat, set->b);
   DiscardCard(game, seat, set->c);
-  CloseUp(game.Hands[At(seat)]);
+  CloseUp(game.Hands.Write(CardsKey{})[At(seat)]);
   return armies;
 }
 
 void TradeCards(Context &ctx, int seat, bool tradeLate) {
-  int &handSize = ctx.game.HandSize[At(seat)];
+  const int &handSize = ctx.game.HandSize[At(seat)];
   if (tradeLate && handSize <= 4)
     return;
   int armies = 0;
@@ -187,6 +192,46 @@ void TradeCards(Context &ctx, int seat, bool tradeLate) {
     // Five cards always hold a set; stopping on a trade that found none keeps
     // a damaged hand from looping for ever.
   } while (armies > 0 && handSize >= 5);
+}
+
+void GiveCard(Game &game, int seat, int card) {
+  const CardsKey key;
+  int &size = game.HandSize.Write(key)[At(seat)];
+  KORDANTH_EXPECT(size < kHandSlots);
+  game.Hands.Write(key)[At(seat)][At(size)] = card;
+  size += 1;
+  game.CardStates.Write(key)[At(card)] = CardState::InHand;
+}
+
+void PutHand(Game &game, int seat, int size, const std::array<int, kHandSlots> &slots) {
+  const CardsKey key;
+  game.HandSize.Write(key)[At(seat)] = size;
+  game.Hands.Write(key)[At(seat)] = slots;
+}
+
+void PutCardState(Game &game, int card, CardState state) {
+  game.CardStates.Write(CardsKey{})[At(card)] = state;
+}
+
+void DealHandsAgain(Game &game, int kept, std::span<const int> cards) {
+  const CardsKey key;
+  auto &states = game.CardStates.Write(key);
+  for (int card : cards)
+    states[At(card)] = CardState::InPile;
+  std::size_t next = 0;
+  for (int s = 0; s < kSeats; ++s) {
+    if (s == kept)
+      continue;
+    auto &hand = game.Hands.Write(key)[At(s)];
+    for (int slot = 0; slot < kHandSlots; ++slot) {
+      if (slot < game.HandSize[At(s)] && next < cards.size()) {
+        hand[At(slot)] = cards[next++];
+        states[At(hand[At(slot)])] = CardState::InHand;
+      } else {
+        hand[At(slot)] = kNoCard;
+      }
+    }
+  }
 }
 
 } // namespace kordanth

@@ -91,7 +91,8 @@ void RateForeignCountry(Game &game, std::uint64_t own, int country) {
   rating.Own = false;
   rating.AttackFrom = -1;
   rating.AttackArmies = 0;
-  for (std::uint64_t from = game.Tally.BorderedBy[At(country)] & own; from != 0; from &= from - 1) {
+  for (std::uint64_t from = game.Tally->BorderedBy[At(country)] & own; from != 0;
+       from &= from - 1) {
     const int source = std::countr_zero(from);
     const int armies = game.Countries[At(source)].Armies;
     if (rating.AttackArmies < armies) {
@@ -135,8 +136,7 @@ void EvaluateMap(Game &game, int seat) {
       }
     });
   }
-  game.Tally.ChangedOwners = 0;
-  game.Tally.ChangedArmies = 0;
+  ClearChangedCountries(game);
 }
 
 void RefreshRatings(Game &game, int seat) {
@@ -145,11 +145,11 @@ void RefreshRatings(Game &game, int seat) {
   // country's on its owner and on the owners of the countries that border it
   // and the armies of the seat's ones.
   const std::uint64_t own = OwnedCountries(game, seat);
-  const std::uint64_t owners = game.Tally.ChangedOwners & kMapCountries;
-  const std::uint64_t armies = game.Tally.ChangedArmies & kMapCountries;
+  const std::uint64_t owners = game.Tally->ChangedOwners & kMapCountries;
+  const std::uint64_t armies = game.Tally->ChangedArmies & kMapCountries;
   std::uint64_t ownStale = owners;
   for (std::uint64_t left = owners | (armies & ~own); left != 0; left &= left - 1)
-    ownStale |= game.Tally.BorderedBy[At(std::countr_zero(left))];
+    ownStale |= game.Tally->BorderedBy[At(std::countr_zero(left))];
   std::uint64_t foreignStale = owners;
   for (std::uint64_t left = (owners & (own | game.RatedOwn)) | (armies & own); left != 0;
        left &= left - 1) {
@@ -163,8 +163,7 @@ void RefreshRatings(Game &game, int seat) {
   for (std::uint64_t left = foreignStale & ~own & kMapCountries; left != 0; left &= left - 1)
     RateForeignCountry(game, own, std::countr_zero(left));
   game.RatedOwn = own;
-  game.Tally.ChangedOwners = 0;
-  game.Tally.ChangedArmies = 0;
+  ClearChangedCountries(game);
 #ifdef KORDANTH_CHECKS
   const auto refreshed = game.Ratings;
   const std::uint64_t attackable = game.Attackable;
@@ -177,7 +176,7 @@ ContinentTable ContinentScores(const Game &game, int seat) {
   ContinentTable scores{};
   for (int k = 0; k < kContinents; ++k) {
     const int own = TallyCountries(game, seat, k);
-    const int other = game.Tally.ContinentSize[At(k)] - own;
+    const int other = game.Tally->ContinentSize[At(k)] - own;
     if (own + other == 0)
       continue; // a continent without countries is never scored
     double v = static_cast<double>(own) / (own + other) * 20 * game.Continents[At(k)].Bonus;

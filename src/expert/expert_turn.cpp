@@ -69,7 +69,7 @@ std::vector<int> ClaimChoices(const Game &game, int seat) {
       continue;
     const int own = TallyCountries(game, seat, country.Continent);
     const int taken = TallyCountries(game, kNobody, country.Continent);
-    const int others = game.Tally.ContinentSize[At(country.Continent)] - own - taken;
+    const int others = game.Tally->ContinentSize[At(country.Continent)] - own - taken;
     scored.emplace_back(game.Ratings[At(c)].ClaimValue + 12 * own - 6 * others +
                             8 * OwnNeighbours(game, seat, c),
                         c);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "cards/cards.h"
+
 namespace kordanth {
 
 std::uint64_t MixKeys(std::uint64_t a, std::uint64_t b) {
@@ -74,22 +76,7 @@ void ImagineHiddenCards(Game &game, int seat, Generator &gen) {
   }
   for (int i = static_cast<int>(hidden.size()) - 1; i > 0; --i)
     std::swap(hidden[At(i)], hidden[At(RandomBelow(gen, i + 1))]);
-  for (int card : hidden)
-    game.CardStates[At(card)] = CardState::InPile;
-  std::size_t next = 0;
-  for (int s = 0; s < kSeats; ++s) {
-    if (s == seat)
-      continue;
-    auto &hand = game.Hands[At(s)];
-    for (int slot = 0; slot < kHandSlots; ++slot) {
-      if (slot < game.HandSize[At(s)] && next < hidden.size()) {
-        hand[At(slot)] = hidden[next++];
-        game.CardStates[At(hand[At(slot)])] = CardState::InHand;
-      } else {
-        hand[At(slot)] = kNoCard;
-      }
-    }
-  }
+  DealHandsAgain(game, seat, hidden);
 }
 
 } // namespace kordanth

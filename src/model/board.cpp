@@ -15,8 +15,9 @@ std::uint64_t Bit(int country) { return std::uint64_t{1} << country; }
 void SetOwner(Game &game, int country, int seat) {
   KORDANTH_EXPECT(IsSeatOrNobody(seat));
   KORDANTH_EXPECT(IsMapCountry(country));
+  const BoardKey key;
   Country &here = game.Countries[static_cast<std::size_t>(country)];
-  BoardTally &tally = game.Tally;
+  BoardTally &tally = game.Tally.Write(key);
   const auto before = static_cast<std::size_t>(here.Owner + 1);
   const auto after = static_cast<std::size_t>(seat + 1);
   const auto continent = static_cast<std::size_t>(here.Continent);
@@ -31,7 +32,7 @@ void SetOwner(Game &game, int country, int seat) {
   tally.Owned[after] |= Bit(country);
   if (tally.ContinentCountries[after][continent] == tally.ContinentSize[continent])
     tally.WholeContinents[after] |= static_cast<std::uint8_t>(1u << continent);
-  here.Owner = seat;
+  here.Owner.Write(key) = seat;
   tally.ChangedOwners |= Bit(country);
 }
 
@@ -44,8 +45,8 @@ BoardTally CountedTally(const Game &game) {
   tally.Owned.fill(0);
   tally.WholeContinents.fill(0);
   tally.ContinentSize.fill(0);
-  tally.ChangedOwners = game.Tally.ChangedOwners;
-  tally.ChangedArmies = game.Tally.ChangedArmies;
+  tally.ChangedOwners = game.Tally->ChangedOwners;
+  tally.ChangedArmies = game.Tally->ChangedArmies;
   for (int c = 0; c < kCountries; ++c) {
     const Country &here = game.Countries[static_cast<std::size_t>(c)];
     const bool valid =
@@ -76,9 +77,24 @@ BoardTally CountedTally(const Game &game) {
 }
 
 void TallyBoard(Game &game) {
-  game.Tally = CountedTally(game);
-  game.Tally.ChangedOwners = ~std::uint64_t{0};
-  game.Tally.ChangedArmies = ~std::uint64_t{0};
+  BoardTally &tally = game.Tally.Write(BoardKey{});
+  tally = CountedTally(game);
+  tally.ChangedOwners = ~std::uint64_t{0};
+  tally.ChangedArmies = ~std::uint64_t{0};
+}
+
+void PutCountry(Game &game, int country, int owner, int armies) {
+  KORDANTH_EXPECT(country >= 0 && country < kCountryEntries);
+  const BoardKey key;
+  Country &here = game.Countries[static_cast<std::size_t>(country)];
+  here.Owner.Write(key) = owner;
+  here.Armies.Write(key) = armies;
+}
+
+void ClearChangedCountries(Game &game) {
+  BoardTally &tally = game.Tally.Write(BoardKey{});
+  tally.ChangedOwners = 0;
+  tally.ChangedArmies = 0;
 }
 
 } // namespace kordanth

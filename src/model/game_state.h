@@ -11,8 +11,14 @@
 
 #include "model/board_tally.h"
 #include "model/game_sizes.h"
+#include "model/owned.h"
 
 namespace kordanth {
+
+// The keys to the board's and the cards' tables: only the board operations
+// (model/board.h) and the card operations (cards/cards.h) can make one.
+class BoardKey;
+class CardsKey;
 
 // The start armies every seat gets when FortifyAtStart is on, by the number of
 // seats in play (index 1..7).
@@ -51,8 +57,8 @@ struct Country {
   std::string Name;
   int Continent = 0;
   std::array<int, kBorderSlots> Borders{-1, -1, -1, -1, -1, -1}; // negative = empty slot
-  int Owner = kNobody;
-  int Armies = 0;
+  Owned<int, BoardKey, Country> Owner{kNobody};
+  Owned<int, BoardKey, Country> Armies{0};
 };
 
 struct Player {
@@ -122,9 +128,8 @@ struct RoundLoopState {
 struct BoardPart {
   std::array<Continent, kContinents> Continents{};
   std::array<Country, kCountryEntries> Countries{};
-  // Written with the owners and armies by the board operations
-  // (model/board.h) and nowhere else.
-  BoardTally Tally{};
+  // Written with the owners and armies by the board operations.
+  Owned<BoardTally, BoardKey, BoardPart> Tally{};
 };
 
 struct SeatsPart {
@@ -176,15 +181,17 @@ constexpr HandTable EmptyHands() {
   return hands;
 }
 
+// The deck, the hands and the cards' states are written by the card
+// operations alone, which keep them in step.
 struct CardsPart {
-  std::array<Card, kCards> Cards{};
-  std::array<CardState, kCards> CardStates{};
+  Owned<std::array<Card, kCards>, CardsKey, CardsPart> Cards{};
+  Owned<std::array<CardState, kCards>, CardsKey, CardsPart> CardStates{};
   int DrawCount = 0;
   int TradeInCount = 0;
   // Empty until a game deals, so that the state before any game holds no
   // card, as every state after it.
-  HandTable Hands = EmptyHands();
-  std::array<int, kSeats> HandSize{};
+  Owned<HandTable, CardsKey, CardsPart> Hands{EmptyHands()};
+  Owned<std::array<int, kSeats>, CardsKey, CardsPart> HandSize{};
 };
 
 // The computer players' working tables, made again as they play.
@@ -213,7 +220,6 @@ struct Game : BoardPart,
 // Fills the seats' colours and symbols.
 void InitTables(Game &game);
 
-inline Country &CountryAt(Game &game, int country) { return game.Countries[At(country)]; }
 inline const Country &CountryAt(const Game &game, int country) {
   return game.Countries[At(country)];
 }

@@ -229,8 +229,8 @@ std::optional<std::string> LoadMapDatabase(const std::string &path, Game &game, 
     SetOwner(game, position, RandomBelow(gen, kSeats));
     SetArmies(game, position, RandomBelow(gen, 30));
   }
-  game.Countries[kCountries].Owner = kNobody;
-  game.Countries[kCountries + 1].Owner = kNobody;
+  for (int wild : {kCountries, kCountries + 1})
+    PutCountry(game, wild, kNobody, game.Countries[static_cast<std::size_t>(wild)].Armies);
   return std::nullopt;
 }
 

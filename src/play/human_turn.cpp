@@ -21,7 +21,7 @@ void SelectOwn(Context &ctx, int country) {
 // owner's pool, and a country left empty belongs to nobody again.
 void RemoveArmies(Context &ctx, int c) {
   Game &game = ctx.game;
-  Country &country = CountryAt(game, c);
+  const Country &country = CountryAt(game, c);
   const int n = MinOf(game.TransportStep, country.Armies);
   Player &owner = game.Players[country.Owner];
   TakeArmies(game, c, n);
@@ -41,7 +41,7 @@ void Place(Context &ctx, int c) {
   if (game.CurrentPlayer < 0)
     return;
   Player &p = game.Players[game.CurrentPlayer];
-  Country &country = CountryAt(game, c);
+  const Country &country = CountryAt(game, c);
   int n = 1;
   if (game.ScenarioMode) {
     if (country.Owner == kNobody) {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
+#include "cards/cards.h"
+#include "model/board.h"
 #include "model/game_state.h"
 
 namespace kordanth::saved_game {
@@ -48,6 +51,11 @@ inline std::string LabelText(const Label &label) {
   return text;
 }
 
+// The board's and the cards' values are visited as copies; when the game
+// is not const, a reader's, each copy then goes in through the operations
+// that own it.
+template <class G> inline constexpr bool kPutsValues = !std::is_const_v<G>;
+
 // Calls the visitor once per value in file order, and EndLine() after the last
 // value of every line. G is Game or const Game. The visitor offers:
 //   Number(int&, Range, Label)          a plain number
@@ -59,10 +67,14 @@ inline std::string LabelText(const Label &label) {
 //   ScenarioFlag(bool&)                 the scenario flag
 template <class G, class V> void VisitSavedGame(G &game, V &v) {
   for (int c = 0; c < kCountries; ++c) {
-    auto &country = game.Countries[static_cast<std::size_t>(c)];
-    v.Number(country.Owner, kOwners, Label{"owner of country #", c});
-    v.Number(country.Armies, kArmyCounts, Label{"armies of country #", c});
+    const Country &country = game.Countries[static_cast<std::size_t>(c)];
+    int owner = country.Owner;
+    int armies = country.Armies;
+    v.Number(owner, kOwners, Label{"owner of country #", c});
+    v.Number(armies, kArmyCounts, Label{"armies of country #", c});
     v.EndLine();
+    if constexpr (kPutsValues<G>)
+      PutCountry(game, c, owner, armies);
   }
   for (int s = 0; s < kSeats; ++s) {
     auto &p = game.Players[s];
@@ -103,18 +115,23 @@ template <class G, class V> void VisitSavedGame(G &game, V &v) {
   v.ScenarioFlag(game.ScenarioMode);
   v.EndLine();
   for (int s = 0; s < kSeats; ++s) {
-    auto &size = game.HandSize[static_cast<std::size_t>(s)];
+    int size = game.HandSize[static_cast<std::size_t>(s)];
     v.Number(size, kHandSizes, Label{"hand size of seat #", s});
     v.EndLine();
+    std::array<int, kHandSlots> slots = game.Hands[static_cast<std::size_t>(s)];
     for (int k = 0; k < kHandSlots; ++k) {
-      v.Card(game.Hands[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)],
-             Label{"card in slot # of seat #", k, s});
+      v.Card(slots[static_cast<std::size_t>(k)], Label{"card in slot # of seat #", k, s});
       v.EndLine();
     }
+    if constexpr (kPutsValues<G>)
+      PutHand(game, s, size, slots);
   }
   for (int n = 0; n < kCards; ++n) {
-    v.Type(game.CardStates[static_cast<std::size_t>(n)], kCardStates, Label{"state of card #", n});
+    CardState state = game.CardStates[static_cast<std::size_t>(n)];
+    v.Type(state, kCardStates, Label{"state of card #", n});
     v.EndLine();
+    if constexpr (kPutsValues<G>)
+      PutCardState(game, n, state);
   }
   for (int r = 0; r < kHistoryRounds; ++r) {
     for (int s = 0; s < kSeats; ++s) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "model/board.h"
 #include "storage/saved_game.h"
 #include "support/sample_games.h"
 #include "support/simulator_run.h"
@@ -102,7 +103,7 @@ std::vector<Fault> Faults() {
        [](const TempDir &d) {
          return LoadOf(d, [](Game &g) {
            for (int c = 0; c < kCountries; ++c)
-             g.Countries[static_cast<std::size_t>(c)].Armies = 0;
+             SetArmies(g, c, 0);
          });
        },
        "line 1: country 1, owned by seat 1, holds no army"},
@@ -110,8 +111,8 @@ std::vector<Fault> Faults() {
        [](const TempDir &d) {
          return LoadOf(d, [](Game &g) {
            for (int c = 0; c < kCountries; ++c) {
-             g.Countries[static_cast<std::size_t>(c)].Owner = kNobody;
-             g.Countries[static_cast<std::size_t>(c)].Armies = 0;
+             SetOwner(g, c, kNobody);
+             SetArmies(g, c, 0);
            }
          });
        },

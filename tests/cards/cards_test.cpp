@@ -27,9 +27,7 @@ struct Table {
 
   void Deal(int seat, std::vector<int> cards) {
     for (int card : cards) {
-      game.Hands[static_cast<std::size_t>(seat)]
-                [static_cast<std::size_t>(game.HandSize[static_cast<std::size_t>(seat)]++)] = card;
-      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      GiveCard(game, seat, card);
       ++game.DrawCount;
     }
   }
@@ -66,8 +64,8 @@ struct Table {
 
 TEST(Cards, InitCardsBuildsTheTableAndEmptiesEveryHand) {
   Table t;
-  t.game.HandSize[3] = 2;
-  t.game.Hands[3][0] = 7;
+  GiveCard(t.game, 3, 7);
+  GiveCard(t.game, 3, 8);
   t.game.TradeInCount = 5;
   InitCards(t.game);
   const std::pair<int, CardType> types[] = {{0, CardType::Infantry},   {13, CardType::Infantry},
@@ -237,7 +235,7 @@ TEST(Cards, TheLastPileCardReshufflesTheDiscardsBack) {
     t.game.HumanAlive = humanAlive;
     // 40 cards traded, 3 in a hand, one left to draw.
     for (int card = 0; card < 40; ++card)
-      t.game.CardStates[static_cast<std::size_t>(card)] = CardState::Traded;
+      PutCardState(t.game, card, CardState::Traded);
     t.game.DrawCount = 40;
     t.Deal(6, {40, 41, 42});
 

@@ -27,8 +27,7 @@ struct ComputerBoard {
       Country &country = game.Countries[c];
       country.Name = "C" + std::to_string(c);
       country.Continent = kFillerContinent;
-      country.Owner = kFillerSeat;
-      country.Armies = 1;
+      PutCountry(game, c, kFillerSeat, 1);
     }
     TallyBoard(game);
   }

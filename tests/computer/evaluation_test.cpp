@@ -145,7 +145,7 @@ TEST(PlacementScore, FallsByOnePerArmyWhenTheContinentScoreIsWhole) {
   const int position = ComputerBoard::PlacePosition(37);
   for (int expected : {33, 32, 31, 30}) {
     EXPECT_EQ(PlacementScore(b.game, position), expected);
-    b.At(37).Armies += 1;
+    PlaceArmies(b.game, 37, 1);
   }
 }
 
@@ -162,7 +162,7 @@ TEST(PlacementScore, RoundsAnExactHalfToTheEvenNeighbour) {
   EvaluateMap(b.game, 0);
   for (int expected : {26, 24, 24, 22}) { // 25.5, 24.5, 23.5, 22.5
     EXPECT_EQ(PlacementScore(b.game, 0), expected);
-    b.At(31).Armies += 1;
+    PlaceArmies(b.game, 31, 1);
   }
 }
 

@@ -8,8 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "cards/cards.h"
 #include "expert/expert_planner.h"
 #include "expert/table_view.h"
+#include "model/board.h"
 #include "play/round_loop.h"
 #include "support/table_game.h"
 
@@ -99,13 +101,15 @@ void SwapHiddenCards(Game &game, int seat) {
   for (int s = 0; s < kSeats; ++s) {
     if (s == seat)
       continue;
-    for (int &card : game.Hands[static_cast<std::size_t>(s)]) {
+    std::array<int, kHandSlots> hand = game.Hands[static_cast<std::size_t>(s)];
+    for (int &card : hand) {
       if (card < 0 || next == pile.size())
         continue;
-      game.CardStates[static_cast<std::size_t>(card)] = CardState::InPile;
+      PutCardState(game, card, CardState::InPile);
       card = pile[next++];
-      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      PutCardState(game, card, CardState::InHand);
     }
+    PutHand(game, s, game.HandSize[static_cast<std::size_t>(s)], hand);
   }
   ASSERT_GT(next, 0u) << "no hidden card was changed";
 }
@@ -143,7 +147,7 @@ TEST(ExpertTableView, HiddenCardsLeaveNoTraceInWhatTheSeatThinksWith) {
   EXPECT_EQ(SeenPositionKey(otherHands, seat), SeenPositionKey(position.game, seat));
 
   Game moreArmies = position.game;
-  moreArmies.Countries[0].Armies += 1;
+  PlaceArmies(moreArmies, 0, 1);
   EXPECT_NE(SeenPositionKey(moreArmies, seat), SeenPositionKey(position.game, seat));
 
   for (std::uint32_t seed : {1u, 2u, 3u}) {

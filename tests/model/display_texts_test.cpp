@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cards/cards.h"
+#include "model/board.h"
 #include "model/display_texts.h"
 
 namespace kordanth {
@@ -19,7 +21,8 @@ Game SmallBoard() {
   game.Players[0].Armies = 30;
   game.Players[0].Pool = 5;
   game.Players[0].CountryCount = 12;
-  game.HandSize[0] = 3;
+  for (int card : {0, 1, 2})
+    GiveCard(game, 0, card);
   game.Players[1].PType = PlayerType::Hard;
   game.Players[1].Armies = 1234;
   game.Players[1].Pool = 0;
@@ -67,8 +70,8 @@ TEST(DisplayTexts, AllocationShowsStartArmiesOnlyWhileSomeAreLeft) {
 
 TEST(DisplayTexts, CountryLabelShowsOwnerSymbolAndSignedArmies) {
   Game game = SmallBoard();
-  game.Countries[4] = {"Somewhere", 1, {}, 2, 12};
-  game.Countries[5] = {"Nowhere", 1, {}, kNobody, 0};
+  PutCountry(game, 4, 2, 12);
+  PutCountry(game, 5, kNobody, 0);
   EXPECT_EQ(CountryLabelText(game, 4), "\u00A7 12");
   EXPECT_EQ(CountryLabelText(game, 5), "  0");
 }

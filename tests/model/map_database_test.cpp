@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "model/board.h"
 #include "model/map_database.h"
 #include "support/temp_dir.h"
 #include "support/watched_fifo.h"
@@ -162,8 +163,8 @@ TEST_F(MapFileTest, RecordsChooseTheirEntryButPlaceholdersGoByPosition) {
   std::reverse(lines.begin(), lines.begin() + kContinents);
   std::reverse(lines.begin() + kContinents, lines.end());
   Game game;
-  game.Countries[42].Owner = 5;
-  game.Countries[43].Owner = 6;
+  PutCountry(game, 42, 5, 0);
+  PutCountry(game, 43, 6, 0);
   Generator gen(2024);
   const auto error = LoadMapDatabase(Write(Joined(lines)), game, gen);
   ASSERT_FALSE(error) << *error;
@@ -327,8 +328,8 @@ TEST_F(MapFileTest, EachFaultNamesFileRecordAndFieldAndLeavesTheGameUntouched) {
     bad.spoil(lines);
     Game game;
     game.Countries[0].Name = "untouched";
-    game.Countries[0].Owner = 3;
-    game.Countries[42].Owner = 4;
+    PutCountry(game, 0, 3, 0);
+    PutCountry(game, 42, 4, 0);
     Generator gen(9);
     const auto error = LoadMapDatabase(Write(Joined(lines)), game, gen);
     ASSERT_TRUE(error);

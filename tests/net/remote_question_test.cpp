@@ -69,8 +69,7 @@ protected:
     game.Phase = GamePhase::Main;
     game.HumanAlive = true;
     for (int card : {0, 1, 2}) {
-      game.Hands[0][static_cast<std::size_t>(game.HandSize[0]++)] = card;
-      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      GiveCard(game, 0, card);
       ++game.DrawCount;
     }
   }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "model/board.h"
 #include "support/small_board.h"
 
 namespace kordanth {
@@ -52,8 +53,8 @@ TEST(AimedAttack, TheOddsAreThoseOfTheFightTillDeathAsTheBoardStands) {
 
 TEST(AimedAttack, TheTextGivesTheTargetTheChanceAndBothLossesOnOneLine) {
   Game game = AimingBoard();
-  game.Countries[2].Armies = 2;
-  game.Countries[3].Armies = 1;
+  SetArmies(game, 2, 2);
+  SetArmies(game, 3, 1);
   game.Players[0].AttackStyle = AttackStyle::Safe;
   // One attack die against one defence die: 15 of 36 throws win, and each
   // exchange costs one side one army.
@@ -67,7 +68,7 @@ TEST(AimedAttack, NoOddsWhereNoAttackCanBeAimed) {
       {"an own country", [](Game &, int &target) { target = 1; }},
       {"no neighbour of the selection", [](Game &, int &target) { target = 4; }},
       {"nothing selected", [](Game &game, int &) { game.Players[0].Selected = -1; }},
-      {"one army in the selection", [](Game &game, int &) { game.Countries[2].Armies = 1; }},
+      {"one army in the selection", [](Game &game, int &) { SetArmies(game, 2, 1); }},
       {"after the free move", [](Game &game, int &) { game.Players[0].FreeMove = 1; }},
       {"no human turn waiting", [](Game &game, int &) { game.Loop.WaitingSeat = kNobody; }},
       {"no game running", [](Game &game, int &) { game.Loop.Running = false; }},

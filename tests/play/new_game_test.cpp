@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cards/cards.h"
 #include "model/random.h"
 #include "play/new_game.h"
 #include "support/table_game.h"
@@ -118,8 +119,7 @@ TEST(StartGame, ResetsTheSeatsCardsStepAndDisplay) {
   game.Players[1].TradeLate = true;
   game.Players[1].Conquered = true;
   game.Players[1].Selected = 4;
-  game.HandSize[1] = 1;
-  game.Hands[1][0] = 7;
+  GiveCard(game, 1, 7);
   game.TransportStep = 10;
   game.Round = 30;
   ASSERT_TRUE(StartGame(table.ctx, false));

@@ -25,8 +25,7 @@ struct Table {
     game.Players[0].PType = PlayerType::Human;
     game.Players[0].TradeLate = true;
     for (int card : {0, 1, 2}) {
-      game.Hands[0][static_cast<std::size_t>(game.HandSize[0]++)] = card;
-      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      GiveCard(game, 0, card);
       ++game.DrawCount;
     }
   }

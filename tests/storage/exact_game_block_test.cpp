@@ -4,6 +4,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "cards/cards.h"
 #include "model/board.h"
 #include "play/round_loop.h"
 #include "storage/exact_game_block.h"
@@ -82,7 +83,7 @@ TEST_F(StoppedGame, ReadsBackTheGameAndTheGeneratorExactly) {
 
 // The 950 lines hold what does not fit 16 bits capped, the block in full.
 TEST_F(StoppedGame, KeepsInFullWhatSixteenBitsCannotHold) {
-  game.Countries[25].Armies = 69960;
+  SetArmies(game, 25, 69960);
   game.Players[3].Armies = 140021;
   game.Round = 40000;
   game.ArmyHistory[99][6] = 1234567;
@@ -211,10 +212,10 @@ std::string Written(Game &game, const Generator &gen, std::vector<CappedValue> c
 
 // Every card back in the pile: a card state to damage one piece at a time.
 Game &WithoutCards(Game &game) {
-  for (auto &hand : game.Hands)
-    hand.fill(-1);
-  game.HandSize.fill(0);
-  game.CardStates.fill(CardState::InPile);
+  for (int s = 0; s < kSeats; ++s)
+    PutHand(game, s, 0, EmptyHands()[0]);
+  for (int card = 0; card < kCards; ++card)
+    PutCardState(game, card, CardState::InPile);
   game.DrawCount = 0;
   return game;
 }
@@ -348,8 +349,8 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
        "line 957: the full value 32000 fits 16 bits"},
       {"full values out of order",
        [](const std::string &, Game &game, const Generator &gen) {
-         game.Countries[5].Armies = 32767;
-         game.Countries[3].Armies = 32767;
+         SetArmies(game, 5, 32767);
+         SetArmies(game, 3, 32767);
          return Written(game, gen, {{6, 2, 40000}, {4, 2, 40000}});
        },
        "line 958: the full values are not in file order"},
@@ -458,10 +459,10 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
       {"a seat whose armies on two countries pass its bound",
        [](const std::string &, Game &game, const Generator &gen) {
          const int seat = CountryAt(game, 0).Owner;
-         CountryAt(game, 0).Armies = 60'000'000;
+         SetArmies(game, 0, 60'000'000);
          for (int c = 1; c < kCountries; ++c) {
            if (CountryAt(game, c).Owner == seat) {
-             CountryAt(game, c).Armies = 60'000'000;
+             SetArmies(game, c, 60'000'000);
              break;
            }
          }
@@ -488,20 +489,21 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
        "line 113: the round -5 is below 0"},
       {"a hand with a gap",
        [](const std::string &, Game &game, const Generator &gen) {
-         WithoutCards(game).HandSize[0] = 1;
+         PutHand(WithoutCards(game), 0, 1, EmptyHands()[0]);
          return Written(game, gen);
        },
        "line 117: seat 1 holds 1 cards, so slot 1 cannot be empty"},
       {"a card held that is not in a hand",
        [](const std::string &, Game &game, const Generator &gen) {
-         WithoutCards(game).Hands[2][0] = 43;
-         game.HandSize[2] = 1;
+         std::array<int, kHandSlots> hand = EmptyHands()[2];
+         hand[0] = 43;
+         PutHand(WithoutCards(game), 2, 1, hand);
          return Written(game, gen);
        },
        "line 250: card 44 is in a hand, so its state must be 1"},
       {"a card in a hand that no hand holds",
        [](const std::string &, Game &game, const Generator &gen) {
-         WithoutCards(game).CardStates[5] = CardState::InHand;
+         PutCardState(WithoutCards(game), 5, CardState::InHand);
          game.DrawCount = 1;
          return Written(game, gen);
        },
@@ -514,7 +516,9 @@ TEST_F(StoppedGame, RefusesADamagedBlockSayingWhereItIsDamaged) {
        "line 115: the draw count 3 is not the 0 cards out of the draw pile"},
       {"no card left to draw",
        [](const std::string &, Game &game, const Generator &gen) {
-         WithoutCards(game).CardStates.fill(CardState::Traded);
+         WithoutCards(game);
+         for (int card = 0; card < kCards; ++card)
+           PutCardState(game, card, CardState::Traded);
          game.DrawCount = kCards;
          return Written(game, gen);
        },

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/board.h"
 #include "play/game_commands.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
@@ -31,8 +32,7 @@ struct Board {
 
 void EveryCountry(Game &game, int owner, int armies) {
   for (int c = 0; c < kCountries; ++c) {
-    game.Countries[static_cast<std::size_t>(c)].Owner = owner;
-    game.Countries[static_cast<std::size_t>(c)].Armies = armies;
+    PutCountry(game, c, owner, armies);
   }
 }
 
@@ -49,14 +49,14 @@ TEST(SavedGameChecks, RefuseGamesTheRoundLoopCouldNotGoOnFromAndNothingElse) {
       {"every owned country empty",
        [](Game &g) {
          for (int c = 0; c < kCountries; ++c)
-           g.Countries[static_cast<std::size_t>(c)].Armies = 0;
+           SetArmies(g, c, 0);
        },
        "line 1: country 1, owned by seat 1, holds no army, nor does any other country"},
       {"every owned country empty, the claims done",
        [](Game &g) {
          g.Phase = GamePhase::Claim;
          for (int c = 0; c < kCountries; ++c)
-           g.Countries[static_cast<std::size_t>(c)].Armies = 0;
+           SetArmies(g, c, 0);
        },
        "line 1: country 1, owned by seat 1, holds no army, nor does any other country"},
       {"every country unowned in the main phase", [](Game &g) { EveryCountry(g, kNobody, 0); },
@@ -74,13 +74,13 @@ TEST(SavedGameChecks, RefuseGamesTheRoundLoopCouldNotGoOnFromAndNothingElse) {
       {"start armies a seat in play kept from an earlier game",
        [](Game &g) { g.Players[1].StartArmiesLeft = 25; }, ""},
       {"one owned country without an army, as a scenario claim leaves it",
-       [](Game &g) { g.Countries[9].Armies = 0; }, ""},
+       [](Game &g) { SetArmies(g, 9, 0); }, ""},
       {"a claim phase whose claims hold no army yet",
        [](Game &g) {
          g.Phase = GamePhase::Claim;
          for (int c = 0; c < kCountries; ++c)
-           g.Countries[static_cast<std::size_t>(c)].Armies = 0;
-         g.Countries[0].Owner = kNobody;
+           SetArmies(g, c, 0);
+         SetOwner(g, 0, kNobody);
        },
        ""},
       {"a claim phase with nothing claimed yet",
@@ -93,15 +93,15 @@ TEST(SavedGameChecks, RefuseGamesTheRoundLoopCouldNotGoOnFromAndNothingElse) {
        [](Game &g) {
          g.Phase = GamePhase::Claim;
          for (int c = 20; c < kCountries; ++c) {
-           g.Countries[static_cast<std::size_t>(c)].Owner = kNobody;
-           g.Countries[static_cast<std::size_t>(c)].Armies = 0;
+           SetOwner(g, c, kNobody);
+           SetArmies(g, c, 0);
          }
        },
        ""},
       {"an eliminated seat in play",
        [](Game &g) {
          for (int c = 0; c < kCountries; ++c)
-           g.Countries[static_cast<std::size_t>(c)].Owner = c % 2;
+           SetOwner(g, c, c % 2);
        },
        ""},
       {"a finished game, whatever it holds",
@@ -118,7 +118,7 @@ TEST(SavedGameChecks, RefuseGamesTheRoundLoopCouldNotGoOnFromAndNothingElse) {
        ""},
       {"a scenario with claimed countries that hold no army",
        [](Game &g) {
-         g.Countries[4].Armies = 0;
+         SetArmies(g, 4, 0);
          g.ScenarioMode = true;
        },
        ""},

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "model/board.h"
 #include "storage/saved_game.h"
 #include "support/file_size_limit.h"
 #include "support/sample_games.h"
@@ -50,8 +51,7 @@ TEST(SavedGameWriter, FreshGameHas950LinesAndEmptyHandBlocks) {
 
 TEST(SavedGameWriter, ValuesStandOnTheirLinesInTheirOrder) {
   Game game = BusyGame();
-  game.Countries[0].Owner = 3;
-  game.Countries[0].Armies = 12;
+  PutCountry(game, 0, 3, 12);
   const std::vector<std::string> lines = Lines(SavedGameText(game));
   ASSERT_EQ(lines.size(), 950u);
   // Values follow one another at once: sign position, digits, one space.
@@ -146,7 +146,7 @@ TEST_F(FailedSave, WhenTheDiskFillsUpHalfway) {
 // A game the reader would refuse is not written either.
 TEST_F(FailedSave, WhenTheFileCouldNotBeLoadedAgain) {
   Game game = BusyGame();
-  game.Countries[4].Owner = 9;
+  PutCountry(game, 4, 9, game.Countries[4].Armies);
   std::optional<std::string> error = SaveGameFile(path, game, gen);
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find("line 5: \"9\", the owner of country 5, must be -1 to 6"),

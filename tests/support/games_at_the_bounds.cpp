@@ -27,7 +27,7 @@ void FillToTheBound(Game &game, int seat) {
     else
       others += CountryAt(game, c).Armies;
   }
-  CountryAt(game, first).Armies = kMostArmiesPerSeat - others - game.Players[seat].Pool;
+  SetArmies(game, first, kMostArmiesPerSeat - others - game.Players[seat].Pool);
 }
 
 void Tallied(Game &game) {

@@ -1,5 +1,6 @@
 #include "support/sample_games.h"
 
+#include "cards/cards.h"
 #include "model/board.h"
 
 namespace kordanth::testing {
@@ -7,10 +8,8 @@ namespace kordanth::testing {
 Game FreshGame() {
   Game game;
   InitTables(game);
-  for (int c = 0; c < kCountries; ++c) {
-    game.Countries[static_cast<std::size_t>(c)].Owner = c % 3;
-    game.Countries[static_cast<std::size_t>(c)].Armies = 1;
-  }
+  for (int c = 0; c < kCountries; ++c)
+    PutCountry(game, c, c % 3, 1);
   game.Players[0].PType = PlayerType::Human;
   game.Players[1].PType = PlayerType::Hard;
   game.Players[2].PType = PlayerType::Medium;
@@ -21,20 +20,15 @@ Game FreshGame() {
   game.ActiveCount = 3;
   game.Round = 1;
   game.TurnOrder = {1, 2, 3, 4, 5, 6, 0};
-  for (auto &hand : game.Hands)
-    hand.fill(-1);
   TallyBoard(game);
   return game;
 }
 
 Game BusyGame() {
   Game game = FreshGame();
-  for (int c = 0; c < kCountries; ++c) {
-    Country &country = game.Countries[static_cast<std::size_t>(c)];
-    // Every owner but the empty seat 4, which owns nothing.
-    country.Owner = c % 8 == 5 ? kNobody : c % 8 - 1;
-    country.Armies = c * 780;
-  }
+  // Every owner but the empty seat 4, which owns nothing.
+  for (int c = 0; c < kCountries; ++c)
+    PutCountry(game, c, c % 8 == 5 ? kNobody : c % 8 - 1, c * 780);
   const PlayerType types[kSeats] = {PlayerType::Human, PlayerType::Hard, PlayerType::Medium,
                                     PlayerType::Dummy, PlayerType::None, PlayerType::Human,
                                     PlayerType::Hard};
@@ -69,15 +63,11 @@ Game BusyGame() {
   // Seat s holds s cards; card numbers run on from seat to seat.
   int card = 0;
   for (int s = 0; s < kSeats; ++s) {
-    game.HandSize[static_cast<std::size_t>(s)] = s % 6;
-    for (int k = 0; k < s % 6; ++k) {
-      game.Hands[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = card;
-      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
-      ++card;
-    }
+    for (int k = 0; k < s % 6; ++k)
+      GiveCard(game, s, card++);
   }
-  game.CardStates[40] = CardState::Traded;
-  game.CardStates[43] = CardState::Traded;
+  PutCardState(game, 40, CardState::Traded);
+  PutCardState(game, 43, CardState::Traded);
   for (int r = 0; r < kHistoryRounds; ++r) {
     for (int s = 0; s < kSeats; ++s) {
       game.ArmyHistory[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] = r * 300 + s;

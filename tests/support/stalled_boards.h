@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/board.h"
 #include "model/game_state.h"
 #include "storage/saved_game.h"
 
@@ -26,10 +27,8 @@ inline constexpr StalledBoard kStalledBoards[] = {
 // The board as a scenario file of three computer seats, Random Setup on.
 inline std::string StalledScenarioText(const StalledBoard &board) {
   Game game;
-  for (int c = 0; c < kCountries; ++c) {
-    game.Countries[At(c)].Owner = board.owner(c);
-    game.Countries[At(c)].Armies = board.armies(c);
-  }
+  for (int c = 0; c < kCountries; ++c)
+    PutCountry(game, c, board.owner(c), board.armies(c));
   game.Players[0].PType = PlayerType::Hard;
   game.Players[1].PType = PlayerType::Medium;
   game.Players[2].PType = PlayerType::Hard;

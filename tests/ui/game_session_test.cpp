@@ -384,8 +384,7 @@ private slots:
     t.Click(kManitoba);
     QVERIFY(!t.window->fightResults()->text().isEmpty());
     for (int card : {3, 17, 42}) {
-      g.Hands[0][static_cast<std::size_t>(g.HandSize[0]++)] = card;
-      g.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      GiveCard(g, 0, card);
       ++g.DrawCount;
     }
     t.ctx().ui.UpdateCardsLabel(0);
@@ -472,8 +471,7 @@ private slots:
     t.PlayFrom(ByParity, 3);
     Game &g = t.game;
     for (int card : {0, 1, 2}) {
-      g.Hands[0][static_cast<std::size_t>(g.HandSize[0]++)] = card;
-      g.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      GiveCard(g, 0, card);
     }
     QVERIFY(HumanTurnRunning(g));
     QVERIFY(g.Players[0].Pool > 0);

@@ -304,8 +304,7 @@ private slots:
     SetArmies(game, kBritishColumbia, 1);
     SelectCountry(t.ctx(), kCalifornia);
     for (int card : {0, 1, 2}) {
-      game.Hands[0][static_cast<std::size_t>(game.HandSize[0]++)] = card;
-      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      GiveCard(game, 0, card);
       ++game.DrawCount;
     }
     QVERIFY(!t.session->HostGame(RemoteSeatZero(true)));

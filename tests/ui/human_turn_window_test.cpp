@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "cards/cards.h"
 #include "model/board.h"
 #include "play/human_turn.h"
 #include "support/modal_script.h"
@@ -354,8 +355,7 @@ private slots:
       }
     }
     for (int card : {3, 17, 42}) {
-      g.Hands[0][static_cast<std::size_t>(g.HandSize[0]++)] = card;
-      g.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      GiveCard(g, 0, card);
       ++g.DrawCount;
     }
     t.ctx().ui.UpdateCardsLabel(0);

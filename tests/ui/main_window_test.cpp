@@ -53,10 +53,9 @@ Game KnownBoard() {
   for (int seat = 0; seat < 4; ++seat)
     game.Players[seat].PType = types[seat];
   for (int c = 0; c < kCountries; ++c) {
-    Country &country = game.Countries[static_cast<std::size_t>(c)];
-    country.Name = "Land " + std::to_string(c);
-    country.Owner = c < 3 || c == 41 ? 1 : c % 4;
-    country.Armies = (c * 7) % 23 + 1;
+    game.Countries[static_cast<std::size_t>(c)].Name = "Land " + std::to_string(c);
+    PutCountry(game, c, c < 3 || c == 41 ? 1 : c % 4, (c * 7) % 23 + 1);
+    const Country &country = game.Countries[static_cast<std::size_t>(c)];
     game.Players[country.Owner].Armies += country.Armies;
     game.Players[country.Owner].CountryCount += 1;
   }
@@ -64,7 +63,7 @@ Game KnownBoard() {
   game.Players[1].OwnsContinent[0] = true;
   game.Players[0].Pool = 3;
   game.Players[0].StartArmiesLeft = 17;
-  game.HandSize[0] = 2;
+  PutHand(game, 0, 2, EmptyHands()[0]);
   game.CurrentPlayer = 0;
   game.Round = 3;
   return game;
@@ -312,7 +311,8 @@ private slots:
 
   void countryLabelsShowOwnerSymbolArmiesAndColour() {
     game_ = KnownBoard();
-    game_.Countries[5] = {"Empty", 1, {}, kNobody, 0};
+    SetOwner(game_, 5, kNobody);
+    SetArmies(game_, 5, 0);
     SetOwner(game_, 6, 6);
     SetArmies(game_, 6, 12);
     ui_->UpdateAllDisplay();
@@ -387,8 +387,7 @@ private slots:
     game_.Loop.WaitingSeat = 0;
     game_.CurrentPlayer = 0;
     for (int card : {0, 1, 2}) {
-      game_.Hands[0][static_cast<std::size_t>(game_.HandSize[0]++)] = card;
-      game_.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      GiveCard(game_, 0, card);
     }
     ui_->UpdateCardsLabel(0);
     QCOMPARE(window_->cardsLabel()->text().count(QLatin1Char('\n')), 3);

@@ -105,8 +105,10 @@ public:
             },
             kWait))
       return Fail("the attack never came back");
-    std::printf("fought %d %d %d %d %d\n", from, CountryIn(game, from).Armies, to,
-                CountryIn(game, to).Owner, CountryIn(game, to).Armies);
+    const Country &fromNow = CountryIn(game, from);
+    const Country &toNow = CountryIn(game, to);
+    std::printf("fought %d %d %d %d %d\n", from, int{fromNow.Armies}, to, int{toNow.Owner},
+                int{toNow.Armies});
 
     const int turnsBefore = game.Loop.TurnsPlayed;
     QTest::mouseClick(window.endButton(), Qt::LeftButton);

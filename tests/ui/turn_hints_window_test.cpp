@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "cards/cards.h"
 #include "model/board.h"
 #include "play/turn_hints.h"
 #include "storage/saved_game.h"
@@ -293,8 +294,7 @@ private slots:
     t.PlayFrom(ByParity, 3);
     Game &g = t.game;
     for (int card : hand) {
-      g.Hands[0][static_cast<std::size_t>(g.HandSize[0]++)] = card;
-      g.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      GiveCard(g, 0, card);
       ++g.DrawCount;
     }
     t.ctx().ui.UpdateCardsLabel(0);

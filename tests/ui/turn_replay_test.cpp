@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "cards/cards.h"
 #include "model/board.h"
 #include "model/display_texts.h"
 #include "play/human_turn.h"
@@ -203,12 +204,12 @@ private slots:
     Game &game = t.game;
     game.DisplayLog = true;
     // Three cards of one kind: the computer trades them as its turn begins.
-    game.Hands[1].fill(-1);
+    std::array<int, kHandSlots> hand = EmptyHands()[1];
     for (int card : {0, 1, 2}) {
-      game.Hands[1][static_cast<std::size_t>(card)] = card;
-      game.CardStates[static_cast<std::size_t>(card)] = CardState::InHand;
+      hand[static_cast<std::size_t>(card)] = card;
+      PutCardState(game, card, CardState::InHand);
     }
-    game.HandSize[1] = 3;
+    PutHand(game, 1, 3, hand);
     game.Players[1].TradeLate = false;
     const std::vector<TurnStep> expected = EngineSteps(t);
     QVERIFY(expected.size() > 1);
