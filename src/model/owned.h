@@ -34,7 +34,10 @@ public:
   }
 
   // Compared as the value; not defaulted, as the deck's cards have no ==.
+  // Two members compare without going through the conversion, so that a
+  // != between them has one best match whichever way round it is read.
   constexpr bool operator==(const T &other) const { return value_ == other; }
+  constexpr bool operator==(const Owned &other) const { return value_ == other.value_; }
 
   constexpr T &Write(Key) noexcept { return value_; }
 
