@@ -163,7 +163,10 @@ struct WindowMarksPart {
   kordanth::DefenceStyle CheckedDefence = kordanth::DefenceStyle::Risky;
   bool CheckedTradeLate = false;
   // Whether each country's land on the map takes its owner's colour.
-  bool ColourCountries = false;
+  bool ColourCountries = true;
+  // Whether the window shows the seats in colours that colour-blind players
+  // can tell apart instead of the classic ones; Players[].Color stays classic.
+  bool ColourBlindPalette = false;
 };
 
 // Indexed [round mod 100][seat].

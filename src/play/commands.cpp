@@ -70,6 +70,9 @@ bool RunOptionCommand(Context &ctx, Command command) {
   case Command::ColourCountries:
     ToggleColourCountries(ctx);
     break;
+  case Command::ColourBlindPalette:
+    ToggleColourBlindPalette(ctx);
+    break;
   case Command::Communication:
     break; // a hidden item that does nothing
   default:

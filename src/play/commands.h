@@ -38,6 +38,7 @@ enum class Command {
   TradeSooner,
   TradeLater,
   ColourCountries,
+  ColourBlindPalette,
   About,
 };
 

@@ -68,6 +68,10 @@ void ToggleColourCountries(Context &ctx) {
   TogglePreference(ctx, &Game::ColourCountries);
   ctx.ui.UpdateAllDisplay();
 }
+void ToggleColourBlindPalette(Context &ctx) {
+  TogglePreference(ctx, &Game::ColourBlindPalette);
+  ctx.ui.UpdateAllDisplay();
+}
 void ToggleFortifyAtStart(Context &ctx) { TogglePreference(ctx, &Game::FortifyAtStart); }
 void ToggleRandomSetup(Context &ctx) { TogglePreference(ctx, &Game::RandomSetup); }
 

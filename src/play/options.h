@@ -17,6 +17,8 @@ void ToggleQuickEnding(Context &ctx);
 void ToggleDisplayLog(Context &ctx);
 // Redraws every country, whose land then takes or loses its owner's colour.
 void ToggleColourCountries(Context &ctx);
+// Redraws every country and label in the other seat palette.
+void ToggleColourBlindPalette(Context &ctx);
 // These two shape the next new game, which the caller then starts.
 void ToggleFortifyAtStart(Context &ctx);
 void ToggleRandomSetup(Context &ctx);

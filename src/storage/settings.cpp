@@ -28,9 +28,13 @@ constexpr std::array<FlagSetting, 4> kFlags{{
     {"QuickEnding", &Game::QuickEnding, true},
 }};
 
-// A preference added after the eleven values: stored only once it has been
-// turned on, so that settings which never had it stay as they were.
-constexpr FlagSetting kColourCountries{"ColourCountries", &Game::ColourCountries, false};
+// Preferences added after the eleven values: each stored only once it has
+// been changed from its default, so that settings which never had it stay as
+// they were.
+constexpr std::array<FlagSetting, 2> kAddedFlags{{
+    {"ColourCountries", &Game::ColourCountries, true},
+    {"ColourBlindPalette", &Game::ColourBlindPalette, false},
+}};
 
 // Which seats are Expert, added after the eleven values like ColourCountries.
 constexpr const char *kExpertSeats = "ExpertSeats";
@@ -93,7 +97,8 @@ double LeadingNumber(std::string_view text) {
 void LoadSettings(Game &game, SettingsStore &store) {
   for (const FlagSetting &setting : kFlags)
     game.*setting.flag = FlagFrom(store, setting);
-  game.ColourCountries = FlagFrom(store, kColourCountries);
+  for (const FlagSetting &setting : kAddedFlags)
+    game.*setting.flag = FlagFrom(store, setting);
   for (int seat = 0; seat < kSeats; ++seat) {
     PlayerType type = kDefaultSeatTypes[static_cast<std::size_t>(seat)];
     if (std::optional<std::string> text = store.Read(SeatTypeName(seat))) {
@@ -111,8 +116,10 @@ void LoadSettings(Game &game, SettingsStore &store) {
 void SaveSettings(const Game &game, SettingsStore &store) {
   for (const FlagSetting &setting : kFlags)
     store.Write(setting.name, FlagText(game.*setting.flag));
-  if (game.ColourCountries || store.Read(kColourCountries.name))
-    store.Write(kColourCountries.name, FlagText(game.ColourCountries));
+  for (const FlagSetting &setting : kAddedFlags) {
+    if (game.*setting.flag != setting.byDefault || store.Read(setting.name))
+      store.Write(setting.name, FlagText(game.*setting.flag));
+  }
   for (int seat = 0; seat < kSeats; ++seat) {
     const PlayerType type = CommonSeatType(game.Players[seat].PType);
     store.Write(SeatTypeName(seat), SignedText(static_cast<int>(type)));

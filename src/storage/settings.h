@@ -1,7 +1,8 @@
 // The options and seat types kept between runs: four preferences and the
 // seven seat types, stored as signed-number texts under fixed names, the
-// window's "ColourCountries", stored once it has been turned on, and
-// "ExpertSeats", stored once a seat has been Expert.
+// window's "ColourCountries" (on by default) and "ColourBlindPalette", each
+// stored once it has been changed, and "ExpertSeats", stored once a seat has
+// been Expert.
 #pragma once
 
 #include <optional>
@@ -36,7 +37,8 @@ std::string SeatTypeName(int seat);
 void LoadSettings(Game &game, SettingsStore &store);
 
 // Writes the eleven values: flags as "-1" or " 0", seat types as " 2"; then
-// "ColourCountries" when it is on or the store already holds it, and
+// "ColourCountries" and "ColourBlindPalette" when they differ from their
+// defaults or the store already holds them, and
 // "ExpertSeats" when a seat is Expert or the store already holds it.
 void SaveSettings(const Game &game, SettingsStore &store);
 

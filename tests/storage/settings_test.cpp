@@ -110,32 +110,39 @@ TEST(Settings, OnlyTheNameWithTheSpaceCounts) {
   EXPECT_EQ(SeatTypeName(6), "PType 6");
 }
 
-// A preference the eleven values lack: it reads as off until a store holds
-// it, and is written once it is on, so that it can be turned off again.
-TEST(Settings, ColourCountriesIsStoredOnceTurnedOn) {
+// Preferences the eleven values lack: each reads as its default until a
+// store holds it, and is written once it differs from the default, so that
+// it can be set back again.
+TEST(Settings, AddedPreferencesAreStoredOnceChanged) {
   const struct {
+    const char *name;
+    bool Game::*flag;
     std::optional<std::string> storedBefore;
     bool loaded;
     bool setTo;
     std::optional<std::string> storedAfter;
   } cases[] = {
-      {std::nullopt, false, false, std::nullopt},
-      {std::nullopt, false, true, "-1"},
-      {"-1", true, false, " 0"},
-      {" 0", false, true, "-1"},
-      {"1", true, true, "-1"},
+      {"ColourCountries", &Game::ColourCountries, std::nullopt, true, true, std::nullopt},
+      {"ColourCountries", &Game::ColourCountries, std::nullopt, true, false, " 0"},
+      {"ColourCountries", &Game::ColourCountries, "-1", true, false, " 0"},
+      {"ColourCountries", &Game::ColourCountries, " 0", false, true, "-1"},
+      {"ColourCountries", &Game::ColourCountries, "1", true, true, "-1"},
+      {"ColourBlindPalette", &Game::ColourBlindPalette, std::nullopt, false, false, std::nullopt},
+      {"ColourBlindPalette", &Game::ColourBlindPalette, std::nullopt, false, true, "-1"},
+      {"ColourBlindPalette", &Game::ColourBlindPalette, "-1", true, false, " 0"},
   };
   for (const auto &c : cases) {
+    const std::string where = std::string(c.name) + " " + c.storedBefore.value_or("(none)");
     MemoryStore store;
     if (c.storedBefore)
-      store.values["ColourCountries"] = *c.storedBefore;
+      store.values[c.name] = *c.storedBefore;
     Game game;
     LoadSettings(game, store);
-    EXPECT_EQ(game.ColourCountries, c.loaded) << c.storedBefore.value_or("(none)");
-    game.ColourCountries = c.setTo;
+    EXPECT_EQ(game.*c.flag, c.loaded) << where;
+    game.*c.flag = c.setTo;
     SaveSettings(game, store);
-    EXPECT_EQ(store.Read("ColourCountries"), c.storedAfter) << c.storedBefore.value_or("(none)");
-    EXPECT_EQ(store.values.size(), c.storedAfter ? 12u : 11u);
+    EXPECT_EQ(store.Read(c.name), c.storedAfter) << where;
+    EXPECT_EQ(store.values.size(), c.storedAfter ? 12u : 11u) << where;
   }
 }
 

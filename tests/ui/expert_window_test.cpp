@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,17 +111,6 @@ bool EndTurnIntoTheExpertsThought(PlayingTable &t, HeldThinker &held) {
 
 QLabel *ThinkingMark(PlayingTable &t) { return t.session->guide().statusLine()->thinkingMark(); }
 
-QMenu *MenuOpenedByClick(PlayingTable &t, const QString &caption) {
-  QMenuBar *bar = t.window->menuBar();
-  for (QAction *top : bar->actions()) {
-    if (top->text() != caption)
-      continue;
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());
-    return top->menu();
-  }
-  return nullptr;
-}
-
 } // namespace
 
 class ExpertWindowTest : public QObject {
@@ -216,7 +204,7 @@ private slots:
     const int turnsBefore = t.game.Loop.TurnsPlayed;
     QTRY_VERIFY(ThinkingMark(t)->isVisible());
 
-    QMenu *game = MenuOpenedByClick(t, QStringLiteral("&Game"));
+    QMenu *game = t.OpenMenu(QStringLiteral("&Game"));
     QVERIFY(game != nullptr);
     QTRY_VERIFY(game->isVisible());
     ModalScript script;

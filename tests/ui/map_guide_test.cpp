@@ -380,6 +380,10 @@ private slots:
     Game &g = t.game;
     MapBoard *board = t.window->board();
     QAction *item = t.session->menus().action(Command::ColourCountries);
+    // On in a fresh window; F6 turns it off.
+    QVERIFY(g.ColourCountries);
+    QVERIFY(item->isChecked());
+    QTest::keyClick(t.window.get(), Qt::Key_F6);
     QVERIFY(!g.ColourCountries);
     QVERIFY(!item->isChecked());
     for (int c = 0; c < kCountries; ++c)
@@ -424,14 +428,14 @@ private slots:
     QCOMPARE(board->grab().toImage(), plain);
   }
 
-  // Stored when the window closes while it is on; settings that never had
+  // Stored when the window closes while it is off; settings that never had
   // it are left without it.
   void colourCountriesIsKeptWithTheSettings_data() {
     QTest::addColumn<int>("toggles");
     QTest::addColumn<QString>("stored");
     QTest::newRow("never") << 0 << "";
-    QTest::newRow("on") << 1 << "-1";
-    QTest::newRow("on, then off") << 2 << "";
+    QTest::newRow("off") << 1 << " 0";
+    QTest::newRow("off, then on") << 2 << "";
   }
 
   void colourCountriesIsKeptWithTheSettings() {

@@ -72,7 +72,8 @@ private slots:
         "  Quic&k Ending F5",
         "  &Display Turn Log [x]",
         "  -",
-        "  &Colour Countries F6",
+        "  &Colour Countries [x] F6",
+        "  Colour-&Blind Palette",
         "&Options",
         "  &Step",
         "    1 [x]",
@@ -160,17 +161,25 @@ private slots:
     game.ScenarioMode = true;
     game.FortifyAtStart = true;
     game.RandomSetup = false;
-    game.ColourCountries = true;
+    game.ColourCountries = false;
+    game.ColourBlindPalette = true;
     menus.Sync(game);
     const struct {
       Command command;
       bool checked;
-    } marks[] = {{Command::Step1, false},         {Command::Step10, true},
-                 {Command::AttackSafe, true},     {Command::AttackAgressive, false},
-                 {Command::DefenceSafe, true},    {Command::DefenceRisky, false},
-                 {Command::TradeLater, true},     {Command::TradeSooner, false},
-                 {Command::CreateScenario, true}, {Command::StartFortifying, true},
-                 {Command::RandomSetup, false},   {Command::ColourCountries, true}};
+    } marks[] = {{Command::Step1, false},
+                 {Command::Step10, true},
+                 {Command::AttackSafe, true},
+                 {Command::AttackAgressive, false},
+                 {Command::DefenceSafe, true},
+                 {Command::DefenceRisky, false},
+                 {Command::TradeLater, true},
+                 {Command::TradeSooner, false},
+                 {Command::CreateScenario, true},
+                 {Command::StartFortifying, true},
+                 {Command::RandomSetup, false},
+                 {Command::ColourCountries, false},
+                 {Command::ColourBlindPalette, true}};
     for (const auto &mark : marks)
       QCOMPARE(menus.action(mark.command)->isChecked(), mark.checked);
   }

@@ -3,6 +3,7 @@
 #include "play/human_turn.h"
 #include "ui/widgets/display_conversions.h"
 #include "ui/widgets/outlined_label.h"
+#include "ui/widgets/seat_colours.h"
 #include "ui/widgets/text_contrast.h"
 
 namespace kordanth {
@@ -38,7 +39,7 @@ InfoPopup::InfoPopup(QWidget *owner)
 void InfoPopup::ShowFor(const Game &game, int country, const QWidget *window,
                         const QWidget *label) {
   const int owner = game.Countries[static_cast<std::size_t>(country)].Owner;
-  const QColor text = ToQColor(game.Players[owner].Color);
+  const QColor text = SeatColour(game, owner);
   QPalette colours = generalLabel_->palette();
   colours.setColor(QPalette::Window, PopupGround(text));
   generalLabel_->setPalette(colours);

@@ -1,6 +1,6 @@
 #include "ui/board/land_colour.h"
 
-#include "ui/widgets/display_conversions.h"
+#include "ui/widgets/seat_colours.h"
 
 namespace kordanth {
 
@@ -11,7 +11,7 @@ QColor LandColour(const Game &game, int country) {
 QColor OwnerLandColour(const Game &game, int owner) {
   if (!game.ColourCountries || owner == kNobody)
     return {};
-  return ToQColor(game.Players[owner].Color);
+  return SeatColour(game, owner);
 }
 
 } // namespace kordanth

@@ -11,8 +11,8 @@
 #include "ui/board/dice_painting.h"
 #include "ui/board/main_window.h"
 #include "ui/board/map_board.h"
-#include "ui/widgets/display_conversions.h"
 #include "ui/widgets/outlined_label.h"
+#include "ui/widgets/seat_colours.h"
 
 namespace kordanth {
 
@@ -74,7 +74,7 @@ void StepOverlay::paintEvent(QPaintEvent * /*event*/) {
 void StepOverlay::PaintArrow(QPainter &painter, const TurnStep &step) const {
   const std::vector<QLineF> way = ArrowWay(CentreOf(step.From), CentreOf(step.To), width());
   const QPointF to = way.back().p2();
-  const QColor colour = ToQColor(game_.Players[step.Seat].Color);
+  const QColor colour = SeatColour(game_, step.Seat);
   const qreal angle = std::atan2(-way.back().dy(), way.back().dx());
   const auto wing = [&](qreal turn) {
     return to -

@@ -9,6 +9,7 @@
 
 #include "ui/widgets/display_conversions.h"
 #include "ui/widgets/outlined_label.h"
+#include "ui/widgets/seat_colours.h"
 #include "ui/widgets/ui_fonts.h"
 
 namespace kordanth {
@@ -35,7 +36,7 @@ std::array<QComboBox *, kSeats> AddSeatRows(QWidget *owner, QGridLayout *grid, c
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setText(
         QStringLiteral("Player #%1%2 :").arg(seat + 1).arg(QString::fromStdString(player.Symbol)));
-    label->setTextColor(ToQColor(player.Color));
+    label->setTextColor(SeatColour(game, seat));
 
     auto *list = new QComboBox(owner);
     list->setObjectName(QStringLiteral("ComboPlay_%1").arg(seat));

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QValueAxis>
 
-#include "ui/widgets/display_conversions.h"
+#include "ui/widgets/seat_colours.h"
 
 namespace kordanth {
 
@@ -17,10 +17,9 @@ namespace {
 
 // The seat colours include black and white; on a mid-grey plot both stand
 // out, and they are dashed besides so that neither is taken for a grid line.
-QPen SeatPen(std::uint32_t bgr) {
-  const QColor colour = ToQColor(bgr);
+QPen SeatPen(const QColor &colour) {
   QPen pen(colour, 2);
-  if (bgr == 0x000000 || bgr == 0xFFFFFF)
+  if (colour == Qt::black || colour == Qt::white)
     pen.setStyle(Qt::DashLine);
   return pen;
 }
@@ -37,7 +36,7 @@ StatisticsWindow::StatisticsWindow(const Game &game, QWidget *owner) : QDialog(o
   chart_->legend()->setAlignment(Qt::AlignRight);
   for (int seat = 0; seat < kSeats; ++seat) {
     auto *line = new QLineSeries(chart_);
-    line->setPen(SeatPen(game.Players[seat].Color));
+    line->setPen(SeatPen(SeatColour(game, seat)));
     line->setPointsVisible(true);
     chart_->addSeries(line);
     series_[static_cast<std::size_t>(seat)] = line;

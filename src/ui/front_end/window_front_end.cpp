@@ -19,6 +19,7 @@
 #include "ui/menus/menus.h"
 #include "ui/widgets/display_conversions.h"
 #include "ui/widgets/outlined_label.h"
+#include "ui/widgets/seat_colours.h"
 
 namespace kordanth {
 
@@ -48,7 +49,7 @@ void WindowFrontEnd::SetCountryLabel(int country) {
 
 void WindowFrontEnd::SetCountryLabelAs(int country, int owner, int armies) {
   OutlinedLabel *label = window_.country(country);
-  label->setTextColor(ToQColor(game_.Players[owner].Color));
+  label->setTextColor(SeatColour(game_, owner));
   label->setText(ToDisplayText(CountryLabelText(game_, owner, armies)));
   window_.board()->SetLandColour(country, OwnerLandColour(game_, owner));
 }
@@ -71,13 +72,15 @@ void WindowFrontEnd::UpdateCountry(int country) {
 void WindowFrontEnd::UpdateAllDisplay() {
   for (int country = 0; country < kCountries; ++country)
     SetCountryLabel(country);
+  window_.remark()->setTextColor(SeatColour(game_, remarkSeat_));
   window_.board()->repaint();
 }
 
 void WindowFrontEnd::UpdateStats(int seat) {
   window_.labelStats()->setText(ToDisplayText(StatsTableText(game_)));
   window_.remark()->setText(ToDisplayText(RemarkText(game_, seat)));
-  window_.remark()->setTextColor(ToQColor(game_.Players[seat].Color));
+  remarkSeat_ = seat;
+  window_.remark()->setTextColor(SeatColour(game_, seat));
   window_.labelStats()->repaint();
   window_.remark()->repaint();
 }

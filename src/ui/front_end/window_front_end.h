@@ -79,6 +79,9 @@ private:
   const Game &game_;
   GameMenus *const menus_;
   GameFileDialog fileDialog_;
+  // The seat the remark was last written for, recoloured with the labels
+  // when the seat palette changes.
+  int remarkSeat_ = kNobody;
 };
 
 } // namespace kordanth

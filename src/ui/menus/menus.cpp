@@ -40,6 +40,7 @@ void GameMenus::Sync(const Game &game) {
       {Command::QuickEnding, game.QuickEnding},
       {Command::DisplayLog, game.DisplayLog},
       {Command::ColourCountries, game.ColourCountries},
+      {Command::ColourBlindPalette, game.ColourBlindPalette},
       {Command::Step1, game.TransportStep == 1},
       {Command::Step2, game.TransportStep == 2},
       {Command::Step5, game.TransportStep == 5},

@@ -73,6 +73,7 @@ bool OnlyReadsTheGame(Command command) {
   case Command::SaveGame:
   case Command::Stats:
   case Command::ColourCountries:
+  case Command::ColourBlindPalette:
   case Command::About:
     return true;
   default:

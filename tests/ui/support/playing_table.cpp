@@ -1,5 +1,6 @@
 #include "support/playing_table.h"
 
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "model/board.h"
@@ -62,6 +63,17 @@ void PlayingTable::Click(int country, Qt::MouseButton button) {
 void PlayingTable::Key(char typed) {
   QTest::keyClick(window.get(), typed);
   WaitForTheLoop();
+}
+
+QMenu *PlayingTable::OpenMenu(const QString &caption) {
+  QMenuBar *bar = window->menuBar();
+  for (QAction *top : bar->actions()) {
+    if (top->text() != caption)
+      continue;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());
+    return top->menu();
+  }
+  return nullptr;
 }
 
 std::pair<int, int> AttackFromTo(const Game &game, int seat) {

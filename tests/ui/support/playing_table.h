@@ -4,6 +4,7 @@
 // reach through it.
 #pragma once
 
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +65,9 @@ public:
   // typed key; then the turns that follow when the action ended a turn.
   void Click(int country, Qt::MouseButton button = Qt::LeftButton);
   void Key(char typed);
+  // A click on the menu bar's menu of this caption (with its access key);
+  // the menu, or nothing when the bar has no such menu.
+  QMenu *OpenMenu(const QString &caption);
 };
 
 // An own country of the seat with an enemy neighbour, the one with most
