@@ -411,6 +411,11 @@ private slots:
     const QString folder = QStringLiteral(KORDANTH_BUILD_DIR "/screenshots");
     QDir().mkpath(folder);
     QVERIFY(t.window->grab().save(folder + "/coloured_countries.png"));
+    // The seven seats in the other palette, for people to look at.
+    QAction *palette = t.session->menus().action(Command::ColourBlindPalette);
+    palette->trigger();
+    QVERIFY(t.window->grab().save(folder + "/coloured_countries_colour_blind.png"));
+    palette->trigger();
 
     // A country changing hands takes its new owner's colour with its label.
     const int owner = g.Countries[kManitoba].Owner;
