@@ -72,7 +72,8 @@ void WindowFrontEnd::UpdateCountry(int country) {
 void WindowFrontEnd::UpdateAllDisplay() {
   for (int country = 0; country < kCountries; ++country)
     SetCountryLabel(country);
-  window_.remark()->setTextColor(SeatColour(game_, remarkSeat_));
+  if (remarkSeat_ != kNobody)
+    window_.remark()->setTextColor(SeatColour(game_, remarkSeat_));
   window_.board()->repaint();
 }
 

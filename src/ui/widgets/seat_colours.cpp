@@ -5,7 +5,7 @@
 namespace kordanth {
 
 QColor SeatColour(const Game &game, int seat) {
-  if (!game.ColourBlindPalette || seat < 0 || seat >= kSeats)
+  if (!game.ColourBlindPalette)
     return ToQColor(game.Players[seat].Color);
   return QColor::fromRgb(kColourBlindSeatColours[static_cast<std::size_t>(seat)]);
 }

@@ -15,7 +15,7 @@ namespace kordanth {
 inline constexpr std::array<std::uint32_t, kSeats> kColourBlindSeatColours{
     0x9900FF, 0x99AAEE, 0xBB2211, 0x661133, 0xEEBBAA, 0x22FF00, 0x110066};
 
-// The seat's colour in the palette the game's preference chooses: the
+// The colour of a seat (0 to kSeats - 1) in the palette the game's preference chooses: the
 // classic colour the game holds, or the colour-blind-safe one. The saved
 // games and the seats' own colours never change with it.
 QColor SeatColour(const Game &game, int seat);
