@@ -9,11 +9,14 @@ scripts/install-deps.sh
 tools/check_layers.sh
 # Every source file matches .clang-format.
 tools/check_format.sh
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORDANTH_SANITIZE=ON -DKORDANTH_WERROR=ON
+# -O1 rather than -O2: the sanitizers find the same faults, and the Qt-heavy
+# test programs compile in about two thirds of the time.
+optimise=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
+cmake -S . -B build-test "${optimise[@]}" -DKORDANTH_SANITIZE=ON -DKORDANTH_WERROR=ON
 cmake --build build-test -j "$(nproc)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 # The fuzz targets, built with clang, each fuzz for a bounded time.
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B build-fuzz "${optimise[@]}" -DCMAKE_CXX_COMPILER=clang++ \
   -DKORDANTH_FUZZ=ON -DKORDANTH_WERROR=ON -DKORDANTH_TESTS=OFF -DKORDANTH_UI=OFF -DKORDANTH_BENCH=OFF
 cmake --build build-fuzz -j "$(nproc)"
 ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
