@@ -9,6 +9,7 @@ namespace {
 constexpr MenuPart kGameMenus = MenuPart::Game;
 constexpr MenuPart kWindowMenus = MenuPart::Window;
 constexpr MenuPart kNetworkMenus = MenuPart::Network;
+constexpr MenuPart kSoundMenus = MenuPart::Sound;
 // A joined window has no new game, loading, scenarios or options, which are
 // the host's: of the game's items, saving the last state, the statistics,
 // Exit and About stay, with the window's own computer speed and game log.
@@ -36,6 +37,15 @@ MenuRow Choice(const SpeedChoice &choice) {
           choice.speed,
           {},
           choice.speed == kDefaultComputerSpeed};
+}
+MenuRow Choice(const VolumeChoice &choice) {
+  return {MenuRowKind::Choice,
+          kSoundMenus,
+          kLocal,
+          choice.caption,
+          choice.volume,
+          {},
+          choice.volume == kDefaultSoundVolume};
 }
 MenuRow Separator(MenuPart part, MenuWindows windows) {
   return {MenuRowKind::Separator, part, windows};
@@ -77,6 +87,13 @@ std::vector<MenuRow> Rows() {
       Separator(kGameMenus, kLocal),
       Check(kGameMenus, kLocal, "&Colour Countries", Command::ColourCountries, true, Qt::Key_F6),
       Check(kGameMenus, kLocal, "Colour-&Blind Palette", Command::ColourBlindPalette, false),
+      Separator(kSoundMenus, kLocal),
+      Check(kSoundMenus, kLocal, "S&ound", WindowCommand::Sound, true),
+      Submenu(kSoundMenus, kLocal, "Sound &Volume"),
+      Choice(kVolumeChoices[0]),
+      Choice(kVolumeChoices[1]),
+      Choice(kVolumeChoices[2]),
+      End(),
       Separator(kWindowMenus, kLocal),
       Submenu(kWindowMenus, kEvery, "Computer &Speed"),
       Choice(kSpeedChoices[0]),
