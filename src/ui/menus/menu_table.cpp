@@ -29,23 +29,17 @@ MenuRow Check(MenuPart part, MenuWindows windows, const char *caption, MenuComma
               bool checked, QKeySequence shortcut = {}) {
   return {MenuRowKind::Check, part, windows, caption, command, shortcut, checked};
 }
+MenuRow Choice(MenuPart part, MenuWindows windows, const char *caption, MenuCommand command,
+               bool checked) {
+  return {MenuRowKind::Choice, part, windows, caption, command, {}, checked};
+}
 MenuRow Choice(const SpeedChoice &choice) {
-  return {MenuRowKind::Choice,
-          kWindowMenus,
-          kEvery,
-          choice.caption,
-          choice.speed,
-          {},
-          choice.speed == kDefaultComputerSpeed};
+  return Choice(kWindowMenus, kEvery, choice.caption, choice.speed,
+                choice.speed == kDefaultComputerSpeed);
 }
 MenuRow Choice(const VolumeChoice &choice) {
-  return {MenuRowKind::Choice,
-          kSoundMenus,
-          kLocal,
-          choice.caption,
-          choice.volume,
-          {},
-          choice.volume == kDefaultSoundVolume};
+  return Choice(kSoundMenus, kLocal, choice.caption, choice.volume,
+                choice.volume == kDefaultSoundVolume);
 }
 MenuRow Separator(MenuPart part, MenuWindows windows) {
   return {MenuRowKind::Separator, part, windows};

@@ -31,21 +31,11 @@ bool AudioOutputPresent() {
 }
 
 QString SoundFileName(Sound sound) {
-  switch (sound) {
-  case Sound::Dice:
-    return QStringLiteral("dice.wav");
-  case Sound::YourTurn:
-    return QStringLiteral("your_turn.wav");
-  case Sound::Conquest:
-    return QStringLiteral("conquest.wav");
-  case Sound::Continent:
-    return QStringLiteral("continent.wav");
-  case Sound::KnockedOut:
-    return QStringLiteral("knocked_out.wav");
-  case Sound::Winner:
-    return QStringLiteral("winner.wav");
-  }
-  return {};
+  // By Sound.
+  constexpr std::array<const char *, kSounds.size()> kFileNames{"dice.wav",        "your_turn.wav",
+                                                                "conquest.wav",    "continent.wav",
+                                                                "knocked_out.wav", "winner.wav"};
+  return QString::fromLatin1(kFileNames[static_cast<std::size_t>(sound)]);
 }
 
 QtSoundOutput::QtSoundOutput(QString folder, std::function<bool()> hasDevice)

@@ -53,8 +53,8 @@ void SoundingFrontEnd::ShowNewGame() {
   inner().ShowNewGame();
 }
 
-// A step the replay does not show is on screen now, or, while the replay
-// still shows the steps before it, once the replay has ended.
+// A step the replay does not show is on screen now; one that comes while the
+// replay still shows steps before it sounds once the replay has ended.
 void SoundingFrontEnd::TurnStepTaken(const TurnStep &step) {
   Hold(shown_.ShowStep(game_, step));
   inner().TurnStepTaken(step);

@@ -2,13 +2,16 @@
 // window's front end inside the paced one, so that it sees a step, a country
 // or the whole board when the window shows it, and follows the replay for the
 // steps the replay shows at its pace. A skipped replay plays none of the
-// steps it left out. What comes in one pass of the event loop (a turn played
-// at once, a human's attack shown when the replay of its dice ends) plays as
-// one throw of the dice and the one sound with the most news.
+// steps it left out. What comes in one pass of the event loop (a turn or an
+// attack till death played at Instant) plays as one throw of the dice and the
+// one sound with the most news.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
+
+#include <optional>
+#include <vector>
 
 #include "model/forwarding_front_end.h"
 #include "ui/menus/sound_volume.h"
