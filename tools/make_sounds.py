@@ -46,7 +46,8 @@ def click(rng, length=0.03, tone=1800.0):
     for i in range(int(length * RATE)):
         t = i / RATE
         ring = math.sin(2 * math.pi * tone * t)
-        samples.append((0.6 * rng.uniform(-1, 1) + 0.4 * ring) * math.exp(-t * 120))
+        rise = min(1.0, t / 0.001)  # no pop at the start
+        samples.append((0.6 * rng.uniform(-1, 1) + 0.4 * ring) * rise * math.exp(-t * 120))
     return samples
 
 
