@@ -132,10 +132,10 @@ private slots:
     ClickAndShow(t, kEgypt);
     ClickAndShow(t, kSahara);
     ClickAndShow(t, kSouthAfrica);
-    // The winner's box and the statistics are closed as they come.
+    // The winner's box and then the statistics are closed as they come.
     ModalScript boxes;
     ClickAndShow(t, kMadagascar);
-    QVERIFY(QTest::qWaitFor([&] { return boxes.unexpected >= 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return boxes.unexpected == 2; }, 5000));
     QCOMPARE(t.output.Heard(), QStringList({"dice", "conquest", "dice", "continent", "dice",
                                             "knocked_out", "dice", "winner"}));
     QVERIFY(boxes.seen.first().startsWith(QStringLiteral("The End")));
@@ -251,7 +251,7 @@ private slots:
       ClickAndShow(t, country);
     ModalScript boxes;
     ClickAndShow(t, kMadagascar);
-    QVERIFY(QTest::qWaitFor([&] { return boxes.unexpected >= 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return boxes.unexpected == 2; }, 5000));
     qInstallMessageHandler(before);
     QCOMPARE(real.audible(), std::optional(false));
     QCOMPARE(heardMessages, QStringList());

@@ -16,22 +16,11 @@ SoundingFrontEnd::SoundingFrontEnd(FrontEnd &inner, const Game &game, TurnReplay
       Play(sound);
   });
   // The replay ends by painting the game's board.
-  connect(&replay_, &TurnReplay::stepsEnded, this, [this] {
-    shown_.ShowGame(game_);
-    heldTimer_.start();
-  });
-  connect(&replay_, &TurnReplay::finished, this, [this] {
-    if (std::exchange(turnWaitsForReplay_, false))
-      Hold({Sound::YourTurn});
-  });
+  connect(&replay_, &TurnReplay::stepsEnded, this, [this] { shown_.ShowGame(game_); });
 }
 
 void SoundingFrontEnd::TurnPlayed(bool localTurnWaits) {
-  if (!localTurnWaits)
-    return;
-  if (replay_.Playing())
-    turnWaitsForReplay_ = true;
-  else
+  if (localTurnWaits)
     Hold({Sound::YourTurn});
 }
 
@@ -49,12 +38,10 @@ void SoundingFrontEnd::ShowNewGame() {
   shown_.ShowGame(game_);
   heldDice_ = false;
   heldNews_.reset();
-  turnWaitsForReplay_ = false;
   inner().ShowNewGame();
 }
 
-// A step the replay does not show is on screen now; one that comes while the
-// replay still shows steps before it sounds once the replay has ended.
+// The steps the replay does not show are on screen now.
 void SoundingFrontEnd::TurnStepTaken(const TurnStep &step) {
   Hold(shown_.ShowStep(game_, step));
   inner().TurnStepTaken(step);
@@ -67,7 +54,7 @@ void SoundingFrontEnd::Hold(const std::vector<Sound> &sounds) {
     else
       heldNews_ = heldNews_ ? std::max(*heldNews_, sound) : sound;
   }
-  if (!sounds.empty() && !replay_.HasSteps())
+  if (!sounds.empty())
     heldTimer_.start();
 }
 

@@ -29,7 +29,8 @@ public:
   void SetOn(bool on) { on_ = on; }
   void SetVolume(SoundVolume volume) { volume_ = volume; }
   // The round driver has played a turn; localTurnWaits: a seat played in
-  // this window now waits, and is told so once its turn shows.
+  // this window now waits. (The driver plays no turn while a replay shows
+  // the turns before.)
   void TurnPlayed(bool localTurnWaits);
 
   void UpdateCountry(int country) override;
@@ -50,7 +51,6 @@ private:
   SoundVolume volume_ = kDefaultSoundVolume;
   bool heldDice_ = false;
   std::optional<Sound> heldNews_;
-  bool turnWaitsForReplay_ = false;
   QTimer heldTimer_;
 };
 
