@@ -20,6 +20,7 @@
 #include "ui/session/game_session.h"
 #include "ui/session/startup_probe.h"
 #include "ui/settings/qt_settings_store.h"
+#include "ui/sound/qt_sound_output.h"
 
 namespace {
 
@@ -88,9 +89,12 @@ int main(int argc, char *argv[]) {
   }
 
   kordanth::StartupProbe probe(clock);
-  kordanth::MainWindow window(
-      QString::fromStdString(std::filesystem::path(database).parent_path().string()));
-  kordanth::GameSession session(window, game, gen, settings, kordanth::Autosave::DefaultPath());
+  const QString dataFolder =
+      QString::fromStdString(std::filesystem::path(database).parent_path().string());
+  kordanth::MainWindow window(dataFolder);
+  kordanth::QtSoundOutput sound(dataFolder + QStringLiteral("/sounds"));
+  kordanth::GameSession session(window, game, gen, settings, kordanth::Autosave::DefaultPath(),
+                                &sound);
   session.frontEnd().ShowCountryToolTips();
   window.show();
   window.CentreOnScreen();

@@ -15,6 +15,8 @@ cp -r "$root/src" "$work/src"
 for upward in 'rules/battle.h:#include "play/round_loop.h"' 'model/board.h:#include "computer/evaluation.h"' \
   'storage/settings.h:#include "ui/menus/menus.h"' \
   'ui/board/map_board.h:#include "ui/replay/turn_replay.h"' \
+  'ui/replay/turn_replay.h:#include "ui/sound/sound_output.h"' \
+  'ui/sound/shown_owners.h:#include "ui/network/client_session.h"' \
   'ui/network/client_session.h:#include "ui/session/game_session.h"' \
   'ui/widgets/ui_fonts.cpp:#include "ui/board/main_window.h"'; do
   file=${upward%%:*}

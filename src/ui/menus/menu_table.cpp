@@ -9,6 +9,7 @@ namespace {
 constexpr MenuPart kGameMenus = MenuPart::Game;
 constexpr MenuPart kWindowMenus = MenuPart::Window;
 constexpr MenuPart kNetworkMenus = MenuPart::Network;
+constexpr MenuPart kSoundMenus = MenuPart::Sound;
 // A joined window has no new game, loading, scenarios or options, which are
 // the host's: of the game's items, saving the last state, the statistics,
 // Exit and About stay, with the window's own computer speed and game log.
@@ -28,14 +29,17 @@ MenuRow Check(MenuPart part, MenuWindows windows, const char *caption, MenuComma
               bool checked, QKeySequence shortcut = {}) {
   return {MenuRowKind::Check, part, windows, caption, command, shortcut, checked};
 }
+MenuRow Choice(MenuPart part, MenuWindows windows, const char *caption, MenuCommand command,
+               bool checked) {
+  return {MenuRowKind::Choice, part, windows, caption, command, {}, checked};
+}
 MenuRow Choice(const SpeedChoice &choice) {
-  return {MenuRowKind::Choice,
-          kWindowMenus,
-          kEvery,
-          choice.caption,
-          choice.speed,
-          {},
-          choice.speed == kDefaultComputerSpeed};
+  return Choice(kWindowMenus, kEvery, choice.caption, choice.speed,
+                choice.speed == kDefaultComputerSpeed);
+}
+MenuRow Choice(const VolumeChoice &choice) {
+  return Choice(kSoundMenus, kLocal, choice.caption, choice.volume,
+                choice.volume == kDefaultSoundVolume);
 }
 MenuRow Separator(MenuPart part, MenuWindows windows) {
   return {MenuRowKind::Separator, part, windows};
@@ -77,6 +81,13 @@ std::vector<MenuRow> Rows() {
       Separator(kGameMenus, kLocal),
       Check(kGameMenus, kLocal, "&Colour Countries", Command::ColourCountries, true, Qt::Key_F6),
       Check(kGameMenus, kLocal, "Colour-&Blind Palette", Command::ColourBlindPalette, false),
+      Separator(kSoundMenus, kLocal),
+      Check(kSoundMenus, kLocal, "S&ound", WindowCommand::Sound, true),
+      Submenu(kSoundMenus, kLocal, "Sound &Volume"),
+      Choice(kVolumeChoices[0]),
+      Choice(kVolumeChoices[1]),
+      Choice(kVolumeChoices[2]),
+      End(),
       Separator(kWindowMenus, kLocal),
       Submenu(kWindowMenus, kEvery, "Computer &Speed"),
       Choice(kSpeedChoices[0]),

@@ -13,6 +13,7 @@
 #include "play/commands.h"
 #include "ui/menus/computer_speed.h"
 #include "ui/menus/menu_window.h"
+#include "ui/menus/sound_volume.h"
 
 namespace kordanth {
 
@@ -24,17 +25,17 @@ struct MenuWindows {
 };
 
 // The items of the window's own that are no command of the game.
-enum class WindowCommand { GameLog, HostNetworkGame, JoinNetworkGame };
+enum class WindowCommand { GameLog, HostNetworkGame, JoinNetworkGame, Sound };
 
 // What an item reports when it is chosen: a command of the game, a computer
-// speed, or a command of the window's own.
-using MenuCommand = std::variant<Command, ComputerSpeed, WindowCommand>;
+// speed, a sound volume, or a command of the window's own.
+using MenuCommand = std::variant<Command, ComputerSpeed, SoundVolume, WindowCommand>;
 
 // Who lays and answers a row: the game's commands (GameMenus), the window's
-// own preferences and View menu (WindowMenus), and the network items
-// (NetworkMenus). Each part goes into the places the table gives it among
-// the parts laid before.
-enum class MenuPart { Game, Window, Network };
+// own preferences and View menu (WindowMenus), the network items
+// (NetworkMenus) and the sound's (SoundMenus). Each part goes into the places
+// the table gives it among the parts laid before.
+enum class MenuPart { Game, Window, Network, Sound };
 
 enum class MenuRowKind {
   Submenu, // the rows up to its End are its items

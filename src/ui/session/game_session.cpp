@@ -42,6 +42,8 @@
 #include "ui/replay/turn_replay.h"
 #include "ui/session/autosave.h"
 #include "ui/settings/window_settings.h"
+#include "ui/sound/sound_menus.h"
+#include "ui/sound/sounding_front_end.h"
 #include "ui/widgets/outlined_label.h"
 
 namespace kordanth {
@@ -92,7 +94,7 @@ bool BoardGameGoesOn(const Game &game) {
 // context is declared after it, so that it goes first.
 struct GameSession::Parts {
   Parts(GameSession &session, MainWindow &window, Game &game, Generator &gen,
-        SettingsStore &settings, const QString &autosavePath);
+        SettingsStore &settings, const QString &autosavePath, SoundOutput *sound);
 
   MainWindow &window;
   SettingsStore &settings;
@@ -104,6 +106,9 @@ struct GameSession::Parts {
   WindowMenus *windowMenus;   // the menu bar's
   NetworkMenus *networkMenus; // the menu bar's
   ReplayView replayView;
+  NullSoundOutput silence;
+  SoundingFrontEnd sounding;
+  SoundMenus *soundMenus; // the menu bar's
   PacedFrontEnd paced;
   HostFrontEnd hostUi;
   // Plays the Expert seats of ctx, on every core; the round driver thinks
@@ -122,12 +127,13 @@ struct GameSession::Parts {
 };
 
 GameSession::Parts::Parts(GameSession &session, MainWindow &window, Game &game, Generator &gen,
-                          SettingsStore &settings, const QString &autosavePath)
+                          SettingsStore &settings, const QString &autosavePath, SoundOutput *sound)
     : window(window), settings(settings), windowSettings(LoadWindowSettings(settings)),
       ui(window, game), replay(clock), log(new GameLog(game, &window)),
       windowMenus(new WindowMenus(window.menuBar())),
       networkMenus(new NetworkMenus(window.menuBar())), replayView(replay, ui, window, game),
-      paced(ui, game, replay, *log),
+      sounding(ui, game, replay, sound ? *sound : silence),
+      soundMenus(new SoundMenus(window.menuBar())), paced(sounding, game, replay, *log),
       hostUi(game, paced, {}, [this](int seat) { return hosting->GivenAnswer(seat); }),
       planner(WindowExpertSettings()), ctx{game, hostUi, gen, &planner},
       autosave(autosavePath,
@@ -143,8 +149,8 @@ GameSession::Parts::Parts(GameSession &session, MainWindow &window, Game &game, 
           [&session] { session.KeepGame(); }) {}
 
 GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
-                         const QString &autosavePath)
-    : d_(std::make_unique<Parts>(*this, window, game, gen, settings, autosavePath)) {
+                         const QString &autosavePath, SoundOutput *sound)
+    : d_(std::make_unique<Parts>(*this, window, game, gen, settings, autosavePath, sound)) {
   d_->ui.SyncMenus();
   new BattlePanel(window.board());
   connect(&menus(), &GameMenus::triggered, this, &GameSession::Run);
@@ -154,6 +160,7 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
       d_->replay.SkipToEnd();
     else
       ReplaySteps();
+    d_->sounding.TurnPlayed(LocalTurnWaits());
     d_->roundSkip->Refresh();
     d_->hosting->SendState();
   });
@@ -165,6 +172,10 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     d_->windowMenus->ShowGameLogOpen(false);
   });
   ChooseSpeed(d_->windowSettings.speed);
+  connect(d_->soundMenus, &SoundMenus::soundToggled, this, &GameSession::TurnSoundOn);
+  connect(d_->soundMenus, &SoundMenus::volumeChosen, this, &GameSession::ChooseVolume);
+  TurnSoundOn(d_->windowSettings.sound);
+  ChooseVolume(d_->windowSettings.soundVolume);
   window.board()->installEventFilter(this);
   for (int country = 0; country < kCountries; ++country)
     window.country(country)->installEventFilter(this);
@@ -205,6 +216,7 @@ RoundSkip &GameSession::roundSkip() { return *d_->roundSkip; }
 GameLog &GameSession::gameLog() { return *d_->log; }
 WindowMenus &GameSession::windowMenus() { return *d_->windowMenus; }
 NetworkMenus &GameSession::networkMenus() { return *d_->networkMenus; }
+SoundMenus &GameSession::soundMenus() { return *d_->soundMenus; }
 NetworkHosting &GameSession::hosting() { return *d_->hosting; }
 const WindowSettings &GameSession::windowSettings() const { return d_->windowSettings; }
 
@@ -316,6 +328,18 @@ void GameSession::ChooseSpeed(ComputerSpeed speed) {
   d_->windowSettings.speed = speed;
   d_->replay.SetSpeed(speed);
   d_->windowMenus->ShowSpeed(speed);
+}
+
+void GameSession::TurnSoundOn(bool on) {
+  d_->windowSettings.sound = on;
+  d_->sounding.SetOn(on);
+  d_->soundMenus->ShowSound(on);
+}
+
+void GameSession::ChooseVolume(SoundVolume volume) {
+  d_->windowSettings.soundVolume = volume;
+  d_->sounding.SetVolume(volume);
+  d_->soundMenus->ShowVolume(volume);
 }
 
 void GameSession::ShowGameLog(bool open) {

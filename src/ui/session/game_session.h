@@ -33,6 +33,7 @@ namespace kordanth {
 
 enum class Command;
 enum class ComputerSpeed;
+enum class SoundVolume;
 struct Context;
 struct Game;
 struct HostChoice;
@@ -47,6 +48,8 @@ class NetworkMenus;
 class RoundDriver;
 class RoundSkip;
 class SettingsStore;
+class SoundMenus;
+class SoundOutput;
 class TurnReplay;
 class WindowFrontEnd;
 class WindowMenus;
@@ -55,9 +58,9 @@ class GameSession : public QObject {
   Q_OBJECT
 public:
   // settings is where the preferences go when the window closes; the game
-  // in progress is kept at autosavePath.
+  // in progress is kept at autosavePath. The sounds go to sound, or nowhere.
   GameSession(MainWindow &window, Game &game, Generator &gen, SettingsStore &settings,
-              const QString &autosavePath);
+              const QString &autosavePath, SoundOutput *sound = nullptr);
   ~GameSession() override;
 
   Context &context();
@@ -71,6 +74,7 @@ public:
   GameLog &gameLog();
   WindowMenus &windowMenus();
   NetworkMenus &networkMenus();
+  SoundMenus &soundMenus();
   NetworkHosting &hosting();
   const WindowSettings &windowSettings() const;
 
@@ -117,6 +121,8 @@ private:
   // until they have been shown.
   void ReplaySteps();
   void ChooseSpeed(ComputerSpeed speed);
+  void TurnSoundOn(bool on);
+  void ChooseVolume(SoundVolume volume);
   void ShowGameLog(bool open);
 
   std::unique_ptr<Parts> d_;

@@ -13,6 +13,8 @@ constexpr const char *kSpeedName = "ComputerSpeed";
 constexpr const char *kGameLogName = "GameLogOpen";
 constexpr const char *kGameLogPlaceName = "GameLogGeometry";
 constexpr const char *kPortName = "NetworkPort";
+constexpr const char *kSoundName = "Sound";
+constexpr const char *kVolumeName = "SoundVolume";
 constexpr int kHighestPort = 65535;
 
 // Only once changed from its default, or when the store already holds it.
@@ -65,6 +67,14 @@ WindowSettings LoadWindowSettings(SettingsStore &store) {
     if (port >= 1 && port <= kHighestPort)
       settings.networkPort = static_cast<int>(port);
   }
+  if (const auto text = store.Read(kSoundName))
+    settings.sound = LeadingNumber(*text) != 0;
+  if (const auto text = store.Read(kVolumeName)) {
+    for (const VolumeChoice &choice : kVolumeChoices) {
+      if (*text == choice.name)
+        settings.soundVolume = choice.volume;
+    }
+  }
   return settings;
 }
 
@@ -77,6 +87,10 @@ void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
     store.Write(kGameLogPlaceName, PlaceText(*settings.gameLogGeometry));
   WriteIfNeeded(store, kPortName, PlainText(settings.networkPort),
                 settings.networkPort == kDefaultNetworkPort);
+  WriteIfNeeded(store, kSoundName, SignedText(settings.sound ? -1 : 0), settings.sound);
+  WriteIfNeeded(store, kVolumeName,
+                kVolumeChoices[static_cast<std::size_t>(settings.soundVolume)].name,
+                settings.soundVolume == kDefaultSoundVolume);
 }
 
 } // namespace kordanth

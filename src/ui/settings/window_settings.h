@@ -1,9 +1,10 @@
 // The window's own preferences, kept with the game's settings: how fast
 // computer turns are shown ("ComputerSpeed"), whether the game log is open
-// ("GameLogOpen"), where it stood and how large it was ("GameLogGeometry")
-// and the port a network game is hosted on ("NetworkPort"): the speed by its
-// name, the flag as the game's flags are written, the place as four numbers
-// (left, top, width, height), the port as a number. Each is written only once
+// ("GameLogOpen"), where it stood and how large it was ("GameLogGeometry"),
+// the port a network game is hosted on ("NetworkPort"), whether sounds play
+// ("Sound") and how loud ("SoundVolume"): the speed and the volume by their
+// names, the flags as the game's flags are written, the place as four
+// numbers (left, top, width, height), the port as a number. Each is written only once
 // it differs from its default or the store already holds it, so that
 // settings which never had them stay as they were.
 #pragma once
@@ -14,6 +15,7 @@
 
 #include "storage/settings.h"
 #include "ui/menus/computer_speed.h"
+#include "ui/menus/sound_volume.h"
 
 namespace kordanth {
 
@@ -26,9 +28,11 @@ struct WindowSettings {
   // Nothing until the game log has once been opened.
   std::optional<QRect> gameLogGeometry = std::nullopt;
   int networkPort = kDefaultNetworkPort;
+  bool sound = true;
+  SoundVolume soundVolume = kDefaultSoundVolume;
 };
 
-// A stored value that names no speed, no flag, no place of a positive size,
+// A stored value that names no speed or volume, no flag, no place of a positive size,
 // or no port from 1 to 65535 leaves the default.
 WindowSettings LoadWindowSettings(SettingsStore &store);
 void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store);

@@ -10,13 +10,14 @@
 
 namespace kordanth::testing {
 
-PlayingTable::PlayingTable(std::uint32_t seed, std::map<std::string, std::string> stored)
+PlayingTable::PlayingTable(std::uint32_t seed, std::map<std::string, std::string> stored,
+                           SoundOutput *sound)
     : gen(seed) {
   settings.values = std::move(stored);
   StartUpWithoutWindow(game, gen, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings);
   window = std::make_unique<MainWindow>(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
   session = std::make_unique<GameSession>(*window, game, gen, settings,
-                                          data.filePath(QStringLiteral("autosave.sav")));
+                                          data.filePath(QStringLiteral("autosave.sav")), sound);
   // Turns shown at once, as the window's tests of play expect, with the
   // settings left as they are; the tests of the replay choose their speed.
   session->replay().SetSpeed(ComputerSpeed::Instant);

@@ -36,8 +36,10 @@ namespace kordanth::testing {
 
 class PlayingTable {
 public:
-  // stored: the settings as an earlier run left them.
-  explicit PlayingTable(std::uint32_t seed = 7, std::map<std::string, std::string> stored = {});
+  // stored: the settings as an earlier run left them; the sounds go to
+  // sound, or nowhere.
+  explicit PlayingTable(std::uint32_t seed = 7, std::map<std::string, std::string> stored = {},
+                        SoundOutput *sound = nullptr);
 
   Game game;
   Generator gen;
