@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils x11-apps xdotool fonts-dejavu-core fonts-liberation2
   passwd util-linux
+  python3
 )
 
 missing=()
