@@ -24,7 +24,7 @@ struct MenuWindows {
 };
 
 // The items of the window's own that are no command of the game.
-enum class WindowCommand { GameLog, HostNetworkGame, JoinNetworkGame };
+enum class WindowCommand { GameLog, FullScreen, HostNetworkGame, JoinNetworkGame };
 
 // What an item reports when it is chosen: a command of the game, a computer
 // speed, or a command of the window's own.
