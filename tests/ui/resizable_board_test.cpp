@@ -20,6 +20,7 @@
 #include "ui/board/info_popup.h"
 #include "ui/board/map_board.h"
 #include "ui/board/status_line.h"
+#include "ui/board/step_overlay.h"
 
 namespace kordanth {
 namespace {
@@ -152,6 +153,45 @@ private slots:
     QVERIFY(std::abs(log.width() - before.width() * 2.2) <= 1);
     QVERIFY(std::abs(log.height() - before.height() * 2.2) <= 1);
     QVERIFY(Available().contains(log.frameGeometry()));
+  }
+
+  // At 2.2 times, an attack's arrow runs from its label's middle to the
+  // target's, and a placement's ring goes round the label, both as scaled.
+  void stepOverlayFollowsTheScaledLabels() {
+    PlayingTable t;
+    t.PlayFrom(testing::ByParity, 3);
+    const auto [from, to] = testing::AttackFromTo(t.game, 0);
+    t.window->move(Available().topLeft());
+    t.window->resize(t.window->size() * 2.2);
+    Settle();
+    auto *overlay = t.window->findChild<StepOverlay *>();
+    QVERIFY(overlay != nullptr);
+    const auto ink = [&](const QPoint &onBoard) {
+      QImage image(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      overlay->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+      return qAlpha(image.pixel(onBoard - overlay->pos())) != 0;
+    };
+    const QRect fromLabel = t.window->country(from)->geometry();
+    const QRect toLabel = t.window->country(to)->geometry();
+    const QPoint middle = (fromLabel.center() + toLabel.center()) / 2;
+    TurnStep attack;
+    attack.Kind = StepKind::Exchange;
+    attack.Seat = 0;
+    attack.From = from;
+    attack.To = to;
+    overlay->Show(attack);
+    QVERIFY(ink(fromLabel.center()));
+    if (std::abs(fromLabel.center().x() - toLabel.center().x()) < 912) // not across the edge
+      QVERIFY(ink(middle));
+    TurnStep placement;
+    placement.Seat = 0;
+    placement.To = to;
+    placement.Armies = 4;
+    overlay->Show(placement);
+    const qreal scale = t.window->board()->scale();
+    const QPoint ringLeft(toLabel.left() - static_cast<int>(6 * scale), toLabel.center().y());
+    QVERIFY(ink(ringLeft));
   }
 
   void f11TogglesFullScreen() {
