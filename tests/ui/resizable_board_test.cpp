@@ -94,7 +94,7 @@ private slots:
     QVERIFY(scale >= 1.0);
 
     // The map keeps its proportions, fills the board one way and is centred
-    // the other, with the sea's blue in the bands.
+    // the other, with the map's sea going on in the bands.
     const QRect map = board.MapRect();
     QVERIFY(std::abs(map.width() - 912 * scale) <= 1);
     QVERIFY(std::abs(map.height() - 585 * scale) <= 1);
@@ -104,8 +104,15 @@ private slots:
     QVERIFY(std::abs(map.left() - (board.width() - map.right() - 1)) <= 1);
     if (sideBand > 8) {
       const QImage shot = board.grab().toImage();
-      QCOMPARE(shot.pixelColor(2, board.height() / 2), QColor(0, 0, 255));
-      QCOMPARE(shot.pixelColor(board.width() - 3, board.height() / 2), QColor(0, 0, 255));
+      const int y = board.height() / 2;
+      const QColor sea = shot.pixelColor(map.left() + map.width() / 100, y);
+      for (const int x : {2, board.width() - 3}) {
+        const QColor band = shot.pixelColor(x, y);
+        QVERIFY2(std::abs(band.red() - sea.red()) + std::abs(band.green() - sea.green()) +
+                         std::abs(band.blue() - sea.blue()) <
+                     40,
+                 qPrintable(band.name() + " is no sea like " + sea.name()));
+      }
     }
 
     const QFont hint = t.session->guide().statusLine()->hint()->font();

@@ -22,6 +22,23 @@ namespace {
 // then the last drawing is stretched, so that dragging a frame stays smooth.
 constexpr int kRenderDelayMs = 150;
 
+// The mean colour down a line just inside the map's left edge, which is open
+// sea (the outermost pixels are partly transparent): the spare room beside
+// or above the map continues it.
+QColor EdgeSea(const QPixmap &map) {
+  const QImage edge = map.copy(map.width() / 200 + 1, 0, 1, map.height()).toImage();
+  qint64 red = 0, green = 0, blue = 0;
+  for (int y = 0; y < edge.height(); ++y) {
+    const QRgb pixel = edge.pixel(0, y);
+    red += qRed(pixel);
+    green += qGreen(pixel);
+    blue += qBlue(pixel);
+  }
+  const qint64 count = std::max(1, edge.height());
+  return QColor(static_cast<int>(red / count), static_cast<int>(green / count),
+                static_cast<int>(blue / count));
+}
+
 } // namespace
 
 MapBoard::MapBoard(const QString &dataFolder, QWidget *parent) : QWidget(parent) {
@@ -43,7 +60,8 @@ MapBoard::MapBoard(const QString &dataFolder, QWidget *parent) : QWidget(parent)
   if (QFileInfo::exists(svg))
     svgPath_ = svg;
   pngPath_ = folder.filePath(QStringLiteral("map.png"));
-  picture_.load(pngPath_);
+  if (picture_.load(pngPath_))
+    sea_ = EdgeSea(picture_);
   RegionGrid grid;
   const QString regions = folder.filePath(QStringLiteral("map_regions.txt"));
   if (auto error = LoadRegionGrid(QFile::encodeName(regions).toStdString(), grid))
@@ -168,8 +186,10 @@ void MapBoard::RenderMap() {
   const QSize pixels = PixelsShown();
   if (svgPath_.isEmpty() || picture_.size() == pixels)
     return;
-  if (pixels == QSize(kMapWidth, kMapHeight) && picture_.load(pngPath_))
+  if (pixels == QSize(kMapWidth, kMapHeight) && picture_.load(pngPath_)) {
+    sea_ = EdgeSea(picture_);
     return;
+  }
   QSvgRenderer renderer(svgPath_);
   if (!renderer.isValid()) {
     svgPath_.clear();
@@ -182,6 +202,7 @@ void MapBoard::RenderMap() {
   renderer.render(&painter, QRectF(QPointF(0, 0), pixels));
   painter.end();
   picture_ = rendered;
+  sea_ = EdgeSea(picture_);
 }
 
 void MapBoard::paintEvent(QPaintEvent *event) {
@@ -193,6 +214,8 @@ void MapBoard::paintEvent(QPaintEvent *event) {
     return;
   QPainter painter(this);
   painter.setClipRegion(event->region());
+  for (const QRect &band : QRegion(rect()) - QRegion(MapRect()))
+    painter.fillRect(band, sea_);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(QRectF(MapRect()), picture_, QRectF(picture_.rect()));
   const auto onMap = [&] {

@@ -1,11 +1,12 @@
 // The play surface: the world map, designed at 912 x 585 logical pixels and
 // drawn at a scale of that (kept by the main window), from its SVG (or,
-// failing that, its PNG), centred on a pure blue ground that fills the spare
-// room. The labels of the main window are its children, placed and lettered
-// at the same scale. Over the map it draws each country's land
-// tint, the mark of the selected country and the outline of the country the
-// mouse points at, from the region grid map_regions.txt beside the picture;
-// the outlines keep clear of the labels' texts.
+// failing that, its PNG), centred on a pure blue ground; the spare room
+// beside or above it continues the map's sea. The labels of the main window
+// are its children, placed and lettered at the same scale. Over the map it
+// draws each country's land tint, the mark of the selected country and the
+// outline of the country the mouse points at, from the region grid
+// map_regions.txt beside the picture; the outlines keep clear of the
+// labels' texts.
 #pragma once
 
 #include <QPixmap>
@@ -68,6 +69,7 @@ private:
   QString svgPath_;
   QString pngPath_;
   QPixmap picture_; // the map as last drawn, stretched until drawn anew
+  QColor sea_;      // of the room the map leaves
   QTimer render_;   // draws the map anew once the size has settled
   LandLayer land_;
   ScaledChildren children_;
