@@ -30,7 +30,9 @@ void ScaledChildren::Place(QWidget &child, const QPoint &origin, qreal scale) {
   child.setGeometry(ScaledRect(design.place, origin, scale));
   QFont font = design.font;
   font.setPointSizeF(design.font.pointSizeF() * scale);
-  child.setFont(font);
+  // Unchanged at first: setting a font tells the child and its children.
+  if (child.font() != font)
+    child.setFont(font);
 }
 
 void ScaledChildren::PlaceAll(QWidget &parent, const QPoint &origin, qreal scale) {
