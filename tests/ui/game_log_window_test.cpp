@@ -11,7 +11,7 @@
 #include "support/modal_script.h"
 #include "support/parity_board.h"
 #include "support/playing_table.h"
-#include "ui/dialogs/window_placement.h"
+#include "ui/widgets/window_placement.h"
 
 namespace kordanth {
 

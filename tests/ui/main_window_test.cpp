@@ -138,14 +138,13 @@ private slots:
     QCOMPARE(blue.pixelColor(450, 300), QColor(0, 0, 255));
   }
 
-  void windowIsFixedAndTitled() {
+  // It opens at its least size, the board at its designed one, and may grow.
+  void windowOpensAtTheDesignedSizeAndTitled() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Kordanth"));
     QCOMPARE(window_->board()->size(), QSize(912, 584));
     QCOMPARE(window_->centralWidget(), window_->board());
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
-    const Qt::WindowFlags flags = window_->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window_->size(), window_->minimumSize());
+    QCOMPARE(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(!window_->windowIcon().isNull());
   }
 

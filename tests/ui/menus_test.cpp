@@ -131,7 +131,7 @@ private slots:
     QMainWindow window;
     GameMenus menus(window.menuBar());
     WindowMenus own(window.menuBar());
-    // The bar's menus, then the speeds at the end of Prefs and the View menu's item.
+    // The bar's menus, then the speeds at the end of Prefs and the View menu's items.
     QStringList lines;
     for (QAction *top : window.menuBar()->actions())
       lines << top->text();
@@ -139,8 +139,17 @@ private slots:
     Describe(prefs.last()->menu(), QStringLiteral("  "), lines);
     Describe(window.menuBar()->actions().at(3)->menu(), QStringLiteral("  "), lines);
     const QStringList expected{
-        "&Game",      "&Prefs",  "&Options",      "&View",   "&Help",
-        "  &Instant", "  &Fast", "  &Normal [x]", "  &Slow", "  Game &Log F7",
+        "&Game",
+        "&Prefs",
+        "&Options",
+        "&View",
+        "&Help",
+        "  &Instant",
+        "  &Fast",
+        "  &Normal [x]",
+        "  &Slow",
+        "  Game &Log F7",
+        "  &Full Screen F11",
     };
     QVERIFY(prefs.at(prefs.size() - 2)->isSeparator());
     QCOMPARE(prefs.last()->text(), QStringLiteral("Computer &Speed"));

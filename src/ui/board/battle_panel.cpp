@@ -1,6 +1,7 @@
 #include "ui/board/battle_panel.h"
 
 #include "ui/board/dice_painting.h"
+#include "ui/board/map_board.h"
 #include "ui/widgets/display_conversions.h"
 #include "ui/widgets/ui_fonts.h"
 
@@ -13,7 +14,7 @@ constexpr double kWordsPoints = 8.25;
 
 } // namespace
 
-BattlePanel::BattlePanel(QWidget *board) : QWidget(board) {
+BattlePanel::BattlePanel(MapBoard *board) : QWidget(board), board_(*board) {
   setObjectName(QStringLiteral("BattlePanel"));
   setGeometry(296, 540, 240, 44);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,10 +30,14 @@ void BattlePanel::Show(const DiceThrow &dice, const std::string &words) {
 
 void BattlePanel::paintEvent(QPaintEvent * /*event*/) {
   QPainter painter(this);
+  // Drawn at its designed size, as large as the board shows it.
+  const QRect designed = board_.Designed(*this);
+  painter.scale(static_cast<qreal>(width()) / designed.width(),
+                static_cast<qreal>(height()) / designed.height());
   PaintDiceThrow(painter, QPointF(1, 1), kDieSide, dice_);
   painter.setFont(SansFont(kWordsPoints));
   painter.setPen(Qt::white);
-  const QRect text(0, kDieSide + 3, width(), height() - kDieSide - 3);
+  const QRect text(0, kDieSide + 3, designed.width(), designed.height() - kDieSide - 3);
   painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, words_);
 }
 

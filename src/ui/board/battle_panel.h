@@ -10,10 +10,12 @@
 
 namespace kordanth {
 
+class MapBoard;
+
 class BattlePanel : public QWidget {
   Q_OBJECT
 public:
-  explicit BattlePanel(QWidget *board);
+  explicit BattlePanel(MapBoard *board);
 
   // An empty throw clears the panel.
   void Show(const DiceThrow &dice, const std::string &words);
@@ -24,6 +26,7 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  const MapBoard &board_;
   DiceThrow dice_;
   QString words_;
 };

@@ -1,10 +1,13 @@
 #include "ui/board/info_popup.h"
 
+#include <QScreen>
+
 #include "play/human_turn.h"
 #include "ui/widgets/display_conversions.h"
 #include "ui/widgets/outlined_label.h"
 #include "ui/widgets/seat_colours.h"
 #include "ui/widgets/text_contrast.h"
+#include "ui/widgets/window_placement.h"
 
 namespace kordanth {
 
@@ -36,19 +39,23 @@ InfoPopup::InfoPopup(QWidget *owner)
   generalLabel_->setAutoFillBackground(true);
 }
 
-void InfoPopup::ShowFor(const Game &game, int country, const QWidget *window,
-                        const QWidget *label) {
+void InfoPopup::ShowFor(const Game &game, int country, const QWidget *window, const QWidget *label,
+                        qreal scale) {
   const int owner = game.Countries[static_cast<std::size_t>(country)].Owner;
   const QColor text = SeatColour(game, owner);
   QPalette colours = generalLabel_->palette();
   colours.setColor(QPalette::Window, PopupGround(text));
   generalLabel_->setPalette(colours);
   generalLabel_->setTextColor(text);
+  QFont letters = font();
+  letters.setPointSizeF(letters.pointSizeF() * scale);
+  generalLabel_->setFont(letters);
   generalLabel_->setText(ToDisplayText(PopupText(game, country)));
   generalLabel_->adjustSize();
   generalLabel_->move(0, 0);
   resize(generalLabel_->size());
-  move(window->frameGeometry().topLeft() + label->pos());
+  const QRect place(window->frameGeometry().topLeft() + label->pos(), size());
+  move(FrameInside(place, window->screen()->availableGeometry()).topLeft());
   show();
 }
 

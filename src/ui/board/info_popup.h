@@ -24,8 +24,11 @@ public:
   explicit InfoPopup(QWidget *owner);
 
   // Shows the popup for a country with its top-left corner at the country
-  // label's offset in the client area, counted from the window's outer corner.
-  void ShowFor(const Game &game, int country, const QWidget *window, const QWidget *label);
+  // label's offset in the client area, counted from the window's outer
+  // corner, and moved as far as it takes to lie wholly on the screen; its
+  // letters are scaled as the board is.
+  void ShowFor(const Game &game, int country, const QWidget *window, const QWidget *label,
+               qreal scale);
 
   OutlinedLabel *generalLabel() const { return generalLabel_; }
 

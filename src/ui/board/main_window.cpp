@@ -9,10 +9,13 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "model/display_texts.h"
 #include "model/front_end.h"
 #include "model/label_layout.h"
 #include "ui/board/map_board.h"
+#include "ui/board/status_line.h"
 #include "ui/widgets/display_conversions.h"
 #include "ui/widgets/outlined_label.h"
 #include "ui/widgets/ui_fonts.h"
@@ -38,13 +41,8 @@ MainWindow::MainWindow(const QString &dataFolder, QWidget *parent)
   QIcon icon(folder.filePath(QStringLiteral("kordanth.png")));
   icon.addFile(folder.filePath(QStringLiteral("kordanth.svg")));
   setWindowIcon(icon);
-  // Fixed size, no minimise or maximise button. The menu bar, once it has
-  // menus, sits above the board, whose size never changes.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-
+  // The board's designed size is the least the window takes; the menu bar,
+  // once it has menus, and the status line sit above and below it.
   board_ = new MapBoard(dataFolder, this);
   board_->setObjectName(QStringLiteral("Board"));
   board_->setFont(SansFont(kLabelPoints));
@@ -125,7 +123,45 @@ void MainWindow::BuildCountryLabels() {
   }
 }
 
+// The board, the status line and the fonts grow together, the map keeping
+// its proportions: the scale is the one at which the designed board and
+// status line fill the width or the height left by the menu bar. The board
+// gives up as much of its least height as the status line grows, so that
+// the window can always go back to its designed size.
+void MainWindow::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  auto *line = findChild<StatusLine *>(QString(), Qt::FindDirectChildrenOnly);
+  const int designedLine = line != nullptr ? line->designedHeight() : 0;
+  const int menu = menuWidget() != nullptr ? menuWidget()->height() : 0;
+  const qreal scale =
+      std::max(1.0, std::min(static_cast<qreal>(width()) / kBoardWidth,
+                             static_cast<qreal>(height() - menu) / (kBoardHeight + designedLine)));
+  if (line != nullptr) {
+    line->SetScale(scale);
+    board_->setMinimumHeight(kBoardHeight - (line->height() - designedLine));
+  }
+  if (scale == board_->scale())
+    return;
+  board_->SetScale(scale);
+  // Sized to its text, which the scaled font has changed.
+  stepLabel_->adjustSize();
+  emit scaleChanged(scale);
+}
+
+void MainWindow::SetFullScreen(bool fullScreen) {
+  setWindowState(fullScreen ? windowState() | Qt::WindowFullScreen
+                            : windowState() & ~Qt::WindowFullScreen);
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange)
+    emit fullScreenChanged(isFullScreen());
+}
+
 void MainWindow::CentreOnScreen() {
+  if (isMaximized() || isFullScreen())
+    return;
   const QScreen *shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (shown == nullptr)
     return;

@@ -1,5 +1,6 @@
 // Form1, the main window: the map with the 42 country labels and the status
-// labels around it, at their designed places. It only builds and lays out
+// labels around it, at their designed places times the board's scale, which
+// follows the window's size (912 x 630 is the scale of one). It only builds and lays out
 // the controls; the front end (window_front_end.h) writes them, and the
 // menus, keys and map clicks are wired on top of it.
 #pragma once
@@ -41,11 +42,19 @@ public:
   QPushButton *endButton() const { return endButton_; }
   OutlinedLabel *country(int index) const { return countries_[static_cast<std::size_t>(index)]; }
 
-  // Places the window in the middle of the screen it is on.
+  // Places the window in the middle of the screen it is on, unless it fills it.
   void CentreOnScreen();
+  // Into full screen, or back to the state before it.
+  void SetFullScreen(bool fullScreen);
+
+signals:
+  void scaleChanged(qreal scale);
+  void fullScreenChanged(bool fullScreen);
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
 private:
   OutlinedLabel *AddLabel(const char *name, const QRect &place, const char *text,

@@ -35,6 +35,16 @@ StatusLine::StatusLine(QWidget *parent) : QStatusBar(parent) {
   thinking_->hide();
   // Tall enough for a line of text while both are empty.
   setMinimumHeight(hint_->sizeHint().height() + 6);
+  designedHeight_ = sizeHint().height();
+  setFixedHeight(designedHeight_);
+}
+
+// Whole pixels below the scaled height, so that the board above keeps room
+// for the map at the same scale.
+void StatusLine::SetScale(qreal scale) {
+  for (QLabel *label : {hint_, odds_, thinking_})
+    label->setFont(SansFont(kLinePoints * scale));
+  setFixedHeight(static_cast<int>(designedHeight_ * scale));
 }
 
 void StatusLine::SetHint(const std::string &text) { hint_->setText(ToDisplayText(text)); }

@@ -40,7 +40,8 @@ StepOverlay::StepOverlay(MainWindow &window, const Game &game)
     : QWidget(window.board()), window_(window), game_(game) {
   setObjectName(QStringLiteral("StepOverlay"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setGeometry(window.board()->rect());
+  // Over the designed board, which the board scales as it does its labels.
+  setGeometry(0, 0, kBoardWidth, kBoardHeight);
   hide();
 }
 
@@ -57,7 +58,7 @@ void StepOverlay::Clear() {
 }
 
 QPointF StepOverlay::CentreOf(int country) const {
-  return QRectF(window_.country(country)->geometry()).center();
+  return QRectF(window_.board()->Designed(*window_.country(country))).center();
 }
 
 void StepOverlay::paintEvent(QPaintEvent * /*event*/) {
@@ -65,6 +66,8 @@ void StepOverlay::paintEvent(QPaintEvent * /*event*/) {
     return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  // Drawn in the designed board's coordinates.
+  painter.scale(window_.board()->scale(), window_.board()->scale());
   if (step_->Kind == StepKind::Placement)
     PaintPlacement(painter, *step_);
   else if (step_->From >= 0 && step_->To >= 0)
@@ -72,7 +75,7 @@ void StepOverlay::paintEvent(QPaintEvent * /*event*/) {
 }
 
 void StepOverlay::PaintArrow(QPainter &painter, const TurnStep &step) const {
-  const std::vector<QLineF> way = ArrowWay(CentreOf(step.From), CentreOf(step.To), width());
+  const std::vector<QLineF> way = ArrowWay(CentreOf(step.From), CentreOf(step.To), kBoardWidth);
   const QPointF to = way.back().p2();
   const QColor colour = SeatColour(game_, step.Seat);
   const qreal angle = std::atan2(-way.back().dy(), way.back().dx());
@@ -106,7 +109,7 @@ void StepOverlay::PaintArrow(QPainter &painter, const TurnStep &step) const {
           std::ranges::max(way, {}, [](const QLineF &line) { return line.length(); });
       const QPointF edge = longer == way.front() ? longer.p2() : longer.p1();
       back.moveCenter(edge);
-      back.moveLeft(std::clamp(back.left(), 2.0, this->width() - back.width() - 2));
+      back.moveLeft(std::clamp(back.left(), 2.0, kBoardWidth - back.width() - 2));
       back.moveTop(edge.y() + kDieSide);
     }
     painter.setPen(Qt::NoPen);
@@ -117,12 +120,14 @@ void StepOverlay::PaintArrow(QPainter &painter, const TurnStep &step) const {
 }
 
 void StepOverlay::PaintPlacement(QPainter &painter, const TurnStep &step) const {
-  const QRectF label = QRectF(window_.country(step.To)->geometry()).adjusted(-6, -6, 6, 6);
+  const QRectF label =
+      QRectF(window_.board()->Designed(*window_.country(step.To))).adjusted(-6, -6, 6, 6);
   painter.setPen(QPen(QColor(255, 230, 60), 3));
   painter.setBrush(QColor(255, 230, 60, 70));
   painter.drawEllipse(label);
   painter.setPen(QColor(255, 240, 120));
-  QFont font = painter.font();
+  // The board's own font: the overlay's is scaled, as the painter already is.
+  QFont font = window_.board()->font();
   font.setBold(true);
   painter.setFont(font);
   painter.drawText(QRectF(label.right() - 4, label.top() - 12, 40, 16), Qt::AlignLeft,

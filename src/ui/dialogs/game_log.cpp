@@ -10,8 +10,8 @@
 
 #include "model/front_end.h"
 #include "model/step_texts.h"
-#include "ui/dialogs/window_placement.h"
 #include "ui/widgets/display_conversions.h"
+#include "ui/widgets/window_placement.h"
 
 namespace kordanth {
 
@@ -79,14 +79,30 @@ std::optional<QRect> GameLog::placeToKeep() const {
   return placed_ ? std::optional(geometry()) : std::nullopt;
 }
 
+// Letters and size follow the board's; the window stays on its screen.
+void GameLog::SetScale(qreal scale) {
+  QFont letters = font();
+  letters.setPointSizeF(letters.pointSizeF() * scale);
+  text_->setFont(letters);
+  const QSize grown = size() * (scale / scale_);
+  scale_ = scale;
+  if (!placed_) {
+    resize(grown);
+    return;
+  }
+  const QMargins frame = FrameMargins(*this);
+  const QRect placed = FrameInside(QRect(frameGeometry().topLeft(), grown.grownBy(frame)),
+                                   screen()->availableGeometry());
+  resize(placed.marginsRemoved(frame).size());
+  move(placed.topLeft());
+}
+
 // Window frames are taken to be as wide as the main window's, which the same
 // window manager drew.
 void GameLog::Place(const std::optional<QRect> &kept) {
   const QWidget &main = *parentWidget();
-  const QRect inner = main.geometry();
   const QRect outer = main.frameGeometry();
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  const QMargins frame = FrameMargins(main);
   QScreen *screen = kept ? QGuiApplication::screenAt(kept->center()) : nullptr;
   if (!screen)
     screen = main.screen();

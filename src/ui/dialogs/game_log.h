@@ -40,6 +40,8 @@ public:
   void Open(const std::optional<QRect> &kept);
   // The place and size to keep for the next run, once the window has opened.
   std::optional<QRect> placeToKeep() const;
+  // The main window's board is shown at this scale.
+  void SetScale(qreal scale);
 
 signals:
   // The window was closed with its close box.
@@ -56,6 +58,7 @@ private:
   QPlainTextEdit *text_;
   int roundShown_ = -1;
   bool placed_ = false;
+  qreal scale_ = 1.0;
 };
 
 } // namespace kordanth

@@ -80,7 +80,7 @@ bool MapMouse::eventFilter(QObject *watched, QEvent *event) {
     return false;
   if (!release) {
     if (PopupOnPress(game_, button))
-      popup_->ShowFor(game_, country, &window_, window_.country(country));
+      popup_->ShowFor(game_, country, &window_, window_.country(country), window_.board()->scale());
     return true;
   }
   popup_->hide();

@@ -127,6 +127,7 @@ std::vector<MenuRow> Rows() {
       End(),
       Submenu(kWindowMenus, kEvery, "&View"),
       Check(kWindowMenus, kEvery, "Game &Log", WindowCommand::GameLog, false, Qt::Key_F7),
+      Check(kWindowMenus, kEvery, "&Full Screen", WindowCommand::FullScreen, false, Qt::Key_F11),
       End(),
       Submenu(kGameMenus, kEvery, "&Help"),
       Item(kGameMenus, kEvery, "&About", Command::About, Qt::Key_F1),

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "ui/board/main_window.h"
 #include "ui/menus/menu_bar_layout.h"
 
 namespace kordanth {
@@ -12,7 +13,7 @@ WindowMenus::WindowMenus(QMenuBar *bar) : QObject(bar), layout_(MenuBarLayout::O
     if (const auto *speed = std::get_if<ComputerSpeed>(&item)) {
       connect(action, &QAction::triggered, this,
               [this, chosen = *speed] { emit speedChosen(chosen); });
-    } else {
+    } else if (std::get<WindowCommand>(item) == WindowCommand::GameLog) {
       connect(action, &QAction::triggered, this, &WindowMenus::gameLogToggled);
     }
   }
@@ -21,6 +22,13 @@ WindowMenus::WindowMenus(QMenuBar *bar) : QObject(bar), layout_(MenuBarLayout::O
 QAction *WindowMenus::speedAction(ComputerSpeed speed) const { return layout_.action(speed); }
 
 QAction *WindowMenus::gameLogAction() const { return layout_.action(WindowCommand::GameLog); }
+
+QAction *WindowMenus::fullScreenAction() const { return layout_.action(WindowCommand::FullScreen); }
+
+void WindowMenus::ServeFullScreen(MainWindow &window) {
+  connect(fullScreenAction(), &QAction::triggered, &window, &MainWindow::SetFullScreen);
+  connect(&window, &MainWindow::fullScreenChanged, fullScreenAction(), &QAction::setChecked);
+}
 
 void WindowMenus::ShowSpeed(ComputerSpeed speed) { speedAction(speed)->setChecked(true); }
 

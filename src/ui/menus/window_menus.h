@@ -1,6 +1,7 @@
 // The menu items of the window's own preferences, laid after the game menus:
 // "Computer &Speed" at the end of Prefs (Instant, Fast, Normal, Slow; one
-// checked) and a View menu before Help with "Game &Log" (F7).
+// checked) and a View menu before Help with "Game &Log" (F7) and "&Full
+// Screen" (F11).
 #pragma once
 
 #include <QObject>
@@ -12,6 +13,7 @@ class QMenuBar;
 
 namespace kordanth {
 
+class MainWindow;
 class MenuBarLayout;
 
 class WindowMenus : public QObject {
@@ -21,9 +23,13 @@ public:
 
   QAction *speedAction(ComputerSpeed speed) const;
   QAction *gameLogAction() const;
+  QAction *fullScreenAction() const;
 
   void ShowSpeed(ComputerSpeed speed);
   void ShowGameLogOpen(bool open);
+  // The Full Screen item puts the window into full screen and out of it, and
+  // its check mark follows the window however it got there.
+  void ServeFullScreen(MainWindow &window);
 
 signals:
   void speedChosen(ComputerSpeed speed);

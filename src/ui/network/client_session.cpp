@@ -130,6 +130,8 @@ ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore
   connect(&d_->replay, &TurnReplay::finished, this, &ClientSession::ShowState);
   connect(d_->windowMenus, &WindowMenus::speedChosen, this, &ClientSession::ChooseSpeed);
   connect(d_->windowMenus, &WindowMenus::gameLogToggled, this, &ClientSession::ShowGameLog);
+  d_->windowMenus->ServeFullScreen(window);
+  connect(&window, &MainWindow::scaleChanged, d_->log, &GameLog::SetScale);
   connect(d_->log, &GameLog::closedByUser, this,
           [this] { d_->windowMenus->ShowGameLogOpen(false); });
   // The speed the player chose for the computer turns of the own games.

@@ -42,6 +42,7 @@
 #include "ui/replay/turn_replay.h"
 #include "ui/session/autosave.h"
 #include "ui/settings/window_settings.h"
+#include "ui/settings/window_shape.h"
 #include "ui/sound/sound_menus.h"
 #include "ui/sound/sounding_front_end.h"
 #include "ui/widgets/outlined_label.h"
@@ -167,6 +168,8 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
   connect(&d_->replay, &TurnReplay::finished, this, [this] { d_->replayHold.reset(); });
   connect(d_->windowMenus, &WindowMenus::speedChosen, this, &GameSession::ChooseSpeed);
   connect(d_->windowMenus, &WindowMenus::gameLogToggled, this, &GameSession::ShowGameLog);
+  d_->windowMenus->ServeFullScreen(window);
+  connect(&window, &MainWindow::scaleChanged, d_->log, &GameLog::SetScale);
   connect(d_->log, &GameLog::closedByUser, this, [this] {
     d_->windowSettings.gameLogOpen = false;
     d_->windowMenus->ShowGameLogOpen(false);
@@ -201,6 +204,7 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     JoinNetworkGameFromWindow(&d_->window, d_->window.dataFolder(), d_->ctx.game, d_->settings);
   });
   window.installEventFilter(this);
+  RestoreWindowShape(window, d_->windowSettings);
 }
 
 GameSession::~GameSession() = default;
@@ -437,6 +441,7 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
     SaveSettings(d_->ctx.game, d_->settings);
     if (const auto place = d_->log->placeToKeep())
       d_->windowSettings.gameLogGeometry = place;
+    KeepWindowShape(d_->window, d_->windowSettings);
     SaveWindowSettings(d_->windowSettings, d_->settings);
     d_->log->close();
     return false;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "model/number_text.h"
 
 namespace kordanth {
@@ -15,6 +17,9 @@ constexpr const char *kGameLogPlaceName = "GameLogGeometry";
 constexpr const char *kPortName = "NetworkPort";
 constexpr const char *kSoundName = "Sound";
 constexpr const char *kVolumeName = "SoundVolume";
+constexpr const char *kWindowSizeName = "WindowSize";
+constexpr const char *kMaximizedName = "WindowMaximized";
+constexpr const char *kFullScreenName = "WindowFullScreen";
 constexpr int kHighestPort = 65535;
 
 // Only once changed from its default, or when the store already holds it.
@@ -24,20 +29,38 @@ void WriteIfNeeded(SettingsStore &store, const char *name, const std::string &te
     store.Write(name, text);
 }
 
-std::optional<QRect> PlaceFromText(const std::string &text) {
+// Exactly count whole numbers apart by blanks.
+std::optional<std::vector<int>> NumbersFromText(const std::string &text, qsizetype count) {
   const QStringList fields = QString::fromStdString(text).split(' ', Qt::SkipEmptyParts);
-  if (fields.size() != 4)
+  if (fields.size() != count)
     return std::nullopt;
-  int numbers[4] = {};
-  for (int i = 0; i < 4; ++i) {
+  std::vector<int> numbers;
+  for (const QString &field : fields) {
     bool ok = false;
-    numbers[i] = fields[i].toInt(&ok);
+    numbers.push_back(field.toInt(&ok));
     if (!ok)
       return std::nullopt;
   }
-  const QRect place(numbers[0], numbers[1], numbers[2], numbers[3]);
+  return numbers;
+}
+
+std::optional<QRect> PlaceFromText(const std::string &text) {
+  const auto numbers = NumbersFromText(text, 4);
+  if (!numbers)
+    return std::nullopt;
+  const QRect place((*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]);
   return place.width() > 0 && place.height() > 0 ? std::optional(place) : std::nullopt;
 }
+
+std::optional<QSize> SizeFromText(const std::string &text) {
+  const auto numbers = NumbersFromText(text, 2);
+  if (!numbers)
+    return std::nullopt;
+  const QSize size((*numbers)[0], (*numbers)[1]);
+  return size.width() > 0 && size.height() > 0 ? std::optional(size) : std::nullopt;
+}
+
+std::string FlagText(bool on) { return SignedText(on ? -1 : 0); }
 
 std::string PlaceText(const QRect &place) {
   return QStringLiteral("%1 %2 %3 %4")
@@ -62,6 +85,12 @@ WindowSettings LoadWindowSettings(SettingsStore &store) {
     settings.gameLogOpen = LeadingNumber(*text) != 0;
   if (const auto text = store.Read(kGameLogPlaceName))
     settings.gameLogGeometry = PlaceFromText(*text);
+  if (const auto text = store.Read(kWindowSizeName))
+    settings.windowSize = SizeFromText(*text);
+  if (const auto text = store.Read(kMaximizedName))
+    settings.windowMaximized = LeadingNumber(*text) != 0;
+  if (const auto text = store.Read(kFullScreenName))
+    settings.windowFullScreen = LeadingNumber(*text) != 0;
   if (const auto text = store.Read(kPortName)) {
     const double port = LeadingNumber(*text);
     if (port >= 1 && port <= kHighestPort)
@@ -81,8 +110,7 @@ WindowSettings LoadWindowSettings(SettingsStore &store) {
 void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
   WriteIfNeeded(store, kSpeedName, kSpeedChoices[static_cast<std::size_t>(settings.speed)].name,
                 settings.speed == kDefaultComputerSpeed);
-  WriteIfNeeded(store, kGameLogName, SignedText(settings.gameLogOpen ? -1 : 0),
-                !settings.gameLogOpen);
+  WriteIfNeeded(store, kGameLogName, FlagText(settings.gameLogOpen), !settings.gameLogOpen);
   if (settings.gameLogGeometry)
     store.Write(kGameLogPlaceName, PlaceText(*settings.gameLogGeometry));
   WriteIfNeeded(store, kPortName, PlainText(settings.networkPort),
@@ -91,6 +119,16 @@ void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
   WriteIfNeeded(store, kVolumeName,
                 kVolumeChoices[static_cast<std::size_t>(settings.soundVolume)].name,
                 settings.soundVolume == kDefaultSoundVolume);
+  if (settings.windowSize) {
+    store.Write(kWindowSizeName, QStringLiteral("%1 %2")
+                                     .arg(settings.windowSize->width())
+                                     .arg(settings.windowSize->height())
+                                     .toStdString());
+  }
+  WriteIfNeeded(store, kMaximizedName, FlagText(settings.windowMaximized),
+                !settings.windowMaximized);
+  WriteIfNeeded(store, kFullScreenName, FlagText(settings.windowFullScreen),
+                !settings.windowFullScreen);
 }
 
 } // namespace kordanth

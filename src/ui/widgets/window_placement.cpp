@@ -1,4 +1,6 @@
-#include "ui/dialogs/window_placement.h"
+#include "ui/widgets/window_placement.h"
+
+#include <QWidget>
 
 #include <algorithm>
 
@@ -25,6 +27,13 @@ QRect FrameInside(QRect frame, const QRect &available) {
   frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()));
   frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
   return frame;
+}
+
+QMargins FrameMargins(const QWidget &window) {
+  const QRect inner = window.geometry();
+  const QRect outer = window.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 } // namespace kordanth

@@ -3,7 +3,10 @@
 // of reach.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
+
+class QWidget;
 
 namespace kordanth {
 
@@ -12,5 +15,7 @@ namespace kordanth {
 QRect FrameBeside(const QRect &main, const QSize &size, const QRect &available);
 // The frame moved, and shrunk where it is larger, until it lies inside available.
 QRect FrameInside(QRect frame, const QRect &available);
+// How far a window's frame reaches beyond its client area on each side.
+QMargins FrameMargins(const QWidget &window);
 
 } // namespace kordanth
