@@ -142,6 +142,26 @@ private slots:
     }
   }
 
+  // The map is drawn anew at the size shown (off the window's thread), the
+  // last of two quick sizes winning, and the designed size takes the PNG back.
+  void mapIsDrawnAtTheSizeShown() {
+    PlayingTable t;
+    MapBoard &board = *t.window->board();
+    const auto shown = [&board] { return board.MapRect().size() * board.devicePixelRatioF(); };
+    t.window->resize(t.window->size() * 2.2);
+    Settle();
+    board.repaint();
+    t.window->resize(t.window->size() / 2.2 * 1.5);
+    Settle();
+    board.repaint();
+    QTRY_COMPARE_WITH_TIMEOUT(board.mapPixels(), shown(), 20000);
+    QVERIFY(board.mapPixels().width() > 912);
+    t.window->resize(t.window->minimumSize());
+    Settle();
+    board.repaint();
+    QTRY_COMPARE_WITH_TIMEOUT(board.mapPixels(), QSize(912, 585), 5000);
+  }
+
   // Opened at the designed size and then at 2.2 times it, the game log's
   // letters and size grow with the board, and it stays on the screen.
   void gameLogGrowsWithTheBoardOnTheScreen() {

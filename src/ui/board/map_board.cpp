@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -50,15 +49,15 @@ MapBoard::MapBoard(const QString &dataFolder, QWidget *parent) : QWidget(parent)
   setPalette(colors);
   render_.setSingleShot(true);
   render_.setInterval(kRenderDelayMs);
-  connect(&render_, &QTimer::timeout, this, [this] {
-    RenderMap();
-    update();
-  });
+  connect(&render_, &QTimer::timeout, this, &MapBoard::RenderMap);
 
   const QDir folder(dataFolder);
   const QString svg = folder.filePath(QStringLiteral("map.svg"));
-  if (QFileInfo::exists(svg))
+  if (QFileInfo::exists(svg)) {
     svgPath_ = svg;
+    drawing_ = new MapRender(svg, this);
+    connect(drawing_, &MapRender::drawn, this, &MapBoard::MapDrawn);
+  }
   pngPath_ = folder.filePath(QStringLiteral("map.png"));
   if (picture_.load(pngPath_))
     sea_ = EdgeSea(picture_);
@@ -178,9 +177,10 @@ QRegion MapBoard::LabelTexts() const {
 QSize MapBoard::PixelsShown() const { return MapRect().size() * devicePixelRatioF(); }
 
 // The PNG is the map at one device pixel per logical pixel and loads in a few
-// milliseconds, where rendering the vector map takes most of a second; so the
-// vector map is drawn only for other sizes and denser screens. The labels
-// are transparent and repaint one by one during computer turns, each time
+// milliseconds, where drawing the vector map takes most of a second; so the
+// vector map is drawn only for other sizes and denser screens, on a worker
+// thread, the last picture shown stretched meanwhile. The labels are
+// transparent and repaint one by one during computer turns, each time
 // drawing the map beneath them, which is why the result is kept.
 void MapBoard::RenderMap() {
   const QSize pixels = PixelsShown();
@@ -188,27 +188,26 @@ void MapBoard::RenderMap() {
     return;
   if (pixels == QSize(kMapWidth, kMapHeight) && picture_.load(pngPath_)) {
     sea_ = EdgeSea(picture_);
+    update();
     return;
   }
-  QSvgRenderer renderer(svgPath_);
-  if (!renderer.isValid()) {
+  drawing_->Request(pixels);
+}
+
+void MapBoard::MapDrawn(const QImage &map) {
+  if (map.isNull()) {
     svgPath_.clear();
     return;
   }
-  QPixmap rendered(pixels);
-  rendered.fill(Qt::transparent);
-  QPainter painter(&rendered);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(QPointF(0, 0), pixels));
-  painter.end();
-  picture_ = rendered;
+  if (map.size() != PixelsShown())
+    return;
+  picture_ = QPixmap::fromImage(map);
   sea_ = EdgeSea(picture_);
+  update();
 }
 
 void MapBoard::paintEvent(QPaintEvent *event) {
-  if (picture_.isNull())
-    RenderMap();
-  else if (picture_.size() != PixelsShown() && !svgPath_.isEmpty())
+  if (picture_.size() != PixelsShown() && !svgPath_.isEmpty())
     render_.start();
   if (picture_.isNull())
     return;

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "ui/board/land_layer.h"
+#include "ui/board/map_render.h"
 #include "ui/widgets/scaled_children.h"
 
 namespace kordanth {
@@ -34,6 +35,8 @@ public:
   qreal scale() const { return scale_; }
   // Where the map lies on the board.
   QRect MapRect() const;
+  // The size in pixels of the map picture as last drawn.
+  QSize mapPixels() const { return picture_.size(); }
   // The rectangle a child was designed at, in the map's own coordinates.
   QRect Designed(const QWidget &child) const { return children_.Designed(child); }
 
@@ -63,14 +66,16 @@ private:
   QRect OnBoard(const QRect &onMap) const;
   QSize PixelsShown() const;
   void RenderMap();
+  void MapDrawn(const QImage &map);
   void RepaintMarkOf(int country);
   QRegion LabelTexts() const;
 
   QString svgPath_;
   QString pngPath_;
-  QPixmap picture_; // the map as last drawn, stretched until drawn anew
-  QColor sea_;      // of the room the map leaves
-  QTimer render_;   // draws the map anew once the size has settled
+  QPixmap picture_;              // the map as last drawn, stretched until drawn anew
+  QColor sea_;                   // of the room the map leaves
+  QTimer render_;                // draws the map anew once the size has settled
+  MapRender *drawing_ = nullptr; // none without a vector map
   LandLayer land_;
   ScaledChildren children_;
   qreal scale_ = 1.0;
