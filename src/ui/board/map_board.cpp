@@ -194,14 +194,17 @@ void MapBoard::RenderMap() {
   drawing_->Request(pixels);
 }
 
-void MapBoard::MapDrawn(const QImage &map) {
+void MapBoard::MapDrawn() {
+  QImage map = drawing_->TakeMap();
   if (map.isNull()) {
     svgPath_.clear();
     return;
   }
   if (map.size() != PixelsShown())
     return;
-  picture_ = QPixmap::fromImage(map);
+  // The old picture goes first, so that two large ones are never held at once.
+  picture_ = QPixmap();
+  picture_ = QPixmap::fromImage(std::move(map));
   sea_ = EdgeSea(picture_);
   update();
 }

@@ -66,7 +66,7 @@ private:
   QRect OnBoard(const QRect &onMap) const;
   QSize PixelsShown() const;
   void RenderMap();
-  void MapDrawn(const QImage &map);
+  void MapDrawn();
   void RepaintMarkOf(int country);
   QRegion LabelTexts() const;
 

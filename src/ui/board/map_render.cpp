@@ -24,27 +24,37 @@ QImage DrawMap(const QString &svgPath, const QSize &pixels) {
 } // namespace
 
 MapRender::MapRender(QString svgPath, QObject *parent)
-    : QObject(parent), svgPath_(std::move(svgPath)) {
-  connect(&drawing_, &QFutureWatcher<QImage>::finished, this, &MapRender::Finished);
-}
+    : QObject(parent), svgPath_(std::move(svgPath)) {}
 
 MapRender::~MapRender() { drawing_.waitForFinished(); }
 
 void MapRender::Request(const QSize &pixels) {
   wanted_ = pixels;
-  if (!drawing_.isRunning())
+  if (!busy_)
     Start();
 }
 
-void MapRender::Start() { drawing_.setFuture(QtConcurrent::run(DrawMap, svgPath_, wanted_)); }
+// The drawing comes back to this thread as a queued call, which is dropped
+// if this object has gone; the image travels alone, so that whoever takes
+// it last owns its pixels.
+void MapRender::Start() {
+  busy_ = true;
+  drawing_ = QtConcurrent::run([this, path = svgPath_, pixels = wanted_] {
+    QImage map = DrawMap(path, pixels);
+    QMetaObject::invokeMethod(
+        this, [this, map = std::move(map)]() mutable { Finished(std::move(map)); },
+        Qt::QueuedConnection);
+  });
+}
 
-void MapRender::Finished() {
-  const QImage map = drawing_.result();
+void MapRender::Finished(QImage map) {
+  busy_ = false;
   if (!map.isNull() && map.size() != wanted_) {
     Start();
     return;
   }
-  emit drawn(map);
+  map_ = std::move(map);
+  emit drawn();
 }
 
 } // namespace kordanth

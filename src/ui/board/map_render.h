@@ -4,11 +4,13 @@
 // finishes at a size no longer wanted is followed by one at the wanted size.
 #pragma once
 
-#include <QFutureWatcher>
+#include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QString>
+
+#include <utility>
 
 namespace kordanth {
 
@@ -20,19 +22,23 @@ public:
   ~MapRender() override;
 
   void Request(const QSize &pixels);
+  // The map drawn at the size last asked for, once `drawn` has said so; a
+  // null image when the picture cannot be read. It is handed over, not
+  // shared, so that a pixmap can take its pixels without a copy.
+  QImage TakeMap() { return std::exchange(map_, QImage()); }
 
 signals:
-  // The map at the size last asked for; a null image when the picture
-  // cannot be read.
-  void drawn(const QImage &map);
+  void drawn();
 
 private:
   void Start();
-  void Finished();
+  void Finished(QImage map);
 
   QString svgPath_;
   QSize wanted_;
-  QFutureWatcher<QImage> drawing_;
+  QImage map_;
+  QFuture<void> drawing_;
+  bool busy_ = false;
 };
 
 } // namespace kordanth
