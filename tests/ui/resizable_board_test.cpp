@@ -233,6 +233,15 @@ private slots:
     QTest::keyClick(t.window.get(), Qt::Key_F11);
     QTRY_VERIFY(!t.window->isFullScreen());
     QVERIFY(!item->isChecked());
+    // In full screen Escape first takes the window back; then it ends the
+    // program as ever.
+    QTest::keyClick(t.window.get(), Qt::Key_F11);
+    QTRY_VERIFY(t.window->isFullScreen());
+    QTest::keyClick(t.window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!t.window->isFullScreen());
+    QVERIFY(t.window->isVisible());
+    QTest::keyClick(t.window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!t.window->isVisible());
   }
 
   void theShapeIsKeptForTheNextRun() {

@@ -170,10 +170,18 @@ void MainWindow::CentreOnScreen() {
   move(frame.topLeft());
 }
 
-// Escape closes the program, at any moment.
+bool MainWindow::LeaveFullScreen() {
+  if (!isFullScreen())
+    return false;
+  SetFullScreen(false);
+  return true;
+}
+
+// Escape closes the program, at any moment, once out of full screen.
 void MainWindow::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape) {
-    close();
+    if (!LeaveFullScreen())
+      close();
     return;
   }
   QMainWindow::keyPressEvent(event);

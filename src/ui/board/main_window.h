@@ -46,6 +46,9 @@ public:
   void CentreOnScreen();
   // Into full screen, or back to the state before it.
   void SetFullScreen(bool fullScreen);
+  // Escape's first duty in full screen, where a player expects it to take
+  // the window back rather than end the game. Returns whether it did.
+  bool LeaveFullScreen();
 
 signals:
   void scaleChanged(qreal scale);

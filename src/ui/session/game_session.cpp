@@ -449,7 +449,8 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
   // A click on the board shows the end of a replay at once and then acts;
   // Space skips the computer turns while they play, also when the End Turn
   // button has the keyboard; any other key only ends the replay, except
-  // Escape, which leaves the program at once as the Exit item does.
+  // Escape, which leaves the program at once as the Exit item does (in full
+  // screen it first leaves full screen).
   const bool replaying = d_->replay.Playing();
   if (event->type() == QEvent::MouseButtonPress && replaying)
     d_->replay.SkipToEnd();
@@ -461,6 +462,8 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
     return true;
   if (watched != &d_->window)
     return false;
+  if (key.key() == Qt::Key_Escape && d_->window.LeaveFullScreen())
+    return true;
   if (replaying && key.key() == Qt::Key_Escape) {
     // No box of the turn stands in the way out.
     d_->replay.Drop();
