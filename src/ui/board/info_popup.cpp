@@ -5,6 +5,7 @@
 #include "play/human_turn.h"
 #include "ui/widgets/display_conversions.h"
 #include "ui/widgets/outlined_label.h"
+#include "ui/widgets/scaled_children.h"
 #include "ui/widgets/seat_colours.h"
 #include "ui/widgets/text_contrast.h"
 #include "ui/widgets/window_placement.h"
@@ -47,9 +48,7 @@ void InfoPopup::ShowFor(const Game &game, int country, const QWidget *window, co
   colours.setColor(QPalette::Window, PopupGround(text));
   generalLabel_->setPalette(colours);
   generalLabel_->setTextColor(text);
-  QFont letters = font();
-  letters.setPointSizeF(letters.pointSizeF() * scale);
-  generalLabel_->setFont(letters);
+  generalLabel_->setFont(ScaledFont(font(), scale));
   generalLabel_->setText(ToDisplayText(PopupText(game, country)));
   generalLabel_->adjustSize();
   generalLabel_->move(0, 0);

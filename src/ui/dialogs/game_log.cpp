@@ -11,6 +11,7 @@
 #include "model/front_end.h"
 #include "model/step_texts.h"
 #include "ui/widgets/display_conversions.h"
+#include "ui/widgets/scaled_children.h"
 #include "ui/widgets/window_placement.h"
 
 namespace kordanth {
@@ -81,9 +82,7 @@ std::optional<QRect> GameLog::placeToKeep() const {
 
 // Letters and size follow the board's; the window stays on its screen.
 void GameLog::SetScale(qreal scale) {
-  QFont letters = font();
-  letters.setPointSizeF(letters.pointSizeF() * scale);
-  text_->setFont(letters);
+  text_->setFont(ScaledFont(font(), scale));
   const QSize grown = size() * (scale / scale_);
   scale_ = scale;
   if (!placed_) {

@@ -25,12 +25,10 @@ std::vector<Sound> ShownOwners::ShowStep(const Game &game, const TurnStep &step)
   std::vector<Sound> sounds;
   if (step.Kind == StepKind::Exchange)
     sounds.push_back(Sound::Dice);
-  if (step.To < 0 || step.To >= kCountries) {
-    Put(step.From, step.FromAfter.Owner);
-    return sounds;
-  }
-  const int loser = owners_[static_cast<std::size_t>(step.To)];
   Put(step.From, step.FromAfter.Owner);
+  if (step.To < 0 || step.To >= kCountries)
+    return sounds;
+  const int loser = owners_[static_cast<std::size_t>(step.To)];
   Put(step.To, step.ToAfter.Owner);
   if (loser != kNobody && loser != step.Seat && step.ToAfter.Owner == step.Seat)
     sounds.push_back(NewsOfConquest(game, step.Seat, loser, step.To));

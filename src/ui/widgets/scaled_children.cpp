@@ -15,6 +15,11 @@ QRect ScaledRect(const QRect &designed, const QPoint &origin, qreal scale) {
   return QRect(origin + topLeft, QSize(beyond.x() - topLeft.x(), beyond.y() - topLeft.y()));
 }
 
+QFont ScaledFont(QFont designed, qreal scale) {
+  designed.setPointSizeF(designed.pointSizeF() * scale);
+  return designed;
+}
+
 ScaledChildren::Design &ScaledChildren::DesignOf(QWidget &child) {
   // Children that have gone leave their designs behind.
   std::erase_if(designs_, [](const Design &design) { return design.child.isNull(); });
@@ -28,8 +33,7 @@ ScaledChildren::Design &ScaledChildren::DesignOf(QWidget &child) {
 void ScaledChildren::Place(QWidget &child, const QPoint &origin, qreal scale) {
   const Design &design = DesignOf(child);
   child.setGeometry(ScaledRect(design.place, origin, scale));
-  QFont font = design.font;
-  font.setPointSizeF(design.font.pointSizeF() * scale);
+  const QFont font = ScaledFont(design.font, scale);
   // Unchanged at first: setting a font tells the child and its children.
   if (child.font() != font)
     child.setFont(font);

@@ -37,5 +37,7 @@ private:
 // The rectangle times scale from origin; edges shared at the scale of one
 // stay shared.
 QRect ScaledRect(const QRect &designed, const QPoint &origin, qreal scale);
+// The font with its point size times scale.
+QFont ScaledFont(QFont designed, qreal scale);
 
 } // namespace kordanth
