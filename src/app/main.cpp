@@ -20,6 +20,8 @@
 #include "ui/session/game_session.h"
 #include "ui/session/startup_probe.h"
 #include "ui/settings/qt_settings_store.h"
+#include "ui/settings/translations.h"
+#include "ui/settings/window_settings.h"
 #include "ui/sound/qt_sound_output.h"
 
 namespace {
@@ -77,10 +79,12 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   kordanth::Generator gen(ParseCommandLine(app));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.kordanth.Kordanth"));
+  kordanth::QtSettingsStore settings;
+  kordanth::InstallTranslations(
+      kordanth::WindowLocale(kordanth::LoadWindowSettings(settings).language, QLocale::system()));
   kordanth::Game game;
   const std::string database =
       kordanth::FindMapDatabase(QCoreApplication::applicationDirPath().toStdString());
-  kordanth::QtSettingsStore settings;
   if (const auto error = kordanth::StartUpWithoutWindow(game, gen, database, settings)) {
     std::fprintf(stderr, "kordanth: %s\n", error->c_str());
     QMessageBox::critical(nullptr, QString::fromUtf8(kordanth::kAppTitle),

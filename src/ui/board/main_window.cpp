@@ -1,5 +1,6 @@
 #include "ui/board/main_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
@@ -56,10 +57,10 @@ OutlinedLabel *MainWindow::AddLabel(const char *name, const QRect &place, const 
   auto *label = new OutlinedLabel(board_);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(place);
-  label->setText(QString::fromUtf8(text));
+  label->setText(QCoreApplication::translate("MainWindow", text));
   label->setTextColor(kWhite);
   if (toolTip != nullptr)
-    label->setToolTip(QString::fromUtf8(toolTip));
+    label->setToolTip(QCoreApplication::translate("MainWindow", toolTip));
   return label;
 }
 
@@ -68,12 +69,15 @@ void MainWindow::BuildStatusLabels() {
   remark_->setFont(SansFont(kLargePoints, true));
   // A seat ruling several continents has a long "Ruler of" line.
   remark_->setFitToLabel(true);
-  fightStyle_ = AddLabel("FightStyle", {32, 304, 105, 49}, "", "Attack and Defense Strategy");
-  stepLabel_ = AddLabel("StepLabel", {16, 328, 7, 13}, "1", "Basic Step for Transport");
+  fightStyle_ = AddLabel("FightStyle", {32, 304, 105, 49}, "",
+                         QT_TRANSLATE_NOOP("MainWindow", "Attack and Defense Strategy"));
+  stepLabel_ = AddLabel("StepLabel", {16, 328, 7, 13}, "1",
+                        QT_TRANSLATE_NOOP("MainWindow", "Basic Step for Transport"));
   stepLabel_->setTextColor(kLightOrange);
   stepLabel_->adjustSize();
   fightType_ =
-      AddLabel("FightType", {8, 344, 153, 25}, "", "Keep Fighting until one country is Standing");
+      AddLabel("FightType", {8, 344, 153, 25}, "",
+               QT_TRANSLATE_NOOP("MainWindow", "Keep Fighting until one country is Standing"));
 
   allocation_ = new QLabel(board_);
   allocation_->setObjectName(QStringLiteral("Allocation"));
@@ -88,12 +92,14 @@ void MainWindow::BuildStatusLabels() {
   allocation_->setAutoFillBackground(true);
 
   fightResults_ = AddLabel("FightResults", {8, 424, 153, 25}, "");
-  labelStats_ = AddLabel("LabelStats", {0, 448, 233, 121}, "",
-                         "Player Type Armies/InPull Countries Cards Continents");
+  labelStats_ = AddLabel(
+      "LabelStats", {0, 448, 233, 121}, "",
+      QT_TRANSLATE_NOOP("MainWindow", "Player Type Armies/InPull Countries Cards Continents"));
   labelStats_->setFont(FixedFont(kTablePoints));
-  tradesLabel_ =
-      AddLabel("TradesLabel", {552, 440, 129, 17}, "0", "Number of Trade-Ins done until now");
-  cardsTitle_ = AddLabel("Label1", {552, 456, 129, 25}, "Cards Possesed:");
+  tradesLabel_ = AddLabel("TradesLabel", {552, 440, 129, 17}, "0",
+                          QT_TRANSLATE_NOOP("MainWindow", "Number of Trade-Ins done until now"));
+  cardsTitle_ =
+      AddLabel("Label1", {552, 456, 129, 25}, QT_TRANSLATE_NOOP("MainWindow", "Cards Possesed:"));
 
   line1_ = new QFrame(board_);
   line1_->setObjectName(QStringLiteral("Line1"));
@@ -103,7 +109,8 @@ void MainWindow::BuildStatusLabels() {
   lineColors.setColor(QPalette::Window, kWhite);
   line1_->setPalette(lineColors);
 
-  cardsLabel_ = AddLabel("CardsLabel", {536, 472, 161, 105}, "", "Players Cards");
+  cardsLabel_ = AddLabel("CardsLabel", {536, 472, 161, 105}, "",
+                         QT_TRANSLATE_NOOP("MainWindow", "Players Cards"));
 
   endButton_ = new QPushButton(QString::fromUtf8(kEndTurnCaption), board_);
   endButton_->setObjectName(QStringLiteral("EndButton"));

@@ -1,5 +1,6 @@
 #include "ui/board/status_line.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "ui/widgets/display_conversions.h"
@@ -30,7 +31,7 @@ StatusLine::StatusLine(QWidget *parent) : QStatusBar(parent) {
   addWidget(hint_, 1);
   addPermanentWidget(odds_);
   thinking_ = LineLabel("Thinking", this);
-  thinking_->setText(QStringLiteral("Thinking..."));
+  thinking_->setText(QCoreApplication::translate("StatusLine", "Thinking..."));
   addPermanentWidget(thinking_);
   thinking_->hide();
   // Tall enough for a line of text while both are empty.

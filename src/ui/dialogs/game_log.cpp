@@ -1,6 +1,7 @@
 #include "ui/dialogs/game_log.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,7 +20,8 @@ namespace kordanth {
 GameLog::GameLog(const Game &game, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), game_(game), text_(new QPlainTextEdit(this)) {
   setObjectName(QStringLiteral("GameLog"));
-  setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - Game Log"));
+  setWindowTitle(
+      QCoreApplication::translate("GameLog", "%1 - Game Log").arg(QString::fromUtf8(kAppTitle)));
   text_->setReadOnly(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   // A fight's outcome is read without scrolling sideways.
@@ -47,7 +49,9 @@ void GameLog::Clear() {
 
 void GameLog::GameLoaded(const std::string &path) {
   const QString file = QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
-  text_->appendPlainText(QStringLiteral("\n=== Loaded from %1 ===").arg(file));
+  text_->appendPlainText(
+      QLatin1Char('\n') +
+      QCoreApplication::translate("GameLog", "=== Loaded from %1 ===").arg(file));
   // The round goes on under a heading of its own.
   roundShown_ = -1;
 }
@@ -57,7 +61,9 @@ QString GameLog::text() const { return text_->toPlainText(); }
 void GameLog::Append(const std::string &text, bool blankAfter) {
   if (game_.Round != roundShown_) {
     roundShown_ = game_.Round;
-    text_->appendPlainText(QStringLiteral("\n=== Round %1 ===").arg(game_.Round));
+    text_->appendPlainText(
+        QLatin1Char('\n') +
+        QCoreApplication::translate("GameLog", "=== Round %1 ===").arg(game_.Round));
   }
   // The turn log breaks its lines with lone carriage returns.
   text_->appendPlainText(ToDisplayText(text).trimmed() + (blankAfter ? "\n" : ""));

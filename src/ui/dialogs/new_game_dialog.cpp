@@ -1,6 +1,7 @@
 #include "ui/dialogs/new_game_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -17,7 +18,10 @@ namespace kordanth {
 namespace {
 
 // In PlayerType order: the list index is the type's value.
-const char *const kTypeEntries[] = {"None", "Human", "Hard", "Medium", "Dummy", "Expert"};
+const char *const kTypeEntries[] = {
+    QT_TRANSLATE_NOOP("NewGameDialog", "None"),  QT_TRANSLATE_NOOP("NewGameDialog", "Human"),
+    QT_TRANSLATE_NOOP("NewGameDialog", "Hard"),  QT_TRANSLATE_NOOP("NewGameDialog", "Medium"),
+    QT_TRANSLATE_NOOP("NewGameDialog", "Dummy"), QT_TRANSLATE_NOOP("NewGameDialog", "Expert")};
 static_assert(std::size(kTypeEntries) == kRemoteEntry);
 
 constexpr double kDialogPoints = 9.75;
@@ -34,16 +38,17 @@ std::array<QComboBox *, kSeats> AddSeatRows(QWidget *owner, QGridLayout *grid, c
     label->setObjectName(QStringLiteral("Label1_%1").arg(seat));
     label->setFont(SansFont(kDialogPoints, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setText(
-        QStringLiteral("Player #%1%2 :").arg(seat + 1).arg(QString::fromStdString(player.Symbol)));
+    label->setText(QCoreApplication::translate("NewGameDialog", "Player #%1%2 :")
+                       .arg(seat + 1)
+                       .arg(QString::fromStdString(player.Symbol)));
     label->setTextColor(SeatColour(game, seat));
 
     auto *list = new QComboBox(owner);
     list->setObjectName(QStringLiteral("ComboPlay_%1").arg(seat));
     for (const char *entry : kTypeEntries)
-      list->addItem(QString::fromLatin1(entry));
+      list->addItem(QCoreApplication::translate("NewGameDialog", entry));
     if (remote)
-      list->addItem(QStringLiteral("Remote"));
+      list->addItem(QCoreApplication::translate("NewGameDialog", "Remote"));
     list->setCurrentIndex(static_cast<int>(types[static_cast<std::size_t>(seat)]));
     lists[static_cast<std::size_t>(seat)] = list;
 
@@ -57,11 +62,11 @@ NewGameDialog::NewGameDialog(const Game &game, const std::array<PlayerType, kSea
                              QWidget *parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("NewGameDialog"));
-  setWindowTitle(QStringLiteral("New Game"));
+  setWindowTitle(QCoreApplication::translate("NewGameDialog", "New Game"));
   setFont(SansFont(kDialogPoints));
   auto *grid = new QGridLayout(this);
   lists_ = AddSeatRows(this, grid, game, types, false);
-  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_ = new QPushButton(QCoreApplication::translate("NewGameDialog", "OK"), this);
   okButton_->setObjectName(QStringLiteral("OKButton"));
   okButton_->setDefault(true);
   grid->addWidget(okButton_, kSeats, 0, 1, 2, Qt::AlignHCenter);

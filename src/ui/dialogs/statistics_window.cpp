@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineSeries>
@@ -27,7 +28,7 @@ QPen SeatPen(const QColor &colour) {
 } // namespace
 
 StatisticsWindow::StatisticsWindow(const Game &game, QWidget *owner) : QDialog(owner), game_(game) {
-  setWindowTitle(QStringLiteral("Statistics"));
+  setWindowTitle(QCoreApplication::translate("StatisticsWindow", "Statistics"));
   setFixedSize(620, 386);
 
   chart_ = new QChart;
@@ -45,16 +46,18 @@ StatisticsWindow::StatisticsWindow(const Game &game, QWidget *owner) : QDialog(o
   view->setRenderHint(QPainter::Antialiasing);
   view->setGeometry(0, 0, 617, 345);
 
-  auto *frame = new QGroupBox(QStringLiteral("Select"), this);
-  armiesOption_ = new QRadioButton(QStringLiteral("Armies"), frame);
-  countriesOption_ = new QRadioButton(QStringLiteral("Countries"), frame);
+  auto *frame = new QGroupBox(QCoreApplication::translate("StatisticsWindow", "Select"), this);
+  armiesOption_ =
+      new QRadioButton(QCoreApplication::translate("StatisticsWindow", "Armies"), frame);
+  countriesOption_ =
+      new QRadioButton(QCoreApplication::translate("StatisticsWindow", "Countries"), frame);
   auto *options = new QHBoxLayout(frame);
   options->setContentsMargins(8, 0, 8, 0);
   options->addWidget(armiesOption_);
   options->addWidget(countriesOption_);
   frame->setGeometry(120, 344, qMax(169, frame->sizeHint().width()), 41);
 
-  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_ = new QPushButton(QCoreApplication::translate("StatisticsWindow", "OK"), this);
   okButton_->setGeometry(376, 352, 81, 25);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

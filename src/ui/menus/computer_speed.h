@@ -2,6 +2,8 @@
 // each step on screen for a while.
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace kordanth {
@@ -18,10 +20,10 @@ struct SpeedChoice {
 };
 
 inline constexpr std::array<SpeedChoice, 4> kSpeedChoices{{
-    {ComputerSpeed::Instant, "&Instant", "Instant", 0},
-    {ComputerSpeed::Fast, "&Fast", "Fast", 100},
-    {ComputerSpeed::Normal, "&Normal", "Normal", 400},
-    {ComputerSpeed::Slow, "&Slow", "Slow", 1000},
+    {ComputerSpeed::Instant, QT_TRANSLATE_NOOP("Menu", "&Instant"), "Instant", 0},
+    {ComputerSpeed::Fast, QT_TRANSLATE_NOOP("Menu", "&Fast"), "Fast", 100},
+    {ComputerSpeed::Normal, QT_TRANSLATE_NOOP("Menu", "&Normal"), "Normal", 400},
+    {ComputerSpeed::Slow, QT_TRANSLATE_NOOP("Menu", "&Slow"), "Slow", 1000},
 }};
 
 // How long one step stays on screen.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -57,7 +58,8 @@ std::vector<std::pair<MenuCommand, QAction *>> MenuBarLayout::Lay(MenuPart part)
 }
 
 QAction *MenuBarLayout::Make(const MenuRow &row, QWidget *holder, int parent) {
-  const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+  const QString caption =
+      row.caption ? QCoreApplication::translate("Menu", row.caption) : QString();
   QAction *action = nullptr;
   if (row.kind == MenuRowKind::Submenu) {
     action = (new QMenu(caption, holder))->menuAction();

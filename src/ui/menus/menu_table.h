@@ -12,6 +12,7 @@
 
 #include "play/commands.h"
 #include "ui/menus/computer_speed.h"
+#include "ui/menus/language_choice.h"
 #include "ui/menus/menu_window.h"
 #include "ui/menus/sound_volume.h"
 
@@ -28,14 +29,14 @@ struct MenuWindows {
 enum class WindowCommand { GameLog, FullScreen, HostNetworkGame, JoinNetworkGame, Sound };
 
 // What an item reports when it is chosen: a command of the game, a computer
-// speed, a sound volume, or a command of the window's own.
-using MenuCommand = std::variant<Command, ComputerSpeed, SoundVolume, WindowCommand>;
+// speed, a sound volume, a language, or a command of the window's own.
+using MenuCommand = std::variant<Command, ComputerSpeed, SoundVolume, Language, WindowCommand>;
 
 // Who lays and answers a row: the game's commands (GameMenus), the window's
 // own preferences and View menu (WindowMenus), the network items
-// (NetworkMenus) and the sound's (SoundMenus). Each part goes into the places
-// the table gives it among the parts laid before.
-enum class MenuPart { Game, Window, Network, Sound };
+// (NetworkMenus), the sound's (SoundMenus) and the language's (LanguageMenus).
+// Each part goes into the places the table gives it among the parts laid before.
+enum class MenuPart { Game, Window, Network, Sound, Language };
 
 enum class MenuRowKind {
   Submenu, // the rows up to its End are its items
@@ -50,7 +51,7 @@ struct MenuRow {
   MenuRowKind kind;
   MenuPart part;
   MenuWindows windows;
-  const char *caption = nullptr; // with its access key
+  const char *caption = nullptr; // with its access key, in English: the source of its translation
   std::optional<MenuCommand> command = std::nullopt;
   QKeySequence shortcut = {};
   bool checked = false; // in a window freshly made

@@ -1,6 +1,8 @@
 // How loud the window's sounds play: a few steps, from the Prefs menu.
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace kordanth {
@@ -17,9 +19,9 @@ struct VolumeChoice {
 };
 
 inline constexpr std::array<VolumeChoice, 3> kVolumeChoices{{
-    {SoundVolume::Low, "&Low", "Low", 0.25},
-    {SoundVolume::Medium, "&Medium", "Medium", 0.5},
-    {SoundVolume::High, "&High", "High", 1.0},
+    {SoundVolume::Low, QT_TRANSLATE_NOOP("Menu", "&Low"), "Low", 0.25},
+    {SoundVolume::Medium, QT_TRANSLATE_NOOP("Menu", "&Medium"), "Medium", 0.5},
+    {SoundVolume::High, QT_TRANSLATE_NOOP("Menu", "&High"), "High", 1.0},
 }};
 
 inline double VolumeGain(SoundVolume volume) {

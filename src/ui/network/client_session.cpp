@@ -1,6 +1,7 @@
 #include "ui/network/client_session.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QUrl>
@@ -47,7 +48,9 @@ namespace {
 constexpr const char *kLostPrefix = "connection to the host lost";
 constexpr const char *kRefusedPrefix = "refused: ";
 
-std::string SeatName(int seat) { return "Player " + std::to_string(seat + 1); }
+QString SeatName(int seat) {
+  return QCoreApplication::translate("ClientSession", "Player %1").arg(seat + 1);
+}
 
 } // namespace
 
@@ -210,25 +213,35 @@ void ClientSession::Act(const PlayerAction &action) {
     return;
   }
   if (d_->finished || d_->lastState.empty()) {
-    d_->ui.ShowHint(d_->finished ? "The game is over." : "The game has not begun yet.");
+    d_->ui.ShowHint(
+        (d_->finished ? QCoreApplication::translate("ClientSession", "The game is over.")
+                      : QCoreApplication::translate("ClientSession", "The game has not begun yet."))
+            .toStdString());
   } else if (HumanTurnRunning(d_->game) && d_->game.Loop.WaitingSeat != d_->seat) {
-    d_->ui.ShowHint(SeatName(d_->game.Loop.WaitingSeat) + " is playing: wait for your turn.");
+    d_->ui.ShowHint(
+        QCoreApplication::translate("ClientSession", "%1 is playing: wait for your turn.")
+            .arg(SeatName(d_->game.Loop.WaitingSeat))
+            .toStdString());
   } else {
-    d_->ui.ShowHint("Wait for your turn.");
+    d_->ui.ShowHint(
+        QCoreApplication::translate("ClientSession", "Wait for your turn.").toStdString());
   }
 }
 
 void ClientSession::On(const SeatGiven &given) {
   d_->client.EndSilenceLimit();
   d_->seat = given.seat;
-  d_->window.setWindowTitle(
-      QString::fromStdString(std::string(kAppTitle) + " - " + SeatName(d_->seat) + " (joined)"));
+  d_->window.setWindowTitle(QCoreApplication::translate("ClientSession", "%1 - %2 (joined)")
+                                .arg(QString::fromUtf8(kAppTitle), SeatName(d_->seat)));
   d_->ui.UpdateCardsLabel(d_->seat);
   if (!d_->window.isVisible()) {
     d_->window.show();
     d_->window.CentreOnScreen();
   }
-  d_->ui.ShowHint("You play " + SeatName(d_->seat) + ". Waiting for the host's game.");
+  d_->ui.ShowHint(
+      QCoreApplication::translate("ClientSession", "You play %1. Waiting for the host's game.")
+          .arg(SeatName(d_->seat))
+          .toStdString());
 }
 
 void ClientSession::On(const GameSnapshot &snapshot) {
@@ -236,7 +249,10 @@ void ClientSession::On(const GameSnapshot &snapshot) {
   SavedGameReading reading = ParseSavedGame(snapshot.savedGame, d_->base);
   if (const auto *refusal = std::get_if<std::string>(&reading)) {
     d_->client.Close();
-    Lost("the host sent a game that cannot be read: " + *refusal);
+    Lost(
+        QCoreApplication::translate("ClientSession", "the host sent a game that cannot be read: %1")
+            .arg(QString::fromStdString(*refusal))
+            .toStdString());
     return;
   }
   d_->paced.TakeHint();
@@ -290,9 +306,13 @@ void ClientSession::ShowState() {
   // The rules' hint for the player's own refused click, as a local game
   // shows it.
   if (OwnTurnWaits())
-    d_->ui.ShowHint(d_->ruleHint.empty() ? "Your turn." : d_->ruleHint);
+    d_->ui.ShowHint(d_->ruleHint.empty()
+                        ? QCoreApplication::translate("ClientSession", "Your turn.").toStdString()
+                        : d_->ruleHint);
   else if (HumanTurnRunning(d_->game))
-    d_->ui.ShowHint(SeatName(d_->game.Loop.WaitingSeat) + " is playing.");
+    d_->ui.ShowHint(QCoreApplication::translate("ClientSession", "%1 is playing.")
+                        .arg(SeatName(d_->game.Loop.WaitingSeat))
+                        .toStdString());
   else
     d_->ui.ShowHint("");
 }
@@ -316,7 +336,9 @@ void ClientSession::On(const ActionDenied &denied) {
 }
 
 void ClientSession::On(const SeatAway &away) {
-  d_->ui.ShowHint("Waiting for " + SeatName(away.seat) + " to come back");
+  d_->ui.ShowHint(QCoreApplication::translate("ClientSession", "Waiting for %1 to come back")
+                      .arg(SeatName(away.seat))
+                      .toStdString());
 }
 
 // The client hands a refusal on as the end of the connection.
@@ -337,15 +359,22 @@ void ClientSession::Lost(const std::string &why) {
   if (d_->seat < 0 && d_->lastState.empty()) {
     // Never joined: the host's reason, and nothing else happens.
     d_->finished = true;
-    d_->ui.Message("Could not join the game: " + reason + ".", kAppTitle, Buttons::Ok,
-                   Icon::Exclamation);
+    d_->ui.Message(QCoreApplication::translate("ClientSession", "Could not join the game: %1.")
+                       .arg(QString::fromStdString(reason))
+                       .toStdString(),
+                   kAppTitle, Buttons::Ok, Icon::Exclamation);
     emit closed(QString::fromStdString(reason));
     d_->leaving = true;
     d_->window.close();
     return;
   }
-  Finish(why.starts_with(kLostPrefix) ? "The host has left the game."
-                                      : "The connection to the host has ended: " + reason + ".",
+  Finish(why.starts_with(kLostPrefix)
+             ? QCoreApplication::translate("ClientSession", "The host has left the game.")
+                   .toStdString()
+             : QCoreApplication::translate("ClientSession",
+                                           "The connection to the host has ended: %1.")
+                   .arg(QString::fromStdString(reason))
+                   .toStdString(),
          reason);
 }
 
@@ -354,8 +383,11 @@ void ClientSession::Finish(const std::string &text, const std::string &why) {
   d_->replay.SkipToEnd();
   if (d_->lastState.empty()) {
     d_->ui.Message(text, kAppTitle, Buttons::Ok, Icon::Information);
-  } else if (d_->ui.Message(text + "\r\rSave the game as it stands?", kAppTitle, Buttons::YesNo,
-                            Icon::Information) == Answer::Yes) {
+  } else if (d_->ui.Message(
+                 text + "\r\r" +
+                     QCoreApplication::translate("ClientSession", "Save the game as it stands?")
+                         .toStdString(),
+                 kAppTitle, Buttons::YesNo, Icon::Information) == Answer::Yes) {
     SaveLastState();
   }
   d_->ui.ShowHint(text);
@@ -364,23 +396,30 @@ void ClientSession::Finish(const std::string &text, const std::string &why) {
 
 std::optional<std::string> ClientSession::SaveLastStateAs(const std::string &path) const {
   if (d_->lastState.empty())
-    return "No game has come from the host yet.";
+    return QCoreApplication::translate("ClientSession", "No game has come from the host yet.")
+        .toStdString();
   return ReplaceFileContent(path, d_->lastState);
 }
 
 void ClientSession::SaveLastState() {
   if (d_->lastState.empty()) {
-    d_->ui.Message("No game has come from the host yet.", kAppTitle, Buttons::Ok,
-                   Icon::Information);
+    d_->ui.Message(
+        QCoreApplication::translate("ClientSession", "No game has come from the host yet.")
+            .toStdString(),
+        kAppTitle, Buttons::Ok, Icon::Information);
     return;
   }
   for (;;) {
     const std::optional<std::string> path =
-        d_->ui.ChooseSaveFile(std::string(kAppTitle) + " - Save Game as ...");
+        d_->ui.ChooseSaveFile(QCoreApplication::translate("ClientSession", "%1 - Save Game as ...")
+                                  .arg(QString::fromUtf8(kAppTitle))
+                                  .toStdString());
     if (!path)
       return;
     if (LookUpFile(*path).size() > 2 &&
-        d_->ui.Message("Overwrite File ?", kAppTitle, Buttons::YesNo, Icon::Question) == Answer::No)
+        d_->ui.Message(
+            QCoreApplication::translate("ClientSession", "Overwrite File ?").toStdString(),
+            kAppTitle, Buttons::YesNo, Icon::Question) == Answer::No)
       continue;
     if (const auto failure = SaveLastStateAs(*path))
       d_->ui.Message(*failure, kAppTitle, Buttons::Ok, Icon::Critical);

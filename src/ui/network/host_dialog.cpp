@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -39,7 +40,7 @@ HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const std:
                        QWidget *parent)
     : QDialog(parent), game_(game) {
   setObjectName(QStringLiteral("HostDialog"));
-  setWindowTitle(QStringLiteral("Host Network Game"));
+  setWindowTitle(QCoreApplication::translate("HostDialog", "Host Network Game"));
   setFont(SansFont(kDialogPoints));
   auto *grid = new QGridLayout(this);
   std::array<PlayerType, kSeats> types{};
@@ -52,30 +53,34 @@ HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const std:
   port_->setObjectName(QStringLiteral("PortBox"));
   port_->setRange(1, kHighestPort);
   port_->setValue(port);
-  grid->addWidget(new QLabel(QStringLiteral("Port:"), this), row, 0);
+  grid->addWidget(new QLabel(QCoreApplication::translate("HostDialog", "Port:"), this), row, 0);
   grid->addWidget(port_, row++, 1);
 
   code_ = new QLineEdit(QString::fromStdString(code), this);
   code_->setObjectName(QStringLiteral("JoinCode"));
   code_->setReadOnly(true);
   code_->setMinimumWidth(code_->fontMetrics().horizontalAdvance(code_->text()) + 16);
-  copy_ = new QPushButton(QStringLiteral("Copy"), this);
+  copy_ = new QPushButton(QCoreApplication::translate("HostDialog", "Copy"), this);
   copy_->setObjectName(QStringLiteral("CopyButton"));
   copy_->setAutoDefault(false);
   connect(copy_, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(code_->text()); });
-  grid->addWidget(new QLabel(QStringLiteral("Join code:"), this), row, 0);
+  grid->addWidget(new QLabel(QCoreApplication::translate("HostDialog", "Join code:"), this), row,
+                  0);
   grid->addWidget(code_, row, 1);
   grid->addWidget(copy_, row++, 2);
 
-  auto *advice = new QLabel(QStringLiteral("Give the other players this machine's address, the "
-                                           "port and the join code.\nThe port must be open to "
-                                           "them. The game travels unencrypted."),
-                            this);
+  auto *advice =
+      new QLabel(QCoreApplication::translate("HostDialog", "Give the other players this machine's "
+                                                           "address, the port and the join code.\n"
+                                                           "The port must be open to them. The "
+                                                           "game travels unencrypted."),
+                 this);
   grid->addWidget(advice, row++, 0, 1, 3);
 
   if (gameUnderWay) {
-    keepBoard_ = new QCheckBox(QStringLiteral("Go on with the game on the board"), this);
+    keepBoard_ = new QCheckBox(
+        QCoreApplication::translate("HostDialog", "Go on with the game on the board"), this);
     keepBoard_->setObjectName(QStringLiteral("KeepBoard"));
     connect(keepBoard_, &QCheckBox::toggled, this, &HostDialog::KeepBoard);
     grid->addWidget(keepBoard_, row++, 0, 1, 3);
@@ -131,7 +136,8 @@ void HostDialog::Confirm() {
       return;
     }
   }
-  problem_->setText(QStringLiteral("Choose Remote for at least one seat."));
+  problem_->setText(
+      QCoreApplication::translate("HostDialog", "Choose Remote for at least one seat."));
 }
 
 } // namespace kordanth

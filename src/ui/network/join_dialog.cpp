@@ -1,5 +1,6 @@
 #include "ui/network/join_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -15,11 +16,13 @@ namespace kordanth {
 
 JoinDialog::JoinDialog(const JoinTarget &last, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("JoinDialog"));
-  setWindowTitle(QStringLiteral("%1 - Join Network Game").arg(QString::fromUtf8(kAppTitle)));
+  setWindowTitle(QCoreApplication::translate("JoinDialog", "%1 - Join Network Game")
+                     .arg(QString::fromUtf8(kAppTitle)));
 
   address_ = new QLineEdit(last.address, this);
   address_->setObjectName(QStringLiteral("Address"));
-  address_->setPlaceholderText(QStringLiteral("name or address of the host's computer"));
+  address_->setPlaceholderText(
+      QCoreApplication::translate("JoinDialog", "name or address of the host's computer"));
   address_->setMinimumWidth(260);
   port_ = new QSpinBox(this);
   port_->setObjectName(QStringLiteral("Port"));
@@ -27,22 +30,24 @@ JoinDialog::JoinDialog(const JoinTarget &last, QWidget *parent) : QDialog(parent
   port_->setValue(last.port);
   code_ = new QLineEdit(this);
   code_->setObjectName(QStringLiteral("Code"));
-  code_->setPlaceholderText(QStringLiteral("e.g. 7KQ2-MX4D-0PRT-V9HC"));
+  code_->setPlaceholderText(QCoreApplication::translate("JoinDialog", "e.g. 7KQ2-MX4D-0PRT-V9HC"));
 
   auto *form = new QFormLayout;
-  form->addRow(QStringLiteral("Host &address:"), address_);
-  form->addRow(QStringLiteral("&Port:"), port_);
-  form->addRow(QStringLiteral("Join &code:"), code_);
+  form->addRow(QCoreApplication::translate("JoinDialog", "Host &address:"), address_);
+  form->addRow(QCoreApplication::translate("JoinDialog", "&Port:"), port_);
+  form->addRow(QCoreApplication::translate("JoinDialog", "Join &code:"), code_);
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  join_ = buttons->addButton(QStringLiteral("&Join"), QDialogButtonBox::AcceptRole);
+  join_ = buttons->addButton(QCoreApplication::translate("JoinDialog", "&Join"),
+                             QDialogButtonBox::AcceptRole);
   join_->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto *layout = new QVBoxLayout(this);
   auto *intro = new QLabel(
-      QStringLiteral("Ask the player who hosts the game for the address, port and join code."),
+      QCoreApplication::translate(
+          "JoinDialog", "Ask the player who hosts the game for the address, port and join code."),
       this);
   intro->setWordWrap(true);
   layout->addWidget(intro);

@@ -1,5 +1,6 @@
 #include "ui/network/network_hosting.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +17,16 @@ namespace kordanth {
 NetworkHosting::NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &front)
     : ctx_(ctx), front_(front), awayBar_(new QWidget(&window)), awayText_(new QLabel(awayBar_)),
       joinText_(new QLabel(awayBar_)),
-      takeOver_(new QPushButton(QStringLiteral("Computer Takes Over"), awayBar_)) {
+      takeOver_(new QPushButton(
+          QCoreApplication::translate("NetworkHosting", "Computer Takes Over"), awayBar_)) {
   awayBar_->setObjectName(QStringLiteral("AwayBar"));
   awayText_->setObjectName(QStringLiteral("AwayText"));
   // What the players who are still to come need, to copy from.
   joinText_->setObjectName(QStringLiteral("JoinText"));
   joinText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   takeOver_->setObjectName(QStringLiteral("TakeOverButton"));
-  takeOver_->setToolTip(QStringLiteral("A Hard computer player plays this seat from now on"));
+  takeOver_->setToolTip(QCoreApplication::translate(
+      "NetworkHosting", "A Hard computer player plays this seat from now on"));
   auto *row = new QHBoxLayout(awayBar_);
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(awayText_);
@@ -48,8 +51,9 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
   remote_ = remote;
   joined_ = {};
   over_ = false;
-  joinText_->setText(
-      QStringLiteral("(port %1, code %2)").arg(host_->Port()).arg(QString::fromStdString(code)));
+  joinText_->setText(QCoreApplication::translate("NetworkHosting", "(port %1, code %2)")
+                         .arg(host_->Port())
+                         .arg(QString::fromStdString(code)));
   connect(host_, &GameHost::ActionApplied, this, &NetworkHosting::actionApplied);
   connect(host_, &GameHost::SeatsChanged, this, &NetworkHosting::ShowAway);
   return std::nullopt;
@@ -135,9 +139,12 @@ void NetworkHosting::ShowAway() {
     return;
   }
   const int number = *away + 1;
-  awayText_->setText(joined_[static_cast<std::size_t>(*away)]
-                         ? QStringLiteral("Waiting for Player %1 to come back").arg(number)
-                         : QStringLiteral("Waiting for Player %1 to join").arg(number));
+  awayText_->setText(
+      joined_[static_cast<std::size_t>(*away)]
+          ? QCoreApplication::translate("NetworkHosting", "Waiting for Player %1 to come back")
+                .arg(number)
+          : QCoreApplication::translate("NetworkHosting", "Waiting for Player %1 to join")
+                .arg(number));
   awayBar_->show();
 }
 

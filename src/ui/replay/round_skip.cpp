@@ -1,5 +1,6 @@
 #include "ui/replay/round_skip.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -12,7 +13,8 @@ namespace kordanth {
 
 RoundSkip::RoundSkip(MainWindow &window, const Game &game, TurnReplay &replay, PacedFrontEnd &ui)
     : game_(game), replay_(replay), ui_(ui),
-      button_(new QPushButton(QStringLiteral("Skip to Your Turn (Space)"), &window)) {
+      button_(new QPushButton(QCoreApplication::translate("RoundSkip", "Skip to Your Turn (Space)"),
+                              &window)) {
   button_->setObjectName(QStringLiteral("SkipButton"));
   // Space after a click on it still reaches the window.
   button_->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 #include "ui/session/game_session.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -41,6 +42,7 @@
 #include "ui/replay/round_skip.h"
 #include "ui/replay/turn_replay.h"
 #include "ui/session/autosave.h"
+#include "ui/settings/language_menus.h"
 #include "ui/settings/window_settings.h"
 #include "ui/settings/window_shape.h"
 #include "ui/sound/sound_menus.h"
@@ -109,7 +111,8 @@ struct GameSession::Parts {
   ReplayView replayView;
   NullSoundOutput silence;
   SoundingFrontEnd sounding;
-  SoundMenus *soundMenus; // the menu bar's
+  SoundMenus *soundMenus;       // the menu bar's
+  LanguageMenus *languageMenus; // the menu bar's
   PacedFrontEnd paced;
   HostFrontEnd hostUi;
   // Plays the Expert seats of ctx, on every core; the round driver thinks
@@ -134,12 +137,16 @@ GameSession::Parts::Parts(GameSession &session, MainWindow &window, Game &game, 
       windowMenus(new WindowMenus(window.menuBar())),
       networkMenus(new NetworkMenus(window.menuBar())), replayView(replay, ui, window, game),
       sounding(ui, game, replay, sound ? *sound : silence),
-      soundMenus(new SoundMenus(window.menuBar())), paced(sounding, game, replay, *log),
+      soundMenus(new SoundMenus(window.menuBar())),
+      languageMenus(new LanguageMenus(window.menuBar())), paced(sounding, game, replay, *log),
       hostUi(game, paced, {}, [this](int seat) { return hosting->GivenAnswer(seat); }),
       planner(WindowExpertSettings()), ctx{game, hostUi, gen, &planner},
       autosave(autosavePath,
                [this](const std::string &why) {
-                 ui.ShowHint("The game in progress could not be kept: " + why);
+                 ui.ShowHint(QCoreApplication::translate(
+                                 "GameSession", "The game in progress could not be kept: %1")
+                                 .arg(QString::fromStdString(why))
+                                 .toStdString());
                }),
       driver(ctx, PlannerThinker(planner)),
       mouse(
@@ -179,6 +186,8 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
   connect(d_->soundMenus, &SoundMenus::volumeChosen, this, &GameSession::ChooseVolume);
   TurnSoundOn(d_->windowSettings.sound);
   ChooseVolume(d_->windowSettings.soundVolume);
+  d_->languageMenus->ShowLanguage(d_->windowSettings.language);
+  connect(d_->languageMenus, &LanguageMenus::languageChosen, this, &GameSession::ChooseLanguage);
   window.board()->installEventFilter(this);
   for (int country = 0; country < kCountries; ++country)
     window.country(country)->installEventFilter(this);
@@ -234,22 +243,28 @@ std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
   d_->driver.AbandonThinking();
   Game &game = d_->ctx.game;
   if (std::none_of(choice.remote.begin(), choice.remote.end(), [](bool remote) { return remote; }))
-    return "choose Remote for at least one seat";
+    return QCoreApplication::translate("GameSession", "choose Remote for at least one seat")
+        .toStdString();
   if (choice.keepBoard) {
     if (!BoardGameGoesOn(game))
-      return "no game is under way on the board";
+      return QCoreApplication::translate("GameSession", "no game is under way on the board")
+          .toStdString();
     for (int seat = 0; seat < kSeats; ++seat) {
       if (choice.remote[static_cast<std::size_t>(seat)] &&
           game.Players[seat].PType != PlayerType::Human)
-        return "Player " + std::to_string(seat + 1) +
-               " is no human seat: only a human seat can be played from another machine";
+        return QCoreApplication::translate("GameSession", "Player %1 is no human seat: only a "
+                                                          "human seat can be played from another "
+                                                          "machine")
+            .arg(seat + 1)
+            .toStdString();
     }
   }
   std::string code = choice.code;
   if (code.empty()) {
     const std::optional<std::string> made = MakeJoinCode();
     if (!made)
-      return "no secure random source for the join code";
+      return QCoreApplication::translate("GameSession", "no secure random source for the join code")
+          .toStdString();
     code = *made;
   }
   // The port of a game hosted until now may be the one asked for.
@@ -275,7 +290,10 @@ void GameSession::ShowHostDialog() {
   const RoundDriver::Hold noTurnsMeanwhile(d_->driver);
   const std::optional<std::string> code = MakeJoinCode();
   if (!code) {
-    d_->ui.Message("No secure random source for the join code: the game cannot be hosted.",
+    d_->ui.Message(QCoreApplication::translate("GameSession",
+                                               "No secure random source for the join "
+                                               "code: the game cannot be hosted.")
+                       .toStdString(),
                    kAppTitle, Buttons::Ok, Icon::Critical);
     return;
   }
@@ -286,7 +304,10 @@ void GameSession::ShowHostDialog() {
     return;
   const HostChoice choice = dialog.choice();
   if (const auto error = HostGame(choice)) {
-    d_->ui.Message("The game cannot be hosted: " + *error, kAppTitle, Buttons::Ok, Icon::Critical);
+    d_->ui.Message(QCoreApplication::translate("GameSession", "The game cannot be hosted: %1")
+                       .arg(QString::fromStdString(*error))
+                       .toStdString(),
+                   kAppTitle, Buttons::Ok, Icon::Critical);
     return;
   }
   d_->windowSettings.networkPort = choice.port;
@@ -340,6 +361,17 @@ void GameSession::TurnSoundOn(bool on) {
   d_->soundMenus->ShowSound(on);
 }
 
+// The window's texts are laid once, at start-up.
+void GameSession::ChooseLanguage(Language language) {
+  if (language == d_->windowSettings.language)
+    return;
+  d_->windowSettings.language = language;
+  d_->ui.Message(
+      QCoreApplication::translate("GameSession", "The language changes at the next start.")
+          .toStdString(),
+      kAppTitle, Buttons::Ok, Icon::Information);
+}
+
 void GameSession::ChooseVolume(SoundVolume volume) {
   d_->windowSettings.soundVolume = volume;
   d_->sounding.SetVolume(volume);
@@ -358,9 +390,11 @@ void GameSession::ShowGameLog(bool open) {
 void GameSession::Begin() {
   // Now that the window has its place, the game log opens beside it.
   ShowGameLog(d_->windowSettings.gameLogOpen);
-  const bool resume =
-      d_->autosave.Exists() && d_->ui.Message("A game was left unfinished. Resume it?", kAppTitle,
-                                              Buttons::YesNo, Icon::Question) == Answer::Yes;
+  const bool resume = d_->autosave.Exists() &&
+                      d_->ui.Message(QCoreApplication::translate(
+                                         "GameSession", "A game was left unfinished. Resume it?")
+                                         .toStdString(),
+                                     kAppTitle, Buttons::YesNo, Icon::Question) == Answer::Yes;
   Run(resume ? Command::ResumeLastGame : Command::NewGame);
 }
 

@@ -33,6 +33,7 @@ namespace kordanth {
 
 enum class Command;
 enum class ComputerSpeed;
+enum class Language;
 enum class SoundVolume;
 struct Context;
 struct Game;
@@ -123,6 +124,7 @@ private:
   void ChooseSpeed(ComputerSpeed speed);
   void TurnSoundOn(bool on);
   void ChooseVolume(SoundVolume volume);
+  void ChooseLanguage(Language language);
   void ShowGameLog(bool open);
 
   std::unique_ptr<Parts> d_;

@@ -17,6 +17,7 @@ constexpr const char *kGameLogPlaceName = "GameLogGeometry";
 constexpr const char *kPortName = "NetworkPort";
 constexpr const char *kSoundName = "Sound";
 constexpr const char *kVolumeName = "SoundVolume";
+constexpr const char *kLanguageName = "Language";
 constexpr const char *kWindowSizeName = "WindowSize";
 constexpr const char *kMaximizedName = "WindowMaximized";
 constexpr const char *kFullScreenName = "WindowFullScreen";
@@ -104,6 +105,12 @@ WindowSettings LoadWindowSettings(SettingsStore &store) {
         settings.soundVolume = choice.volume;
     }
   }
+  if (const auto text = store.Read(kLanguageName)) {
+    for (const LanguageChoice &choice : kLanguageChoices) {
+      if (*text == choice.name)
+        settings.language = choice.language;
+    }
+  }
   return settings;
 }
 
@@ -119,6 +126,9 @@ void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
   WriteIfNeeded(store, kVolumeName,
                 kVolumeChoices[static_cast<std::size_t>(settings.soundVolume)].name,
                 settings.soundVolume == kDefaultSoundVolume);
+  WriteIfNeeded(store, kLanguageName,
+                kLanguageChoices[static_cast<std::size_t>(settings.language)].name,
+                settings.language == kDefaultLanguage);
   if (settings.windowSize) {
     store.Write(kWindowSizeName, QStringLiteral("%1 %2")
                                      .arg(settings.windowSize->width())

@@ -2,9 +2,9 @@
 // computer turns are shown ("ComputerSpeed"), whether the game log is open
 // ("GameLogOpen"), where it stood and how large it was ("GameLogGeometry"),
 // the port a network game is hosted on ("NetworkPort"), whether sounds play
-// ("Sound") and how loud ("SoundVolume"), and the main window's size
+// ("Sound") and how loud ("SoundVolume"), the language ("Language"), and the main window's size
 // ("WindowSize") and whether it was maximised or full screen
-// ("WindowMaximized", "WindowFullScreen"): the speed and the volume by their
+// ("WindowMaximized", "WindowFullScreen"): the speed, the volume and the language by their
 // names, the flags as the game's flags are written, the place as four numbers
 // (left, top, width, height), the size as two (width, height), the port as a
 // number. Each is written only once
@@ -18,6 +18,7 @@
 
 #include "storage/settings.h"
 #include "ui/menus/computer_speed.h"
+#include "ui/menus/language_choice.h"
 #include "ui/menus/sound_volume.h"
 
 namespace kordanth {
@@ -33,13 +34,15 @@ struct WindowSettings {
   int networkPort = kDefaultNetworkPort;
   bool sound = true;
   SoundVolume soundVolume = kDefaultSoundVolume;
+  // Read at start-up only: a change takes effect at the next start.
+  Language language = kDefaultLanguage;
   // Nothing until the main window has once closed at another size than its least.
   std::optional<QSize> windowSize = std::nullopt;
   bool windowMaximized = false;
   bool windowFullScreen = false;
 };
 
-// A stored value that names no speed or volume, no flag, no place or size of
+// A stored value that names no speed, volume or language, no flag, no place or size of
 // a positive size, or no port from 1 to 65535 leaves the default.
 WindowSettings LoadWindowSettings(SettingsStore &store);
 void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store);

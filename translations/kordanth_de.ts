@@ -1,0 +1,522 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ClientSession</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>The game has not begun yet.</source>
+        <translation>Das Spiel hat noch nicht begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 is playing: wait for your turn.</source>
+        <translation>%1 ist am Zug: Warte, bis du dran bist.</translation>
+    </message>
+    <message>
+        <source>Wait for your turn.</source>
+        <translation>Warte, bis du am Zug bist.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (joined)</source>
+        <translation>%1 - %2 (beigetreten)</translation>
+    </message>
+    <message>
+        <source>You play %1. Waiting for the host&apos;s game.</source>
+        <translation>Du spielst %1. Warte auf das Spiel des Gastgebers.</translation>
+    </message>
+    <message>
+        <source>the host sent a game that cannot be read: %1</source>
+        <translation>der Gastgeber hat ein Spiel gesendet, das sich nicht lesen lässt: %1</translation>
+    </message>
+    <message>
+        <source>Your turn.</source>
+        <translation>Du bist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1 is playing.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to come back</source>
+        <translation>Warte auf die Rückkehr von %1</translation>
+    </message>
+    <message>
+        <source>Could not join the game: %1.</source>
+        <translation>Dem Spiel konnte nicht beigetreten werden: %1.</translation>
+    </message>
+    <message>
+        <source>The host has left the game.</source>
+        <translation>Der Gastgeber hat das Spiel verlassen.</translation>
+    </message>
+    <message>
+        <source>The connection to the host has ended: %1.</source>
+        <translation>Die Verbindung zum Gastgeber ist beendet: %1.</translation>
+    </message>
+    <message>
+        <source>Save the game as it stands?</source>
+        <translation>Das Spiel im jetzigen Stand speichern?</translation>
+    </message>
+    <message>
+        <source>No game has come from the host yet.</source>
+        <translation>Vom Gastgeber ist noch kein Spiel gekommen.</translation>
+    </message>
+    <message>
+        <source>%1 - Save Game as ...</source>
+        <translation>%1 - Spiel speichern unter ...</translation>
+    </message>
+    <message>
+        <source>Overwrite File ?</source>
+        <translation>Datei überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>GameLog</name>
+    <message>
+        <source>%1 - Game Log</source>
+        <translation>%1 - Spielprotokoll</translation>
+    </message>
+    <message>
+        <source>=== Loaded from %1 ===</source>
+        <translation>=== Geladen aus %1 ===</translation>
+    </message>
+    <message>
+        <source>=== Round %1 ===</source>
+        <translation>=== Runde %1 ===</translation>
+    </message>
+</context>
+<context>
+    <name>GameSession</name>
+    <message>
+        <source>The game in progress could not be kept: %1</source>
+        <translation>Das laufende Spiel konnte nicht gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>choose Remote for at least one seat</source>
+        <translation>wähle für mindestens einen Platz „Netzwerk“</translation>
+    </message>
+    <message>
+        <source>no game is under way on the board</source>
+        <translation>auf dem Brett läuft kein Spiel</translation>
+    </message>
+    <message>
+        <source>Player %1 is no human seat: only a human seat can be played from another machine</source>
+        <translation>Spieler %1 ist kein menschlicher Platz: Nur ein menschlicher Platz kann von einem anderen Rechner aus gespielt werden</translation>
+    </message>
+    <message>
+        <source>no secure random source for the join code</source>
+        <translation>keine sichere Zufallsquelle für den Beitrittscode</translation>
+    </message>
+    <message>
+        <source>No secure random source for the join code: the game cannot be hosted.</source>
+        <translation>Keine sichere Zufallsquelle für den Beitrittscode: Das Spiel kann nicht gehostet werden.</translation>
+    </message>
+    <message>
+        <source>The game cannot be hosted: %1</source>
+        <translation>Das Spiel kann nicht gehostet werden: %1</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>Die Sprache wechselt beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished. Resume it?</source>
+        <translation>Ein Spiel wurde nicht beendet. Fortsetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>HostDialog</name>
+    <message>
+        <source>Host Network Game</source>
+        <translation>Netzwerkspiel hosten</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Beitrittscode:</translation>
+    </message>
+    <message>
+        <source>Give the other players this machine&apos;s address, the port and the join code.
+The port must be open to them. The game travels unencrypted.</source>
+        <translation>Gib den anderen Spielern die Adresse dieses Rechners, den Port und den Beitrittscode.
+Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.</translation>
+    </message>
+    <message>
+        <source>Go on with the game on the board</source>
+        <translation>Das Spiel auf dem Brett fortsetzen</translation>
+    </message>
+    <message>
+        <source>Choose Remote for at least one seat.</source>
+        <translation>Wähle für mindestens einen Platz „Netzwerk“.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinDialog</name>
+    <message>
+        <source>%1 - Join Network Game</source>
+        <translation>%1 - Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>name or address of the host&apos;s computer</source>
+        <translation>Name oder Adresse des Gastgeber-Rechners</translation>
+    </message>
+    <message>
+        <source>e.g. 7KQ2-MX4D-0PRT-V9HC</source>
+        <translation>z. B. 7KQ2-MX4D-0PRT-V9HC</translation>
+    </message>
+    <message>
+        <source>Host &amp;address:</source>
+        <translation>&amp;Adresse des Gastgebers:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Join &amp;code:</source>
+        <translation>Beitritts&amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>B&amp;eitreten</translation>
+    </message>
+    <message>
+        <source>Ask the player who hosts the game for the address, port and join code.</source>
+        <translation>Frag den Spieler, der das Spiel hostet, nach Adresse, Port und Beitrittscode.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Attack and Defense Strategy</source>
+        <translation>Angriffs- und Verteidigungsstrategie</translation>
+    </message>
+    <message>
+        <source>Basic Step for Transport</source>
+        <translation>Grundschritt beim Verschieben</translation>
+    </message>
+    <message>
+        <source>Keep Fighting until one country is Standing</source>
+        <translation>Kämpfen, bis nur noch ein Land steht</translation>
+    </message>
+    <message>
+        <source>Player Type Armies/InPull Countries Cards Continents</source>
+        <translation>Spieler Typ Armeen/Vorrat Länder Karten Kontinente</translation>
+    </message>
+    <message>
+        <source>Number of Trade-Ins done until now</source>
+        <translation>Bisherige Anzahl der Karteneintausche</translation>
+    </message>
+    <message>
+        <source>Cards Possesed:</source>
+        <translation>Karten im Besitz:</translation>
+    </message>
+    <message>
+        <source>Players Cards</source>
+        <translation>Karten des Spielers</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Instant</source>
+        <translation>&amp;Sofort</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>S&amp;chnell</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>System &amp;Default</source>
+        <translation>&amp;Systemstandard</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Last Game</source>
+        <translation>Letztes Spiel &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Game</source>
+        <translation>Spiel &amp;laden</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game</source>
+        <translation>Spiel &amp;speichern</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Scenario</source>
+        <translation>Szenario l&amp;aden</translation>
+    </message>
+    <message>
+        <source>&amp;Create Scenario</source>
+        <translation>Szenario e&amp;rstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Stats</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmunication</source>
+        <translation>&amp;Kommunikation</translation>
+    </message>
+    <message>
+        <source>&amp;Host Network Game...</source>
+        <translation>Netzwerkspiel &amp;hosten...</translation>
+    </message>
+    <message>
+        <source>&amp;Join Network Game...</source>
+        <translation>Netzwerkspiel be&amp;itreten...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Prefs</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Fortifying</source>
+        <translation>Zu Beginn &amp;verstärken</translation>
+    </message>
+    <message>
+        <source>&amp;Random Setup</source>
+        <translation>&amp;Zufällige Aufstellung</translation>
+    </message>
+    <message>
+        <source>Quic&amp;k Ending</source>
+        <translation>&amp;Schnelles Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Display Turn Log</source>
+        <translation>Zugprotokoll &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Colour Countries</source>
+        <translation>Länder &amp;färben</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Palette</source>
+        <translation>&amp;Palette für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>Sound &amp;Volume</source>
+        <translation>&amp;Lautstärke</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Speed</source>
+        <translation>&amp;Computertempo</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>Sp&amp;rache</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Schrittweite</translation>
+    </message>
+    <message>
+        <source>&amp;Fight till Death</source>
+        <translation>&amp;Kampf bis zum Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Attack</source>
+        <translation>&amp;Angriff</translation>
+    </message>
+    <message>
+        <source>&amp;Defense</source>
+        <translation>&amp;Verteidigung</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>Ka&amp;rten</translation>
+    </message>
+    <message>
+        <source>Trade Sooner</source>
+        <translation>Früher eintauschen</translation>
+    </message>
+    <message>
+        <source>Trade Later</source>
+        <translation>Später eintauschen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Game &amp;Log</source>
+        <translation>Spiel&amp;protokoll</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Low</source>
+        <translation>&amp;Leise</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;High</source>
+        <translation>La&amp;ut</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkHosting</name>
+    <message>
+        <source>Computer Takes Over</source>
+        <translation>Computer übernimmt</translation>
+    </message>
+    <message>
+        <source>A Hard computer player plays this seat from now on</source>
+        <translation>Ab jetzt spielt ein Computerspieler der Stufe Schwer diesen Platz</translation>
+    </message>
+    <message>
+        <source>(port %1, code %2)</source>
+        <translation>(Port %1, Code %2)</translation>
+    </message>
+    <message>
+        <source>Waiting for Player %1 to come back</source>
+        <translation>Warte auf die Rückkehr von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Waiting for Player %1 to join</source>
+        <translation>Warte auf den Beitritt von Spieler %1</translation>
+    </message>
+</context>
+<context>
+    <name>NewGameDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Dummy</source>
+        <translation>Dummy</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Player #%1%2 :</source>
+        <translation>Spieler #%1%2 :</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RoundSkip</name>
+    <message>
+        <source>Skip to Your Turn (Space)</source>
+        <translation>Weiter bis zu deinem Zug (Leertaste)</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Armies</source>
+        <translation>Armeen</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Länder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Thinking...</source>
+        <translation>Denkt nach...</translation>
+    </message>
+</context>
+</TS>
