@@ -361,7 +361,7 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     </message>
     <message>
         <source>&amp;Fight till Death</source>
-        <translation>&amp;Kampf bis zum Ende</translation>
+        <translation>&amp;Kampf bis zum Tod</translation>
     </message>
     <message>
         <source>&amp;Attack</source>

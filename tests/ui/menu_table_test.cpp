@@ -39,14 +39,15 @@ bool Reachable(const QAction *item) {
 }
 
 // Checks the bar laid for window against the table (a joined window lays no
-// network or sound items): an item of the window is
+// network, sound or language items): an item of the window is
 // found by its command and can be chosen; any other is out of sight and
 // disabled, so that its shortcut does nothing.
 void CheckBarFollowsTable(QMenuBar *bar, MenuWindow window) {
   const MenuBarLayout &layout = MenuBarLayout::Of(bar);
   for (const MenuRow &row : MenuTable()) {
     if (!row.command || (!row.windows.Has(window) &&
-                         (row.part == MenuPart::Network || row.part == MenuPart::Sound)))
+                         (row.part == MenuPart::Network || row.part == MenuPart::Sound ||
+                          row.part == MenuPart::Language)))
       continue;
     const QAction *item = layout.action(*row.command);
     const QString caption = QString::fromUtf8(row.caption);
