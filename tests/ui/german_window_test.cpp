@@ -5,15 +5,20 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "support/modal_script.h"
+#include "support/parity_board.h"
 #include "support/playing_table.h"
+#include "ui/board/status_line.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/settings/translations.h"
 
 namespace kordanth {
 
+using testing::ByParity;
+using testing::kManitoba;
 using testing::ModalScript;
 using testing::PlayingTable;
 
@@ -26,6 +31,24 @@ QStringList Captions(const QList<QAction *> &actions) {
       captions << action->text();
   }
   return captions;
+}
+
+// Fails naming a menu where two shown items share an access key.
+void ExpectAccessKeysUnique(const QString &title, const QList<QAction *> &actions) {
+  QMap<QChar, QString> taken;
+  for (const QAction *action : actions) {
+    if (action->isSeparator() || !action->isVisible())
+      continue;
+    const QString caption = action->text();
+    const qsizetype at = caption.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+    if (at >= 0) {
+      const QChar key = caption.at(at + 1).toLower();
+      QVERIFY2(!taken.contains(key), qPrintable(title + ": " + taken[key] + " / " + caption));
+      taken[key] = caption;
+    }
+    if (action->menu() != nullptr)
+      ExpectAccessKeysUnique(caption, action->menu()->actions());
+  }
 }
 
 } // namespace
@@ -67,6 +90,7 @@ private slots:
                      "Spiel &speichern", "Szenario l&aden", "Szenario e&rstellen", "S&tatistik",
                      "Netzwerkspiel &hosten...", "Netzwerkspiel be&itreten...", "&Beenden"}));
     game->close();
+    ExpectAccessKeysUnique(QStringLiteral("bar"), t.window->menuBar()->actions());
   }
 
   // The choice is told in German, in a box with Qt's German button, and
@@ -96,6 +120,32 @@ private slots:
     QCOMPARE(QString::fromStdString(t.settings.values["Language"]), QStringLiteral("English"));
     PlayingTable again(7, t.settings.values);
     QCOMPARE(LoadWindowSettings(again.settings).language, Language::English);
+  }
+
+  // The engine's texts come through the window's translators too.
+  void aHintAndAComputerTurnLogAreGerman() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3, PlayerType::Hard);
+    t.Click(kManitoba);
+    QCOMPARE(t.session->guide().statusLine()->hint()->text(),
+             QStringLiteral("Setze alle deine Armeen, bevor du angreifst."));
+
+    t.game.DisplayLog = true;
+    ModalScript boxes;
+    QString logTitle;
+    boxes.Then([&logTitle](QWidget *modal) {
+      logTitle = modal->windowTitle();
+      qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
+    });
+    while (t.game.Players[0].Pool > 0)
+      t.Click(testing::kCalifornia);
+    t.EndTurn();
+    QVERIFY(QTest::qWaitFor([&] { return boxes.finished(); }, 5000));
+    QCOMPARE(logTitle, QStringLiteral("Kordanth - Spieler 2\u00b6 - Zug 1"));
+    QVERIFY2(boxes.seen.first().startsWith(QStringLiteral("Spieler 2")),
+             qPrintable(boxes.seen.first()));
+    QVERIFY2(boxes.seen.first().contains(QStringLiteral("Verteilung (")),
+             qPrintable(boxes.seen.first()));
   }
 
   void qtsOwnButtonsAreGerman() {
