@@ -7,6 +7,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "play/round_loop.h"
 #include "support/modal_script.h"
 #include "support/playing_table.h"

@@ -2,6 +2,9 @@
 
 #include <QPushButton>
 
+#include <tuple>
+#include <utility>
+
 #include "ui/board/battle_panel.h"
 #include "ui/board/main_window.h"
 #include "ui/board/map_board.h"
