@@ -131,6 +131,7 @@ std::vector<MenuRow> Rows() {
       End(),
       Submenu(kGameMenus, kEvery, "&Help"),
       Item(kGameMenus, kEvery, "&About", Command::About, Qt::Key_F1),
+      Item(kWindowMenus, kLocal, "First-Game &Guide", WindowCommand::FirstGameGuide),
       End(),
   };
 }
