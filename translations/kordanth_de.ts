@@ -77,6 +77,61 @@
     </message>
 </context>
 <context>
+    <name>FirstGameGuide</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your first game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A short tour of a turn. The game goes on while it is open: click and type as usual. Next and Back walk through it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your countries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ringed countries are yours. Each label shows its owner&apos;s mark and colour and the armies standing there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placing armies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your new armies wait under Not Allocated. Click your countries to place them, one step a click; the keys 1 to 5 change the step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attacking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once all are placed, click your country with 2 armies or more, then an enemy neighbour. Each click throws the dice, shown below the map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending the turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Turn hands over to the next player. Before that you may make one free move to a neighbour of your own; it ends your turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The status line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under the map: on the left, why a click did nothing; on the right, with a country selected, the odds of taking the enemy you point at.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GameLog</name>
     <message>
         <source>%1 - Game Log</source>
@@ -517,6 +572,25 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     <message>
         <source>Thinking...</source>
         <translation>Denkt nach...</translation>
+    </message>
+</context>
+<context>
+    <name>kordanth::GuideControls</name>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -159,6 +159,8 @@ std::vector<MenuRow> Rows() {
       End(),
       Submenu(kGameMenus, kEvery, QT_TRANSLATE_NOOP("Menu", "&Help")),
       Item(kGameMenus, kEvery, QT_TRANSLATE_NOOP("Menu", "&About"), Command::About, Qt::Key_F1),
+      Item(kWindowMenus, kLocal, QT_TRANSLATE_NOOP("Menu", "First-Game &Guide"),
+           WindowCommand::FirstGameGuide),
       End(),
   };
 }

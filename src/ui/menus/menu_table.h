@@ -26,7 +26,14 @@ struct MenuWindows {
 };
 
 // The items of the window's own that are no command of the game.
-enum class WindowCommand { GameLog, FullScreen, HostNetworkGame, JoinNetworkGame, Sound };
+enum class WindowCommand {
+  GameLog,
+  FullScreen,
+  HostNetworkGame,
+  JoinNetworkGame,
+  Sound,
+  FirstGameGuide,
+};
 
 // What an item reports when it is chosen: a command of the game, a computer
 // speed, a sound volume, a language, or a command of the window's own.

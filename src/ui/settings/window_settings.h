@@ -2,9 +2,11 @@
 // computer turns are shown ("ComputerSpeed"), whether the game log is open
 // ("GameLogOpen"), where it stood and how large it was ("GameLogGeometry"),
 // the port a network game is hosted on ("NetworkPort"), whether sounds play
-// ("Sound") and how loud ("SoundVolume"), the language ("Language"), and the main window's size
-// ("WindowSize") and whether it was maximised or full screen
-// ("WindowMaximized", "WindowFullScreen"): the speed, the volume and the language by their
+// ("Sound") and how loud ("SoundVolume"), the language ("Language"), the
+// main window's size ("WindowSize"), whether it was maximised or full screen
+// ("WindowMaximized", "WindowFullScreen") and whether the first game of a
+// run still shows its guide ("FirstGameGuide"): the speed, the volume and the
+// language by their
 // names, the flags as the game's flags are written, the place as four numbers
 // (left, top, width, height), the size as two (width, height), the port as a
 // number. Each is written only once
@@ -40,6 +42,8 @@ struct WindowSettings {
   std::optional<QSize> windowSize = std::nullopt;
   bool windowMaximized = false;
   bool windowFullScreen = false;
+  // Until the player asks for it no more.
+  bool firstGameGuide = true;
 };
 
 // A stored value that names no speed, volume or language, no flag, no place or size of
