@@ -80,55 +80,55 @@
     <name>FirstGameGuide</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Your first game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein erstes Spiel</translation>
     </message>
     <message>
         <source>A short tour of a turn. The game goes on while it is open: click and type as usual. Next and Back walk through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kurzer Rundgang durch einen Zug. Das Spiel läuft weiter, solange er offen ist: Klicke und tippe wie gewohnt. Mit Weiter und Zurück gehst du ihn durch.</translation>
     </message>
     <message>
         <source>Your countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Länder</translation>
     </message>
     <message>
         <source>The ringed countries are yours. Each label shows its owner&apos;s mark and colour and the armies standing there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die umringten Länder gehören dir. Jede Beschriftung zeigt das Zeichen und die Farbe des Besitzers und die Armeen, die dort stehen.</translation>
     </message>
     <message>
         <source>Placing armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeen setzen</translation>
     </message>
     <message>
         <source>Your new armies wait under Not Allocated. Click your countries to place them, one step a click; the keys 1 to 5 change the step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine neuen Armeen warten unter „Nicht verteilt“. Klicke auf deine Länder, um sie zu setzen, einen Schritt pro Klick; die Tasten 1 bis 5 ändern den Schritt.</translation>
     </message>
     <message>
         <source>Attacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Angreifen</translation>
     </message>
     <message>
         <source>Once all are placed, click your country with 2 armies or more, then an enemy neighbour. Each click throws the dice, shown below the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind alle gesetzt, klicke auf dein Land mit 2 oder mehr Armeen, dann auf einen feindlichen Nachbarn. Jeder Klick wirft die Würfel, die unter der Karte zu sehen sind.</translation>
     </message>
     <message>
         <source>Ending the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Zug beenden</translation>
     </message>
     <message>
         <source>End Turn hands over to the next player. Before that you may make one free move to a neighbour of your own; it ends your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Zug beenden“ übergibt an den nächsten Spieler. Davor darfst du einmal frei in ein eigenes Nachbarland verschieben; das beendet deinen Zug.</translation>
     </message>
     <message>
         <source>The status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statuszeile</translation>
     </message>
     <message>
         <source>Under the map: on the left, why a click did nothing; on the right, with a country selected, the odds of taking the enemy you point at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter der Karte: links, warum ein Klick nichts bewirkt hat; rechts, wenn ein Land ausgewählt ist, die Chance, den Gegner zu erobern, auf den du zeigst.</translation>
     </message>
 </context>
 <context>
@@ -470,6 +470,10 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
         <source>&amp;High</source>
         <translation>La&amp;ut</translation>
     </message>
+    <message>
+        <source>First-Game &amp;Guide</source>
+        <translation>&amp;Einführung ins erste Spiel</translation>
+    </message>
 </context>
 <context>
     <name>NetworkHosting</name>
@@ -578,19 +582,19 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     <name>kordanth::GuideControls</name>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr zeigen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>
