@@ -6,6 +6,7 @@
 // games' readers expect.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -150,6 +151,11 @@ struct NamedText {
   Text text;
   constexpr operator Text() const { return text; }
   operator const char *() const { return EnglishText(text); }
+  // The English as a range of bytes too, for code that takes any text.
+  const char *data() const { return EnglishText(text); }
+  std::size_t size() const { return std::string_view(data()).size(); }
+  const char *begin() const { return data(); }
+  const char *end() const { return data() + size(); }
   friend bool operator==(NamedText named, const char *english) {
     return std::string_view(EnglishText(named.text)) == english;
   }
