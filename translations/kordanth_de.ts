@@ -77,6 +77,397 @@
     </message>
 </context>
 <context>
+    <name>Engine</name>
+    <message>
+        <source>None</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Now Playing %1<byte value="xd"/>Owner of%2 with%3 armies<byte value="xd"/>Ruler of %4</source>
+        <translation>Am Zug: %1<byte value="xd"/>Besitzt%2 Länder mit%3 Armeen<byte value="xd"/>Herrscher über %4</translation>
+    </message>
+    <message>
+        <source>Not Allocated:%1</source>
+        <translation>Nicht verteilt:%1</translation>
+    </message>
+    <message>
+        <source>Not Allocated:%1(%2)</source>
+        <translation>Nicht verteilt:%1(%2)</translation>
+    </message>
+    <message>
+        <source>Switch Player</source>
+        <translation>Spieler wechseln</translation>
+    </message>
+    <message>
+        <source>End Turn</source>
+        <translation>Zug beenden</translation>
+    </message>
+    <message>
+        <source>End Turn%1</source>
+        <translation>Zug beenden%1</translation>
+    </message>
+    <message>
+        <source>%1 Attack<byte value="xd"/>%2 Defense</source>
+        <translation>Angriff: %1<byte value="xd"/>Verteidigung: %2</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Agressive</source>
+        <translation>Aggressiv</translation>
+    </message>
+    <message>
+        <source>Risky</source>
+        <translation>Riskant</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>KEINER</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Dummy</source>
+        <translation>Dummy</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>%1 army</source>
+        <translation>%1 Armee</translation>
+    </message>
+    <message>
+        <source>%1 armies</source>
+        <translation>%1 Armeen</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>You lose %1</source>
+        <translation>Du verlierst %1</translation>
+    </message>
+    <message>
+        <source>%1 loses %2</source>
+        <translation>%1 verliert %2</translation>
+    </message>
+    <message>
+        <source>%1 is conquered</source>
+        <translation>%1 ist erobert</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 places %2 on %3</source>
+        <translation>%1 setzt %2 auf %3</translation>
+    </message>
+    <message>
+        <source>%1 attacks %2 from %3: %4 against %5 - %6</source>
+        <translation>%1 greift %2 von %3 aus an: %4 gegen %5 - %6</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, %3 army moves in</source>
+        <translation>%1 nimmt %2 ein, %3 Armee rückt nach</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, %3 armies move in</source>
+        <translation>%1 nimmt %2 ein, %3 Armeen rücken nach</translation>
+    </message>
+    <message>
+        <source>%1 moves %2 from %3 to %4</source>
+        <translation>%1 verschiebt %2 von %3 nach %4</translation>
+    </message>
+    <message>
+        <source>%1 trades cards for %2</source>
+        <translation>%1 tauscht Karten gegen %2</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Written by the Kordanth authors; the map is drawn from public-domain geography.</source>
+        <translation>Geschrieben von den Autoren von Kordanth; die Karte beruht auf gemeinfreier Geografie.</translation>
+    </message>
+    <message>
+        <source>A world-conquest board game for up to seven seats, human or computer.</source>
+        <translation>Ein Brettspiel um die Eroberung der Welt für bis zu sieben Plätze, Mensch oder Computer.</translation>
+    </message>
+    <message>
+        <source>Infantry</source>
+        <translation>Infanterie</translation>
+    </message>
+    <message>
+        <source>Cavalry</source>
+        <translation>Kavallerie</translation>
+    </message>
+    <message>
+        <source>Artillery</source>
+        <translation>Artillerie</translation>
+    </message>
+    <message>
+        <source>Wild</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Player%1 doing the Trade-In #%2:<byte value="xd"/><byte value="xd"/> %3<byte value="xd"/> %4<byte value="xd"/> %5<byte value="xd"/><byte value="xd"/>For%6 Armies!</source>
+        <translation>Spieler%1 beim Eintausch Nr. %2:<byte value="xd"/><byte value="xd"/> %3<byte value="xd"/> %4<byte value="xd"/> %5<byte value="xd"/><byte value="xd"/>Für%6 Armeen!</translation>
+    </message>
+    <message>
+        <source>%1 - Player%2</source>
+        <translation>%1 - Spieler%2</translation>
+    </message>
+    <message>
+        <source>Reshuffling...</source>
+        <translation>Neu mischen...</translation>
+    </message>
+    <message>
+        <source>Player %1%2 Turn%3:</source>
+        <translation>Spieler %1%2 Zug%3:</translation>
+    </message>
+    <message>
+        <source>Allocation (%1):</source>
+        <translation>Verteilung (%1):</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>%1 - Player %2%3 - Turn%4</source>
+        <translation>%1 - Spieler %2%3 - Zug%4</translation>
+    </message>
+    <message>
+        <source>Free Move:<byte value="xd"/>%1 armies from %2 to %3</source>
+        <translation>Freies Verschieben:<byte value="xd"/>%1 Armeen von %2 nach %3</translation>
+    </message>
+    <message>
+        <source>ATT: %1/%2 attacks %3/%4</source>
+        <translation>ANG: %1/%2 gegen %3/%4</translation>
+    </message>
+    <message>
+        <source>...And Win! (%1/0)</source>
+        <translation>...und siegt! (%1/0)</translation>
+    </message>
+    <message>
+        <source>...And Lose! (%1/%2)</source>
+        <translation>...und verliert! (%1/%2)</translation>
+    </message>
+    <message>
+        <source>...And Retreat! (%1/%2)</source>
+        <translation>...und zieht sich zurück! (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Is this The Free Move?</source>
+        <translation>Ist das dein freies Verschieben?</translation>
+    </message>
+    <message>
+        <source>Selected:<byte value="xd"/>%1</source>
+        <translation>Ausgewählt:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Belongs to %2<byte value="xd"/>Have Borders with %3<byte value="xd"/> Owned by%4%5 with%6 Armies</source>
+        <translation>%1<byte value="xd"/>Gehört zu %2<byte value="xd"/>Grenzt an %3<byte value="xd"/> Im Besitz von%4%5 mit%6 Armeen</translation>
+    </message>
+    <message>
+        <source>Until Death!</source>
+        <translation>Bis zum Tod!</translation>
+    </message>
+    <message>
+        <source>Till death on %1: %2% to take it; expected losses %3 yours, %4 theirs</source>
+        <translation>Bis zum Tod gegen %1: %2% Chance auf Eroberung; erwartete Verluste %3 eigene, %4 gegnerische</translation>
+    </message>
+    <message>
+        <source>No seat left in play can attack: the game ends here.</source>
+        <translation>Kein Platz im Spiel kann noch angreifen: Das Spiel endet hier.</translation>
+    </message>
+    <message>
+        <source>The End<byte value="xd"/> Player %1%2 is the Ruler of the World !!</source>
+        <translation>Das Ende<byte value="xd"/> Spieler %1%2 beherrscht die Welt !!</translation>
+    </message>
+    <message>
+        <source>Abort Current Game?</source>
+        <translation>Laufendes Spiel abbrechen?</translation>
+    </message>
+    <message>
+        <source>Quit Current Scenario and Save it?</source>
+        <translation>Laufendes Szenario beenden und speichern?</translation>
+    </message>
+    <message>
+        <source>%1 - Load Game</source>
+        <translation>%1 - Spiel laden</translation>
+    </message>
+    <message>
+        <source>%1 - Save Game as ...</source>
+        <translation>%1 - Spiel speichern unter ...</translation>
+    </message>
+    <message>
+        <source>Overwrite File ?</source>
+        <translation>Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>Place all your armies before ending the turn.</source>
+        <translation>Setze alle deine Armeen, bevor du den Zug beendest.</translation>
+    </message>
+    <message>
+        <source>Place all your armies before you attack.</source>
+        <translation>Setze alle deine Armeen, bevor du angreifst.</translation>
+    </message>
+    <message>
+        <source>Select one of your countries first, then click the enemy to attack.</source>
+        <translation>Wähle zuerst eines deiner Länder, dann klicke auf den Gegner, um anzugreifen.</translation>
+    </message>
+    <message>
+        <source>No more attacks after the free move: end the turn instead.</source>
+        <translation>Nach dem freien Verschieben gibt es keine Angriffe mehr: Beende stattdessen den Zug.</translation>
+    </message>
+    <message>
+        <source>That country does not border the selected one: attack a neighbour.</source>
+        <translation>Dieses Land grenzt nicht an das ausgewählte: Greife einen Nachbarn an.</translation>
+    </message>
+    <message>
+        <source>A country with one army cannot attack: select one with more.</source>
+        <translation>Ein Land mit einer Armee kann nicht angreifen: Wähle eines mit mehr.</translation>
+    </message>
+    <message>
+        <source>A country with one army can neither attack nor move: select one with more.</source>
+        <translation>Ein Land mit einer Armee kann weder angreifen noch verschieben: Wähle eines mit mehr.</translation>
+    </message>
+    <message>
+        <source>A country with one army has none to move: select one with more.</source>
+        <translation>Ein Land mit einer Armee hat keine zu verschieben: Wähle eines mit mehr.</translation>
+    </message>
+    <message>
+        <source>The free move goes to one country only: end the turn when it is done.</source>
+        <translation>Das freie Verschieben geht nur in ein Land: Beende den Zug, wenn es erledigt ist.</translation>
+    </message>
+    <message>
+        <source>That country is taken: claim one that belongs to nobody.</source>
+        <translation>Dieses Land ist vergeben: Beanspruche eines, das niemandem gehört.</translation>
+    </message>
+    <message>
+        <source>Place your start armies on your own countries.</source>
+        <translation>Setze deine Startarmeen auf deine eigenen Länder.</translation>
+    </message>
+    <message>
+        <source>Your cards make no set yet: three of a kind, one of each kind, or any two with a Wild.</source>
+        <translation>Deine Karten ergeben noch keinen Satz: drei gleiche, je eine jeder Art oder zwei beliebige mit einem Joker.</translation>
+    </message>
+    <message>
+        <source>You hold no cards yet: each turn in which you conquer a country earns one.</source>
+        <translation>Du hast noch keine Karten: Jeder Zug, in dem du ein Land eroberst, bringt eine.</translation>
+    </message>
+    <message>
+        <source>%1 is yours: click it to move more armies in from %2.</source>
+        <translation>%1 gehört dir: Klicke darauf, um weitere Armeen aus %2 nachzuziehen.</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 von %2 nach %3 verschoben</translation>
+    </message>
+    <message>
+        <source>Free move: %1</source>
+        <translation>Freies Verschieben: %1</translation>
+    </message>
+    <message>
+        <source>%1. Click %2 again to move more, or end the turn.</source>
+        <translation>%1. Klicke erneut auf %2, um mehr zu verschieben, oder beende den Zug.</translation>
+    </message>
+    <message>
+        <source>%1. Click %2 again to move more, or attack on.</source>
+        <translation>%1. Klicke erneut auf %2, um mehr zu verschieben, oder greife weiter an.</translation>
+    </message>
+    <message>
+        <source>%1, and %2 has none to spare: that ended your turn.</source>
+        <translation>%1, und %2 hat keine übrig: Damit ist dein Zug beendet.</translation>
+    </message>
+    <message>
+        <source>%1, and %2 has none to spare: %3 is selected now.</source>
+        <translation>%1, und %2 hat keine übrig: Jetzt ist %3 ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: that ended the free move and your turn.</source>
+        <translation>%1 ist nicht mehr ausgewählt: Damit sind das freie Verschieben und dein Zug beendet.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer selected: click one of your countries to attack or move from it.</source>
+        <translation>%1 ist nicht mehr ausgewählt: Klicke auf eines deiner Länder, um von dort anzugreifen oder zu verschieben.</translation>
+    </message>
+    <message>
+        <source>File not Found !</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a file</source>
+        <translation>es ist ein FIFO, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is far too large for a saved game</source>
+        <translation>die Datei ist viel zu groß für ein gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>FirstGameGuide</name>
     <message>
         <source>%1 of %2</source>

@@ -22,6 +22,24 @@ PLACEHOLDER = re.compile(r'%(?:[1-9]|n)')
 ACCESS_KEY = re.compile(r'&(?!&)')
 
 
+def byte_value(value):
+    """lupdate writes a control character's code as x-prefixed hex or decimal."""
+    return int(value[1:], 16) if value.startswith('x') else int(value)
+
+
+def text_of(element):
+    """The text as written, with the control characters lupdate writes as
+    <byte value="xd"/> put back."""
+    if element is None:
+        return ''
+    parts = [element.text or '']
+    for child in element:
+        if child.tag == 'byte':
+            parts.append(chr(byte_value(child.get('value'))))
+        parts.append(child.tail or '')
+    return ''.join(parts)
+
+
 def messages(ts_path):
     """(context, source) -> (translation, finished)."""
     found = {}
@@ -30,9 +48,9 @@ def messages(ts_path):
         for message in context.iter('message'):
             translation = message.find('translation')
             numerus = translation.findall('numerusform')
-            text = numerus[0].text if numerus else translation.text
+            text = text_of(numerus[0] if numerus else translation)
             finished = translation.get('type') is None and bool(text)
-            found[(name, message.findtext('source'))] = (text or '', finished)
+            found[(name, text_of(message.find('source')))] = (text, finished)
     return found
 
 

@@ -141,7 +141,8 @@ private slots:
       t.Click(testing::kCalifornia);
     t.EndTurn();
     QVERIFY(QTest::qWaitFor([&] { return boxes.finished(); }, 5000));
-    QCOMPARE(logTitle, QStringLiteral("Kordanth - Spieler 2\u00b6 - Zug 1"));
+    QCOMPARE(logTitle, QStringLiteral("Kordanth - Spieler 2%1 - Zug 1")
+                           .arg(QString::fromStdString(t.game.Players[1].Symbol)));
     QVERIFY2(boxes.seen.first().startsWith(QStringLiteral("Spieler 2")),
              qPrintable(boxes.seen.first()));
     QVERIFY2(boxes.seen.first().contains(QStringLiteral("Verteilung (")),

@@ -59,7 +59,7 @@ std::vector<std::pair<MenuCommand, QAction *>> MenuBarLayout::Lay(MenuPart part)
 
 QAction *MenuBarLayout::Make(const MenuRow &row, QWidget *holder, int parent) {
   const QString caption =
-      row.caption ? QCoreApplication::translate("Menu", row.caption) : QString();
+      row.caption ? QCoreApplication::translate(row.captionContext, row.caption) : QString();
   QAction *action = nullptr;
   if (row.kind == MenuRowKind::Submenu) {
     action = (new QMenu(caption, holder))->menuAction();

@@ -54,6 +54,11 @@ MenuRow Hidden(MenuRow row) {
   return row;
 }
 
+MenuRow NamedByTheEngine(MenuRow row) {
+  row.captionContext = "Engine";
+  return row;
+}
+
 QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
 
 std::vector<MenuRow> Rows() {
@@ -133,15 +138,19 @@ std::vector<MenuRow> Rows() {
             Command::FightTillDeath, false, Ctrl(Qt::Key_D)),
       Separator(kGameMenus, kLocal),
       Submenu(kGameMenus, kLocal, QT_TRANSLATE_NOOP("Menu", "&Attack")),
-      Check(kGameMenus, kLocal, kAttackCaptions[0], Command::AttackSafe, false, Ctrl(Qt::Key_Z)),
-      Check(kGameMenus, kLocal, kAttackCaptions[1], Command::AttackMedium, false, Ctrl(Qt::Key_A)),
-      Check(kGameMenus, kLocal, kAttackCaptions[2], Command::AttackAgressive, true,
-            Ctrl(Qt::Key_Q)),
+      NamedByTheEngine(Check(kGameMenus, kLocal, kAttackCaptions[0], Command::AttackSafe, false,
+                             Ctrl(Qt::Key_Z))),
+      NamedByTheEngine(Check(kGameMenus, kLocal, kAttackCaptions[1], Command::AttackMedium, false,
+                             Ctrl(Qt::Key_A))),
+      NamedByTheEngine(Check(kGameMenus, kLocal, kAttackCaptions[2], Command::AttackAgressive, true,
+                             Ctrl(Qt::Key_Q))),
       End(),
       Separator(kGameMenus, kLocal),
       Submenu(kGameMenus, kLocal, QT_TRANSLATE_NOOP("Menu", "&Defense")),
-      Check(kGameMenus, kLocal, kDefenceCaptions[0], Command::DefenceSafe, false, Ctrl(Qt::Key_X)),
-      Check(kGameMenus, kLocal, kDefenceCaptions[1], Command::DefenceRisky, true, Ctrl(Qt::Key_S)),
+      NamedByTheEngine(Check(kGameMenus, kLocal, kDefenceCaptions[0], Command::DefenceSafe, false,
+                             Ctrl(Qt::Key_X))),
+      NamedByTheEngine(Check(kGameMenus, kLocal, kDefenceCaptions[1], Command::DefenceRisky, true,
+                             Ctrl(Qt::Key_S))),
       End(),
       Separator(kGameMenus, kLocal),
       Submenu(kGameMenus, kLocal, QT_TRANSLATE_NOOP("Menu", "&Cards")),

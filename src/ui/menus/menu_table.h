@@ -63,6 +63,9 @@ struct MenuRow {
   QKeySequence shortcut = {};
   bool checked = false; // in a window freshly made
   bool hidden = false;  // never shown, in any window
+  // The translation context of the caption: the engine's for the names the
+  // engine shows too.
+  const char *captionContext = "Menu";
 };
 
 const std::vector<MenuRow> &MenuTable();

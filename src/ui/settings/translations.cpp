@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "model/text_catalogue.h"
+
 namespace kordanth {
 
 namespace {
@@ -15,6 +17,11 @@ void InstallTranslator(const QLocale &locale, const QString &file, const QString
     QCoreApplication::installTranslator(translator);
   else
     delete translator;
+}
+
+// The engine's texts are UTF-8, as Qt hands its strings over.
+std::string TranslateEngineText(const char *source) {
+  return QCoreApplication::translate("Engine", source).toStdString();
 }
 
 } // namespace
@@ -37,6 +44,7 @@ void InstallTranslations(const QLocale &locale) {
   InstallTranslator(locale, QStringLiteral("kordanth"), QStringLiteral(":/translations"));
   InstallTranslator(locale, QStringLiteral("qtbase"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  SetTextTranslator(&TranslateEngineText);
 }
 
 } // namespace kordanth

@@ -14,8 +14,9 @@ namespace kordanth {
 QLocale WindowLocale(Language choice, const QLocale &system);
 
 // Loads the translations for the locale (none for English, so that every
-// text stays exactly as written) and makes the locale the default one. Call
-// once, after the application is made and before any window is.
+// text stays exactly as written), hands the engine its translator and makes
+// the locale the default one. Call once, after the application is made and
+// before any window or game is.
 void InstallTranslations(const QLocale &locale);
 
 } // namespace kordanth
