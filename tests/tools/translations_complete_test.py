@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every text the sources give to translate has a finished translation in each
 .ts file, and keeps the source's placeholders (%1..%9, %n), its access key (a
-lone &), its engine line breaks (\\r) and the blanks at its ends.
+lone &), its engine line breaks (\\r) and the blanks at the ends of its lines,
+which glue the engine's pieces together.
 
 Usage: translations_complete_test.py LUPDATE SOURCE_DIR TS_FILE...
 
@@ -77,8 +78,8 @@ def faults(gathered, translated):
             problems.append(f'{where}: access key differs in {text!r}')
         if source.count('\r') != text.count('\r'):
             problems.append(f'{where}: line breaks differ in {text!r}')
-        if ends(source) != ends(text):
-            problems.append(f'{where}: blanks at the ends differ in {text!r}')
+        elif [ends(line) for line in source.split('\r')] != [ends(line) for line in text.split('\r')]:
+            problems.append(f'{where}: blanks at the ends of a line differ in {text!r}')
     return problems
 
 
