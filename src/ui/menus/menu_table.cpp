@@ -10,6 +10,7 @@ constexpr MenuPart kGameMenus = MenuPart::Game;
 constexpr MenuPart kWindowMenus = MenuPart::Window;
 constexpr MenuPart kNetworkMenus = MenuPart::Network;
 constexpr MenuPart kSoundMenus = MenuPart::Sound;
+constexpr MenuPart kHelpMenus = MenuPart::Help;
 // A joined window has no new game, loading, scenarios or options, which are
 // the host's: of the game's items, saving the last state, the statistics,
 // Exit and About stay, with the window's own computer speed and game log.
@@ -130,6 +131,8 @@ std::vector<MenuRow> Rows() {
       Check(kWindowMenus, kEvery, "&Full Screen", WindowCommand::FullScreen, false, Qt::Key_F11),
       End(),
       Submenu(kGameMenus, kEvery, "&Help"),
+      Item(kHelpMenus, kEvery, "Kordanth &Handbook", WindowCommand::Handbook,
+           QKeySequence(Qt::SHIFT | Qt::Key_F1)),
       Item(kGameMenus, kEvery, "&About", Command::About, Qt::Key_F1),
       End(),
   };

@@ -25,7 +25,7 @@ struct MenuWindows {
 };
 
 // The items of the window's own that are no command of the game.
-enum class WindowCommand { GameLog, FullScreen, HostNetworkGame, JoinNetworkGame, Sound };
+enum class WindowCommand { GameLog, FullScreen, HostNetworkGame, JoinNetworkGame, Sound, Handbook };
 
 // What an item reports when it is chosen: a command of the game, a computer
 // speed, a sound volume, or a command of the window's own.
@@ -33,9 +33,10 @@ using MenuCommand = std::variant<Command, ComputerSpeed, SoundVolume, WindowComm
 
 // Who lays and answers a row: the game's commands (GameMenus), the window's
 // own preferences and View menu (WindowMenus), the network items
-// (NetworkMenus) and the sound's (SoundMenus). Each part goes into the places
-// the table gives it among the parts laid before.
-enum class MenuPart { Game, Window, Network, Sound };
+// (NetworkMenus), the sound's (SoundMenus) and the handbook's (HandbookMenu).
+// Each part goes into the places the table gives it among the parts laid
+// before.
+enum class MenuPart { Game, Window, Network, Sound, Help };
 
 enum class MenuRowKind {
   Submenu, // the rows up to its End are its items

@@ -1,0 +1,142 @@
+#include "ui/help/handbook_pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "model/board.h"
+#include "model/front_end.h"
+#include "model/step_texts.h"
+#include "play/new_game.h"
+#include "play/startup.h"
+#include "ui/board/battle_panel.h"
+#include "ui/board/main_window.h"
+#include "ui/board/map_board.h"
+#include "ui/front_end/window_front_end.h"
+#include "ui/widgets/outlined_label.h"
+
+namespace kordanth {
+
+namespace {
+
+// The same game every time, so that the pictures change only when the
+// program's drawing does.
+constexpr std::uint32_t kPictureSeed = 5;
+constexpr int kPictureSeats = 4;
+
+// A main window of its own, never on screen, showing a game freshly dealt
+// among four seats.
+struct PictureTable {
+  explicit PictureTable(const QString &dataFolder)
+      : gen(kPictureSeed), window(dataFolder), front(window, game) {
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+  }
+
+  bool Deal(const QString &dataFolder) {
+    NoStoredSettings settings;
+    const QString database = QDir(dataFolder).filePath(QStringLiteral("database.txt"));
+    if (StartUpWithoutWindow(game, gen, QFile::encodeName(database).toStdString(), settings))
+      return false;
+    for (int seat = 0; seat < kSeats; ++seat)
+      game.Players[seat].PType = seat < kPictureSeats ? PlayerType::Medium : PlayerType::None;
+    game.RandomSetup = true;
+    SilentFrontEnd silent;
+    Context ctx{game, silent, gen};
+    if (!StartGame(ctx, false))
+      return false;
+    window.show();
+    front.UpdateAllDisplay();
+    const int first = game.TurnOrder[0];
+    front.UpdateStats(first);
+    front.UpdateAllocation(first);
+    return true;
+  }
+
+  int CountryNamed(const std::string &name) const {
+    for (int country = 0; country < kCountries; ++country) {
+      if (CountryAt(game, country).Name == name)
+        return country;
+    }
+    return 0;
+  }
+
+  Game game;
+  Generator gen;
+  MainWindow window;
+  WindowFrontEnd front;
+};
+
+// The board as dealt, its western part up to the seat's remark: the Americas
+// with every label in its owner's colour, the allocation box and the table of
+// seats.
+QImage Deal(PictureTable &table) {
+  const QRect map = table.window.board()->MapRect();
+  return table.window.board()
+      ->grab(QRect(map.topLeft(), QSize(table.window.remark()->x() - map.left(), map.height())))
+      .toImage();
+}
+
+// One exchange of an attack from Brazil on Sahara, red 6 4 2 against white
+// 5 3: its code from the status line beside the battle panel's dice and words.
+QImage Dice(PictureTable &table) {
+  Game &game = table.game;
+  TurnStep step;
+  step.Kind = StepKind::Exchange;
+  step.From = table.CountryNamed("Brazil");
+  step.To = table.CountryNamed("Sahara");
+  step.Seat = CountryAt(game, step.From).Owner;
+  SetOwner(game, step.To, (step.Seat + 1) % kPictureSeats);
+  step.Dice = {{6, 4, 2}, {5, 3, 0}, 3, 2, true};
+  step.DefenderLost = 2;
+  step.ToAfter = {CountryAt(game, step.To).Owner, 1};
+
+  MapBoard &board = *table.window.board();
+  auto *panel = new BattlePanel(&board);
+  table.front.ShowDiceThrow(step.Dice);
+  table.front.TurnStepTaken(step);
+  // Above the dice, the code's row of the status line, between the allocation
+  // box and the table of seats.
+  const QRect dice = panel->geometry().adjusted(-8, -8, 8, 0);
+  const QRect code(
+      QPoint(table.window.fightResults()->x(), table.window.allocation()->geometry().bottom() + 1),
+      QPoint(table.window.fightResults()->x() + dice.width() - 1,
+             table.window.labelStats()->y() - 1));
+  QImage both(dice.width(), code.height() + dice.height(), QImage::Format_RGB32);
+  QPainter painter(&both);
+  painter.drawPixmap(0, 0, board.grab(code));
+  painter.drawPixmap(0, code.height(), board.grab(dice));
+  return both;
+}
+
+const std::map<QString, std::function<QImage(PictureTable &)>> &Pictures() {
+  static const std::map<QString, std::function<QImage(PictureTable &)>> pictures{
+      {QStringLiteral("deal.png"), Deal},
+      {QStringLiteral("dice.png"), Dice},
+  };
+  return pictures;
+}
+
+} // namespace
+
+QStringList HandbookPictureNames() {
+  QStringList names;
+  for (const auto &entry : Pictures())
+    names << entry.first;
+  return names;
+}
+
+QImage DrawHandbookPicture(const QString &name, const QString &dataFolder) {
+  const auto picture = Pictures().find(name);
+  if (picture == Pictures().end())
+    return {};
+  PictureTable table(dataFolder);
+  if (!table.Deal(dataFolder))
+    return {};
+  return picture->second(table);
+}
+
+} // namespace kordanth

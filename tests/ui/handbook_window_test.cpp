@@ -1,0 +1,209 @@
+// The handbook window: opened from the Help menu and by Shift+F1, links
+// between pages and to the web, Back, find in page, and the pictures the
+// program draws for its pages.
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+
+#include "support/playing_table.h"
+#include "ui/help/find_bar.h"
+#include "ui/help/handbook_browser.h"
+#include "ui/help/handbook_menu.h"
+#include "ui/help/handbook_pictures.h"
+#include "ui/help/handbook_window.h"
+
+using namespace kordanth;
+using namespace kordanth::testing;
+
+namespace {
+
+HandbookMenu &HandbookMenuOf(const PlayingTable &table) {
+  return *table.window->findChild<HandbookMenu *>();
+}
+
+// Shift+F1 on the main window; the handbook it opened, once it has the keys.
+HandbookWindow *OpenByKey(PlayingTable &table) {
+  QTest::keyClick(table.window.get(), Qt::Key_F1, Qt::ShiftModifier);
+  HandbookWindow *handbook = HandbookMenuOf(table).handbook();
+  if (handbook != nullptr &&
+      !QTest::qWaitFor([handbook] { return QApplication::activeWindow() == handbook; }))
+    qWarning("the handbook did not become active");
+  return handbook;
+}
+
+QString PageFile(const HandbookWindow &handbook) { return handbook.page()->source().fileName(); }
+
+// Every picture the page shown asks for, by its name as written on the page.
+QStringList PicturesOnPage(const QTextDocument &page) {
+  QStringList names;
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextCharFormat format = fragment.fragment().charFormat();
+      if (format.isImageFormat())
+        names << format.toImageFormat().name();
+    }
+  }
+  return names;
+}
+
+// The place of the anchor with this target on the page shown, in the view's
+// coordinates, for a click on it.
+QPoint LinkOnPage(QTextBrowser &page, const QString &target) {
+  QTextDocument &document = *page.document();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment piece = fragment.fragment();
+      if (piece.charFormat().anchorHref() != target)
+        continue;
+      QTextCursor cursor(&document);
+      cursor.setPosition(piece.position() + piece.length() / 2);
+      page.ensureCursorVisible();
+      page.setTextCursor(cursor);
+      page.ensureCursorVisible();
+      return page.cursorRect(cursor).center();
+    }
+  }
+  return {-1, -1};
+}
+
+} // namespace
+
+// Catches the links handed to the desktop's browser.
+class WebLinks : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> opened;
+public slots:
+  void open(const QUrl &url) { opened << url; }
+};
+
+class HandbookWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  // Nothing of the handbook is made before it is asked for; the Help item
+  // and Shift+F1 open the one window, F1 still answers About.
+  void opensFromTheMenuAndByItsKey() {
+    PlayingTable table;
+    HandbookMenu &menu = HandbookMenuOf(table);
+    QVERIFY(menu.handbook() == nullptr);
+    QVERIFY(table.window->findChild<HandbookWindow *>() == nullptr);
+    QCOMPARE(menu.handbookAction()->text(), QStringLiteral("Kordanth &Handbook"));
+    QCOMPARE(menu.handbookAction()->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+    QMenu *help = table.OpenMenu(QStringLiteral("&Help"));
+    QVERIFY(help != nullptr);
+    QTest::mouseClick(help, Qt::LeftButton, {},
+                      help->actionGeometry(menu.handbookAction()).center());
+    HandbookWindow *handbook = menu.handbook();
+    QVERIFY(handbook != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(handbook));
+    QVERIFY(!handbook->isModal());
+    QCOMPARE(PageFile(*handbook), QStringLiteral("index.md"));
+    QCOMPARE(handbook->contents()->count(), 13);
+    QCOMPARE(handbook->contents()->item(3)->text(), QStringLiteral("The battle and its dice"));
+
+    handbook->close();
+    table.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table.window.get()));
+    QCOMPARE(OpenByKey(table), handbook);
+    QVERIFY(handbook->isVisible());
+    QCOMPARE(table.window->findChildren<HandbookWindow *>().size(), 1);
+  }
+
+  // A click on a link shows the page it names, marked in the contents; Back
+  // returns; a link to the web goes to the desktop's browser, never inside.
+  void followsLinksBetweenPagesAndOut() {
+    PlayingTable table;
+    HandbookWindow *handbook = OpenByKey(table);
+    QVERIFY(handbook != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(handbook));
+    QTest::mouseClick(handbook->contents()->viewport(), Qt::LeftButton, {},
+                      handbook->contents()->visualItemRect(handbook->contents()->item(3)).center());
+    QCOMPARE(PageFile(*handbook), QStringLiteral("battle.md"));
+
+    QTextBrowser &page = *handbook->page();
+    const QPoint link = LinkOnPage(page, QStringLiteral("cards.md"));
+    QVERIFY(link.x() >= 0);
+    QTest::mouseClick(page.viewport(), Qt::LeftButton, {}, link);
+    QCOMPARE(PageFile(*handbook), QStringLiteral("cards.md"));
+    QCOMPARE(handbook->contents()->currentItem()->text(), QStringLiteral("Cards and trade-ins"));
+    QVERIFY(page.toPlainText().contains(QStringLiteral("Artillery")));
+
+    // The Back button's key clicks it as a press of the mouse would, a moment later.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(PageFile(*handbook), QStringLiteral("battle.md"));
+
+    WebLinks web;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &web, "open");
+    page.setHtml(QStringLiteral("<p><a href=\"https://example.org/kordanth\">far away</a></p>"));
+    QTest::mouseClick(page.viewport(), Qt::LeftButton, {},
+                      LinkOnPage(page, QStringLiteral("https://example.org/kordanth")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(web.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/kordanth"))});
+    QVERIFY(page.toPlainText().contains(QStringLiteral("far away")));
+  }
+
+  // Ctrl+F, a word and Enter selects it on the page; F3 goes on to the next
+  // place, Shift+F3 back; a word not on the page is said beside the line.
+  void findsAWordAndSaysWhenItIsNotThere() {
+    PlayingTable table;
+    HandbookWindow *handbook = OpenByKey(table);
+    QVERIFY(handbook != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(handbook));
+    handbook->page()->setSource(QUrl(QStringLiteral("qrc:/handbook/battle.md")));
+    FindBar &find = *handbook->findBar();
+    QVERIFY(!find.isVisible());
+
+    QTest::keyClick(handbook, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(find.isVisible());
+    QVERIFY(find.line()->hasFocus());
+    QTest::keyClicks(find.line(), QStringLiteral("defender"));
+    QTest::keyClick(find.line(), Qt::Key_Return);
+    const QTextCursor first = handbook->page()->textCursor();
+    QCOMPARE(first.selectedText().toLower(), QStringLiteral("defender"));
+    QTest::keyClick(find.line(), Qt::Key_F3);
+    const QTextCursor second = handbook->page()->textCursor();
+    QCOMPARE(second.selectedText().toLower(), QStringLiteral("defender"));
+    QVERIFY(second.position() > first.position());
+    QTest::keyClick(find.line(), Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(handbook->page()->textCursor().position(), first.position());
+    QVERIFY(find.result()->text().isEmpty());
+
+    find.line()->selectAll();
+    QTest::keyClicks(find.line(), QStringLiteral("zeppelin"));
+    QTest::keyClick(find.line(), Qt::Key_Return);
+    QCOMPARE(find.result()->text(), QStringLiteral("\"zeppelin\" is not on this page"));
+    QCOMPARE(handbook->page()->textCursor().position(), first.position());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  // The pages' pictures are drawn by the program when a page shows them.
+  void showsThePicturesItDraws() {
+    PlayingTable table;
+    HandbookWindow *handbook = OpenByKey(table);
+    QVERIFY(handbook != nullptr);
+    handbook->page()->setSource(QUrl(QStringLiteral("qrc:/handbook/battle.md")));
+    QCOMPARE(PicturesOnPage(*handbook->page()->document()), QStringList{"images/dice.png"});
+    const QImage dice = handbook->page()
+                            ->document()
+                            ->resource(QTextDocument::ImageResource,
+                                       QUrl(QStringLiteral("qrc:/handbook/images/dice.png")))
+                            .value<QImage>();
+    QVERIFY(!dice.isNull());
+    QVERIFY(dice.width() > 100 && dice.height() > 30);
+    for (const QString &name : HandbookPictureNames())
+      QVERIFY2(!DrawHandbookPicture(name, QStringLiteral(KORDANTH_SOURCE_DATA_DIR)).isNull(),
+               qPrintable(name));
+  }
+};
+
+QTEST_MAIN(HandbookWindowTest)
+#include "handbook_window_test.moc"
