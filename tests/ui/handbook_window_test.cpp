@@ -3,6 +3,8 @@
 // program draws for its pages.
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+
+#include <functional>
 
 #include "support/playing_table.h"
 #include "ui/help/find_bar.h"
@@ -40,7 +44,7 @@ HandbookWindow *OpenByKey(PlayingTable &table) {
 
 QString PageFile(const HandbookWindow &handbook) { return handbook.page()->source().fileName(); }
 
-// Every picture the page shown asks for, by its name as written on the page.
+// Every picture the page asks for, by its name as written on the page.
 QStringList PicturesOnPage(const QTextDocument &page) {
   QStringList names;
   for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
@@ -53,24 +57,40 @@ QStringList PicturesOnPage(const QTextDocument &page) {
   return names;
 }
 
-// The place of the anchor with this target on the page shown, in the view's
-// coordinates, for a click on it.
-QPoint LinkOnPage(QTextBrowser &page, const QString &target) {
+// Scrolls the page to the first piece whose format passes wanted; its place
+// in the view's coordinates, or (-1, -1) when the page has none.
+QPoint ShowOnPage(QTextBrowser &page, const std::function<bool(const QTextCharFormat &)> &wanted) {
   QTextDocument &document = *page.document();
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
       const QTextFragment piece = fragment.fragment();
-      if (piece.charFormat().anchorHref() != target)
+      if (!wanted(piece.charFormat()))
         continue;
       QTextCursor cursor(&document);
       cursor.setPosition(piece.position() + piece.length() / 2);
-      page.ensureCursorVisible();
       page.setTextCursor(cursor);
       page.ensureCursorVisible();
       return page.cursorRect(cursor).center();
     }
   }
   return {-1, -1};
+}
+
+QPoint LinkOnPage(QTextBrowser &page, const QString &target) {
+  return ShowOnPage(page,
+                    [&](const QTextCharFormat &format) { return format.anchorHref() == target; });
+}
+
+// The handbook on a page, scrolled to its first picture, as a file in the
+// build's screenshots/ for people to look at.
+void SaveScreenshot(HandbookWindow &handbook, const QString &page) {
+  handbook.page()->setSource(QUrl(QStringLiteral("qrc:/handbook/") + page));
+  ShowOnPage(*handbook.page(),
+             [](const QTextCharFormat &format) { return format.isImageFormat(); });
+  QDir(QStringLiteral(KORDANTH_BUILD_DIR)).mkpath(QStringLiteral("screenshots"));
+  const QString file = QStringLiteral(KORDANTH_BUILD_DIR "/screenshots/handbook-") +
+                       QFileInfo(page).baseName() + QStringLiteral(".png");
+  QVERIFY2(handbook.grab().save(file), qPrintable(file));
 }
 
 } // namespace
@@ -185,7 +205,8 @@ private slots:
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
 
-  // The pages' pictures are drawn by the program when a page shows them.
+  // The pages' pictures are drawn by the program when a page shows them;
+  // two pages are kept as screenshots.
   void showsThePicturesItDraws() {
     PlayingTable table;
     HandbookWindow *handbook = OpenByKey(table);
@@ -202,6 +223,8 @@ private slots:
     for (const QString &name : HandbookPictureNames())
       QVERIFY2(!DrawHandbookPicture(name, QStringLiteral(KORDANTH_SOURCE_DATA_DIR)).isNull(),
                qPrintable(name));
+    SaveScreenshot(*handbook, QStringLiteral("battle.md"));
+    SaveScreenshot(*handbook, QStringLiteral("deal-and-claim.md"));
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -16,7 +17,6 @@ namespace kordanth {
 namespace {
 
 constexpr QSize kFirstSize(960, 680);
-constexpr int kContentsWidth = 260;
 
 QToolButton *HistoryButton(QWidget *parent, Qt::ArrowType arrow, const QString &tip,
                            QKeySequence::StandardKey key) {
@@ -36,6 +36,9 @@ HandbookWindow::HandbookWindow(const QString &dataFolder, QWidget *parent)
   setWindowTitle(tr("Kordanth Handbook"));
   for (const HandbookPage &entry : pages_)
     contents_->addItem(entry.title);
+  // Every title whole, in any language.
+  contents_->setMinimumWidth(contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() +
+                             contents_->verticalScrollBar()->sizeHint().width());
 
   auto *back = HistoryButton(this, Qt::LeftArrow, tr("Back"), QKeySequence::Back);
   auto *forward = HistoryButton(this, Qt::RightArrow, tr("Forward"), QKeySequence::Forward);
@@ -48,7 +51,7 @@ HandbookWindow::HandbookWindow(const QString &dataFolder, QWidget *parent)
   split->addWidget(contents_);
   split->addWidget(page_);
   split->setStretchFactor(1, 1);
-  split->setSizes({kContentsWidth, kFirstSize.width() - kContentsWidth});
+  split->setSizes({contents_->minimumWidth(), kFirstSize.width() - contents_->minimumWidth()});
 
   auto *column = new QVBoxLayout(this);
   column->addLayout(history);
