@@ -8,14 +8,17 @@
 #include <map>
 #include <memory>
 
+#include "cards/cards.h"
 #include "model/board.h"
 #include "model/front_end.h"
 #include "model/step_texts.h"
 #include "play/new_game.h"
+#include "play/round_loop.h"
 #include "play/startup.h"
 #include "ui/board/battle_panel.h"
 #include "ui/board/main_window.h"
 #include "ui/board/map_board.h"
+#include "ui/dialogs/statistics_window.h"
 #include "ui/front_end/window_front_end.h"
 #include "ui/widgets/outlined_label.h"
 
@@ -112,10 +115,46 @@ QImage Dice(PictureTable &table) {
   return both;
 }
 
+// The first seat's hand of an Infantry, a Cavalry and an Artillery card (a
+// set), as the cards panel lists it under the count of trade-ins.
+QImage Cards(PictureTable &table) {
+  Game &game = table.game;
+  const int seat = game.TurnOrder[0];
+  for (const CardType type : {CardType::Infantry, CardType::Cavalry, CardType::Artillery}) {
+    for (int card = 0; card < kCards; ++card) {
+      if (game.Cards[static_cast<std::size_t>(card)].Type == type) {
+        GiveCard(game, seat, card);
+        break;
+      }
+    }
+  }
+  table.front.UpdateCardsLabel(seat);
+  const MainWindow &window = table.window;
+  const QRect panel = window.tradesLabel()
+                          ->geometry()
+                          .united(window.cardsLabel()->geometry())
+                          .adjusted(-8, -8, 8, 0);
+  return window.board()->grab(panel).toImage();
+}
+
+// The statistics window at the end of the game the four computer seats play
+// on from the deal: one line per seat of its armies, round by round.
+QImage Stats(PictureTable &table) {
+  SilentFrontEnd silent;
+  Context ctx{table.game, silent, table.gen};
+  PlayRounds(ctx);
+  StatisticsWindow stats(table.game, &table.window);
+  stats.setAttribute(Qt::WA_DontShowOnScreen);
+  stats.show();
+  return stats.grab().toImage();
+}
+
 const std::map<QString, std::function<QImage(PictureTable &)>> &Pictures() {
   static const std::map<QString, std::function<QImage(PictureTable &)>> pictures{
+      {QStringLiteral("cards.png"), Cards},
       {QStringLiteral("deal.png"), Deal},
       {QStringLiteral("dice.png"), Dice},
+      {QStringLiteral("stats.png"), Stats},
   };
   return pictures;
 }
