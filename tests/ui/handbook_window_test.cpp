@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -74,6 +75,14 @@ QPoint ShowOnPage(QTextBrowser &page, const std::function<bool(const QTextCharFo
     }
   }
   return {-1, -1};
+}
+
+QTextBlock HeadingOnPage(const QTextDocument &page, const QString &heading) {
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 0 && block.text() == heading)
+      return block;
+  }
+  return {};
 }
 
 QPoint LinkOnPage(QTextBrowser &page, const QString &target) {
@@ -160,6 +169,16 @@ private slots:
     // The Back button's key clicks it as a press of the mouse would, a moment later.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
     QTRY_COMPARE(PageFile(*handbook), QStringLiteral("battle.md"));
+
+    // A link to a heading of another page, as GitHub names it, scrolls down to
+    // that heading.
+    handbook->page()->setSource(QUrl(QStringLiteral("qrc:/handbook/free-move.md")));
+    const QString toConquest = QStringLiteral("battle.md#conquest");
+    QTest::mouseClick(page.viewport(), Qt::LeftButton, {}, LinkOnPage(page, toConquest));
+    QCOMPARE(PageFile(*handbook), QStringLiteral("battle.md"));
+    QVERIFY(page.verticalScrollBar()->value() > 0);
+    const QTextCursor conquest(HeadingOnPage(*page.document(), QStringLiteral("Conquest")));
+    QVERIFY(page.viewport()->rect().contains(page.cursorRect(conquest).center()));
 
     WebLinks web;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &web, "open");

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <utility>
@@ -9,6 +11,35 @@
 #include "ui/help/handbook_pictures.h"
 
 namespace kordanth {
+
+namespace {
+
+// GitHub's anchor for a heading: lower case, spaces as dashes, no punctuation.
+QString HeadingAnchor(const QString &heading) {
+  QString anchor;
+  for (const QChar c : heading.toLower()) {
+    if (c.isLetterOrNumber() || c == u'-' || c == u'_')
+      anchor += c;
+    else if (c == u' ')
+      anchor += u'-';
+  }
+  return anchor;
+}
+
+void NameHeadings(QTextDocument &page) {
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() == 0)
+      continue;
+    QTextCursor heading(block);
+    heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat anchor;
+    anchor.setAnchor(true);
+    anchor.setAnchorNames({HeadingAnchor(block.text())});
+    heading.mergeCharFormat(anchor);
+  }
+}
+
+} // namespace
 
 HandbookBrowser::HandbookBrowser(QString dataFolder, QWidget *parent)
     : QTextBrowser(parent), dataFolder_(std::move(dataFolder)) {
@@ -23,6 +54,13 @@ QVariant HandbookBrowser::loadResource(int type, const QUrl &name) {
   if (picture == pictures_.end())
     picture = pictures_.insert(file.fileName(), DrawHandbookPicture(file.fileName(), dataFolder_));
   return *picture;
+}
+
+void HandbookBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type) {
+  QTextBrowser::doSetSource(name, type);
+  NameHeadings(*document());
+  if (name.hasFragment())
+    scrollToAnchor(name.fragment());
 }
 
 } // namespace kordanth

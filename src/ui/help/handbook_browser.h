@@ -1,6 +1,7 @@
 // The handbook's page view: Markdown pages from the resources, the pictures
-// under images/ drawn by the program when a page first shows them, and links
-// to the web handed to the desktop's browser.
+// under images/ drawn by the program when a page first shows them, links to
+// the web handed to the desktop's browser, and each heading an anchor named
+// as GitHub names it, so that a link such as battle.md#conquest works in both.
 #pragma once
 
 #include <QHash>
@@ -17,6 +18,7 @@ public:
 
 protected:
   QVariant loadResource(int type, const QUrl &name) override;
+  void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
 
 private:
   QString dataFolder_;
