@@ -21,6 +21,7 @@
 #include "ui/help/find_bar.h"
 #include "ui/help/handbook_browser.h"
 #include "ui/help/handbook_menu.h"
+#include "ui/help/handbook_pages.h"
 #include "ui/help/handbook_pictures.h"
 #include "ui/help/handbook_window.h"
 
@@ -242,6 +243,13 @@ private slots:
     for (const QString &name : HandbookPictureNames())
       QVERIFY2(!DrawHandbookPicture(name, QStringLiteral(KORDANTH_SOURCE_DATA_DIR)).isNull(),
                qPrintable(name));
+    // No page asks for a picture the program does not draw.
+    for (const HandbookPage &entry : HandbookContents()) {
+      handbook->page()->setSource(entry.url);
+      for (const QString &picture : PicturesOnPage(*handbook->page()->document()))
+        QVERIFY2(HandbookPictureNames().contains(QFileInfo(picture).fileName()),
+                 qPrintable(entry.url.fileName() + QStringLiteral(": ") + picture));
+    }
     SaveScreenshot(*handbook, QStringLiteral("battle.md"));
     SaveScreenshot(*handbook, QStringLiteral("deal-and-claim.md"));
   }

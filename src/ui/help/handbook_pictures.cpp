@@ -18,6 +18,7 @@
 #include "ui/board/battle_panel.h"
 #include "ui/board/main_window.h"
 #include "ui/board/map_board.h"
+#include "ui/board/step_overlay.h"
 #include "ui/dialogs/statistics_window.h"
 #include "ui/front_end/window_front_end.h"
 #include "ui/widgets/outlined_label.h"
@@ -83,9 +84,9 @@ QImage Deal(PictureTable &table) {
       .toImage();
 }
 
-// One exchange of an attack from Brazil on Sahara, red 6 4 2 against white
-// 5 3: its code from the status line beside the battle panel's dice and words.
-QImage Dice(PictureTable &table) {
+// One exchange of an attack from Brazil on Sahara, which another seat holds:
+// red 6 4 2 against white 5 3, and Sahara loses 2 of its 3 armies.
+TurnStep BrazilOnSahara(PictureTable &table) {
   Game &game = table.game;
   TurnStep step;
   step.Kind = StepKind::Exchange;
@@ -93,10 +94,21 @@ QImage Dice(PictureTable &table) {
   step.To = table.CountryNamed("Sahara");
   step.Seat = CountryAt(game, step.From).Owner;
   SetOwner(game, step.To, (step.Seat + 1) % kPictureSeats);
+  // Enough to throw three dice; Sahara as the exchange leaves it.
+  SetArmies(game, step.From, 5);
+  SetArmies(game, step.To, 1);
+  table.front.UpdateCountry(step.From);
+  table.front.UpdateCountry(step.To);
   step.Dice = {{6, 4, 2}, {5, 3, 0}, 3, 2, true};
   step.DefenderLost = 2;
   step.ToAfter = {CountryAt(game, step.To).Owner, 1};
+  return step;
+}
 
+// The exchange's code from the status line above the battle panel's dice and
+// words.
+QImage Dice(PictureTable &table) {
+  const TurnStep step = BrazilOnSahara(table);
   MapBoard &board = *table.window.board();
   auto *panel = new BattlePanel(&board);
   table.front.ShowDiceThrow(step.Dice);
@@ -149,11 +161,23 @@ QImage Stats(PictureTable &table) {
   return stats.grab().toImage();
 }
 
+// The exchange as a computer turn's replay shows it over the map: the arrow
+// in the seat's colour from Brazil to Sahara, the dice at its middle.
+QImage Replay(PictureTable &table) {
+  const TurnStep step = BrazilOnSahara(table);
+  StepOverlay overlay(table.window, table.game);
+  overlay.Show(step);
+  const MapBoard &board = *table.window.board();
+  const QRect both = board.CountryBounds(step.From)
+                         .united(board.CountryBounds(step.To))
+                         .adjusted(-16, -16, 16, 16);
+  return table.window.board()->grab(both).toImage();
+}
+
 const std::map<QString, std::function<QImage(PictureTable &)>> &Pictures() {
   static const std::map<QString, std::function<QImage(PictureTable &)>> pictures{
-      {QStringLiteral("cards.png"), Cards},
-      {QStringLiteral("deal.png"), Deal},
-      {QStringLiteral("dice.png"), Dice},
+      {QStringLiteral("cards.png"), Cards}, {QStringLiteral("deal.png"), Deal},
+      {QStringLiteral("dice.png"), Dice},   {QStringLiteral("replay.png"), Replay},
       {QStringLiteral("stats.png"), Stats},
   };
   return pictures;
