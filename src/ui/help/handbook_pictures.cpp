@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPushButton>
 
 #include <functional>
 #include <map>
@@ -10,8 +11,10 @@
 
 #include "cards/cards.h"
 #include "model/board.h"
+#include "model/display_texts.h"
 #include "model/front_end.h"
 #include "model/step_texts.h"
+#include "play/game_commands.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
 #include "play/startup.h"
@@ -174,11 +177,40 @@ QImage Replay(PictureTable &table) {
   return table.window.board()->grab(both).toImage();
 }
 
+// A scenario being built on the empty map: three countries of Oceania
+// claimed with armies, and the End Turn button reading "Switch Player".
+QImage Scenario(PictureTable &table) {
+  Game &game = table.game;
+  SilentFrontEnd silent;
+  Context ctx{game, silent, table.gen};
+  CreateScenarioCommand(ctx);
+  struct Claim {
+    const char *country;
+    int seat;
+    int armies;
+  };
+  for (const Claim &claim :
+       {Claim{"Indonesia", 0, 5}, Claim{"New Guinea", 1, 3}, Claim{"Western Australia", 0, 8}}) {
+    const int country = table.CountryNamed(claim.country);
+    SetOwner(game, country, claim.seat);
+    SetArmies(game, country, claim.armies);
+  }
+  table.front.UpdateAllDisplay();
+  table.front.SetEndButton(EndButtonText(game));
+  // From the cards panel's right to the button, from above Indonesia down.
+  const MainWindow &window = table.window;
+  const QRect shown(
+      QPoint(window.cardsTitle()->geometry().right() + 1,
+             window.board()->CountryBounds(table.CountryNamed("Indonesia")).top() - 16),
+      window.endButton()->geometry().bottomRight());
+  return table.window.board()->grab(shown).toImage();
+}
+
 const std::map<QString, std::function<QImage(PictureTable &)>> &Pictures() {
   static const std::map<QString, std::function<QImage(PictureTable &)>> pictures{
-      {QStringLiteral("cards.png"), Cards}, {QStringLiteral("deal.png"), Deal},
-      {QStringLiteral("dice.png"), Dice},   {QStringLiteral("replay.png"), Replay},
-      {QStringLiteral("stats.png"), Stats},
+      {QStringLiteral("cards.png"), Cards},       {QStringLiteral("deal.png"), Deal},
+      {QStringLiteral("dice.png"), Dice},         {QStringLiteral("replay.png"), Replay},
+      {QStringLiteral("scenario.png"), Scenario}, {QStringLiteral("stats.png"), Stats},
   };
   return pictures;
 }
