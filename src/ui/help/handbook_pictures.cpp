@@ -7,13 +7,11 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 
 #include "cards/cards.h"
 #include "model/board.h"
 #include "model/display_texts.h"
 #include "model/front_end.h"
-#include "model/step_texts.h"
 #include "play/game_commands.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
@@ -43,9 +41,9 @@ struct PictureTable {
     window.setAttribute(Qt::WA_DontShowOnScreen);
   }
 
-  bool Deal(const QString &dataFolder) {
+  bool Deal() {
     NoStoredSettings settings;
-    const QString database = QDir(dataFolder).filePath(QStringLiteral("database.txt"));
+    const QString database = QDir(window.dataFolder()).filePath(QStringLiteral("database.txt"));
     if (StartUpWithoutWindow(game, gen, QFile::encodeName(database).toStdString(), settings))
       return false;
     for (int seat = 0; seat < kSeats; ++seat)
@@ -80,7 +78,7 @@ struct PictureTable {
 // The board as dealt, its western part up to the seat's remark: the Americas
 // with every label in its owner's colour, the allocation box and the table of
 // seats.
-QImage Deal(PictureTable &table) {
+QImage DealPicture(PictureTable &table) {
   const QRect map = table.window.board()->MapRect();
   return table.window.board()
       ->grab(QRect(map.topLeft(), QSize(table.window.remark()->x() - map.left(), map.height())))
@@ -110,7 +108,7 @@ TurnStep BrazilOnSahara(PictureTable &table) {
 
 // The exchange's code from the status line above the battle panel's dice and
 // words.
-QImage Dice(PictureTable &table) {
+QImage DicePicture(PictureTable &table) {
   const TurnStep step = BrazilOnSahara(table);
   MapBoard &board = *table.window.board();
   auto *panel = new BattlePanel(&board);
@@ -132,7 +130,7 @@ QImage Dice(PictureTable &table) {
 
 // The first seat's hand of an Infantry, a Cavalry and an Artillery card (a
 // set), as the cards panel lists it under the count of trade-ins.
-QImage Cards(PictureTable &table) {
+QImage CardsPicture(PictureTable &table) {
   Game &game = table.game;
   const int seat = game.TurnOrder[0];
   for (const CardType type : {CardType::Infantry, CardType::Cavalry, CardType::Artillery}) {
@@ -154,7 +152,7 @@ QImage Cards(PictureTable &table) {
 
 // The statistics window at the end of the game the four computer seats play
 // on from the deal: one line per seat of its armies, round by round.
-QImage Stats(PictureTable &table) {
+QImage StatsPicture(PictureTable &table) {
   SilentFrontEnd silent;
   Context ctx{table.game, silent, table.gen};
   PlayRounds(ctx);
@@ -166,7 +164,7 @@ QImage Stats(PictureTable &table) {
 
 // The exchange as a computer turn's replay shows it over the map: the arrow
 // in the seat's colour from Brazil to Sahara, the dice at its middle.
-QImage Replay(PictureTable &table) {
+QImage ReplayPicture(PictureTable &table) {
   const TurnStep step = BrazilOnSahara(table);
   StepOverlay overlay(table.window, table.game);
   overlay.Show(step);
@@ -179,7 +177,7 @@ QImage Replay(PictureTable &table) {
 
 // A scenario being built on the empty map: three countries of Oceania
 // claimed with armies, and the End Turn button reading "Switch Player".
-QImage Scenario(PictureTable &table) {
+QImage ScenarioPicture(PictureTable &table) {
   Game &game = table.game;
   SilentFrontEnd silent;
   Context ctx{game, silent, table.gen};
@@ -208,9 +206,12 @@ QImage Scenario(PictureTable &table) {
 
 const std::map<QString, std::function<QImage(PictureTable &)>> &Pictures() {
   static const std::map<QString, std::function<QImage(PictureTable &)>> pictures{
-      {QStringLiteral("cards.png"), Cards},       {QStringLiteral("deal.png"), Deal},
-      {QStringLiteral("dice.png"), Dice},         {QStringLiteral("replay.png"), Replay},
-      {QStringLiteral("scenario.png"), Scenario}, {QStringLiteral("stats.png"), Stats},
+      {QStringLiteral("cards.png"), CardsPicture},
+      {QStringLiteral("deal.png"), DealPicture},
+      {QStringLiteral("dice.png"), DicePicture},
+      {QStringLiteral("replay.png"), ReplayPicture},
+      {QStringLiteral("scenario.png"), ScenarioPicture},
+      {QStringLiteral("stats.png"), StatsPicture},
   };
   return pictures;
 }
@@ -229,7 +230,7 @@ QImage DrawHandbookPicture(const QString &name, const QString &dataFolder) {
   if (picture == Pictures().end())
     return {};
   PictureTable table(dataFolder);
-  if (!table.Deal(dataFolder))
+  if (!table.Deal())
     return {};
   return picture->second(table);
 }
