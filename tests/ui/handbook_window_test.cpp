@@ -233,23 +233,23 @@ private slots:
     QVERIFY(handbook != nullptr);
     handbook->page()->setSource(QUrl(QStringLiteral("qrc:/handbook/battle.md")));
     QCOMPARE(PicturesOnPage(*handbook->page()->document()), QStringList{"images/dice.png"});
-    const QImage dice = handbook->page()
-                            ->document()
-                            ->resource(QTextDocument::ImageResource,
-                                       QUrl(QStringLiteral("qrc:/handbook/images/dice.png")))
-                            .value<QImage>();
-    QVERIFY(!dice.isNull());
-    QVERIFY(dice.width() > 100 && dice.height() > 30);
-    for (const QString &name : HandbookPictureNames())
-      QVERIFY2(!DrawHandbookPicture(name, QStringLiteral(KORDANTH_SOURCE_DATA_DIR)).isNull(),
-               qPrintable(name));
-    // No page asks for a picture the program does not draw.
+    // Every picture a page asks for is one the program draws, and shown.
+    QStringList shown;
     for (const HandbookPage &entry : HandbookContents()) {
       handbook->page()->setSource(entry.url);
-      for (const QString &picture : PicturesOnPage(*handbook->page()->document()))
-        QVERIFY2(HandbookPictureNames().contains(QFileInfo(picture).fileName()),
-                 qPrintable(entry.url.fileName() + QStringLiteral(": ") + picture));
+      const QTextDocument &page = *handbook->page()->document();
+      for (const QString &picture : PicturesOnPage(page)) {
+        const QString where = entry.url.fileName() + QStringLiteral(": ") + picture;
+        QVERIFY2(HandbookPictureNames().contains(QFileInfo(picture).fileName()), qPrintable(where));
+        const QImage image =
+            page.resource(QTextDocument::ImageResource, entry.url.resolved(QUrl(picture)))
+                .value<QImage>();
+        QVERIFY2(image.width() > 100 && image.height() > 30, qPrintable(where));
+        shown << QFileInfo(picture).fileName();
+      }
     }
+    shown.sort();
+    QCOMPARE(shown, HandbookPictureNames());
     SaveScreenshot(*handbook, QStringLiteral("battle.md"));
     SaveScreenshot(*handbook, QStringLiteral("deal-and-claim.md"));
   }
