@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include "model/about_text.h"
+#include "support/modal_script.h"
 #include "support/playing_table.h"
 #include "ui/help/find_bar.h"
 #include "ui/help/handbook_browser.h"
@@ -24,6 +26,7 @@
 #include "ui/help/handbook_pages.h"
 #include "ui/help/handbook_pictures.h"
 #include "ui/help/handbook_window.h"
+#include "ui/widgets/display_conversions.h"
 
 using namespace kordanth;
 using namespace kordanth::testing;
@@ -146,6 +149,13 @@ private slots:
     QCOMPARE(OpenByKey(table), handbook);
     QVERIFY(handbook->isVisible());
     QCOMPARE(table.window->findChildren<HandbookWindow *>().size(), 1);
+
+    ModalScript script;
+    script.Press(QMessageBox::Ok);
+    table.window->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == table.window.get());
+    QTest::keyClick(table.window.get(), Qt::Key_F1);
+    QCOMPARE(script.seen, QStringList{ToDisplayText(AboutText())});
   }
 
   // A click on a link shows the page it names, marked in the contents; Back
