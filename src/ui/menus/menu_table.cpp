@@ -134,6 +134,7 @@ std::vector<MenuRow> Rows() {
       Item(kHelpMenus, kEvery, "Kordanth &Handbook", WindowCommand::Handbook,
            QKeySequence(Qt::SHIFT | Qt::Key_F1)),
       Item(kGameMenus, kEvery, "&About", Command::About, Qt::Key_F1),
+      Item(kWindowMenus, kLocal, "First-Game &Guide", WindowCommand::FirstGameGuide),
       End(),
   };
 }

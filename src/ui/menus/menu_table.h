@@ -25,7 +25,15 @@ struct MenuWindows {
 };
 
 // The items of the window's own that are no command of the game.
-enum class WindowCommand { GameLog, FullScreen, HostNetworkGame, JoinNetworkGame, Sound, Handbook };
+enum class WindowCommand {
+  GameLog,
+  FullScreen,
+  HostNetworkGame,
+  JoinNetworkGame,
+  Sound,
+  FirstGameGuide,
+  Handbook,
+};
 
 // What an item reports when it is chosen: a command of the game, a computer
 // speed, a sound volume, or a command of the window's own.

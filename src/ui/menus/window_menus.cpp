@@ -25,6 +25,8 @@ QAction *WindowMenus::gameLogAction() const { return layout_.action(WindowComman
 
 QAction *WindowMenus::fullScreenAction() const { return layout_.action(WindowCommand::FullScreen); }
 
+QAction *WindowMenus::guideAction() const { return layout_.action(WindowCommand::FirstGameGuide); }
+
 void WindowMenus::ServeFullScreen(MainWindow &window) {
   connect(fullScreenAction(), &QAction::triggered, &window, &MainWindow::SetFullScreen);
   connect(&window, &MainWindow::fullScreenChanged, fullScreenAction(), &QAction::setChecked);

@@ -1,7 +1,7 @@
 // The menu items of the window's own preferences, laid after the game menus:
 // "Computer &Speed" at the end of Prefs (Instant, Fast, Normal, Slow; one
-// checked) and a View menu before Help with "Game &Log" (F7) and "&Full
-// Screen" (F11).
+// checked), a View menu before Help with "Game &Log" (F7) and "&Full
+// Screen" (F11), and "First-Game &Guide" in Help.
 #pragma once
 
 #include <QObject>
@@ -24,6 +24,7 @@ public:
   QAction *speedAction(ComputerSpeed speed) const;
   QAction *gameLogAction() const;
   QAction *fullScreenAction() const;
+  QAction *guideAction() const;
 
   void ShowSpeed(ComputerSpeed speed);
   void ShowGameLogOpen(bool open);

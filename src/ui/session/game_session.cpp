@@ -25,6 +25,7 @@
 #include "ui/board/status_line.h"
 #include "ui/dialogs/game_log.h"
 #include "ui/front_end/window_front_end.h"
+#include "ui/guide/first_game_guide.h"
 #include "ui/help/handbook_menu.h"
 #include "ui/input/map_guide.h"
 #include "ui/input/map_mouse.h"
@@ -85,6 +86,13 @@ bool OnlyReadsTheGame(Command command) {
   }
 }
 
+// A turn of the main phase with nothing but the turn's own armies to place,
+// outside a scenario: the turn the first-game guide speaks of.
+bool NormalTurn(const Game &game) {
+  return game.Phase == GamePhase::Main && !game.ScenarioMode &&
+         game.Players[game.Loop.WaitingSeat].StartArmiesLeft == 0;
+}
+
 // A game on the board that hosting may go on with.
 bool BoardGameGoesOn(const Game &game) {
   return game.Loop.Running && GameUnderWay(game) && !game.ScenarioMode;
@@ -123,6 +131,9 @@ struct GameSession::Parts {
   MapMouse mouse;
   TradeInClicks tradeInClicks;
   MapGuide *guide = nullptr; // the window's
+  // The window's, made when first shown: nothing of it at start-up.
+  FirstGameGuide *firstGameGuide = nullptr;
+  bool guideOffered = false; // this run
   std::unique_ptr<NetworkHosting> hosting;
   std::unique_ptr<RoundSkip> roundSkip;
   std::optional<RoundDriver::Hold> replayHold;
@@ -166,11 +177,16 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     d_->sounding.TurnPlayed(LocalTurnWaits());
     d_->roundSkip->Refresh();
     d_->hosting->SendState();
+    GuideFollowsGame();
   });
-  connect(&d_->replay, &TurnReplay::finished, this, [this] { d_->replayHold.reset(); });
+  connect(&d_->replay, &TurnReplay::finished, this, [this] {
+    d_->replayHold.reset();
+    GuideFollowsGame();
+  });
   connect(d_->windowMenus, &WindowMenus::speedChosen, this, &GameSession::ChooseSpeed);
   connect(d_->windowMenus, &WindowMenus::gameLogToggled, this, &GameSession::ShowGameLog);
   d_->windowMenus->ServeFullScreen(window);
+  connect(d_->windowMenus->guideAction(), &QAction::triggered, this, &GameSession::ShowGuide);
   connect(&window, &MainWindow::scaleChanged, d_->log, &GameLog::SetScale);
   connect(d_->log, &GameLog::closedByUser, this, [this] {
     d_->windowSettings.gameLogOpen = false;
@@ -225,6 +241,7 @@ NetworkMenus &GameSession::networkMenus() { return *d_->networkMenus; }
 SoundMenus &GameSession::soundMenus() { return *d_->soundMenus; }
 NetworkHosting &GameSession::hosting() { return *d_->hosting; }
 const WindowSettings &GameSession::windowSettings() const { return d_->windowSettings; }
+FirstGameGuide *GameSession::firstGameGuide() { return d_->firstGameGuide; }
 
 bool GameSession::LocalTurnWaits() const {
   const Game &game = d_->ctx.game;
@@ -320,6 +337,7 @@ void GameSession::AfterMapAction() {
   ReplaySteps();
   ResumeIfTurnEnded();
   d_->hosting->SendState();
+  GuideFollowsGame();
 }
 
 void GameSession::KeepGame() { d_->autosave.Keep(d_->ctx.game, d_->ctx.gen); }
@@ -357,6 +375,33 @@ void GameSession::ShowGameLog(bool open) {
     d_->log->hide();
 }
 
+void GameSession::ShowGuide() {
+  if (d_->firstGameGuide == nullptr) {
+    d_->firstGameGuide = new FirstGameGuide(d_->window, d_->ctx.game);
+    d_->firstGameGuide->SetDontShowAgain(!d_->windowSettings.firstGameGuide);
+    connect(d_->firstGameGuide, &FirstGameGuide::closed, this, &GameSession::KeepGuideChoice);
+  }
+  d_->firstGameGuide->Show();
+}
+
+void GameSession::GuideFollowsGame() {
+  if (d_->firstGameGuide != nullptr)
+    d_->firstGameGuide->Refresh();
+  if (d_->guideOffered || !d_->windowSettings.firstGameGuide || d_->replay.Playing() ||
+      !LocalTurnWaits() || !NormalTurn(d_->ctx.game))
+    return;
+  d_->guideOffered = true;
+  ShowGuide();
+}
+
+void GameSession::KeepGuideChoice(bool dontShowAgain) {
+  if (d_->windowSettings.firstGameGuide != dontShowAgain)
+    return;
+  d_->windowSettings.firstGameGuide = !dontShowAgain;
+  // At once, as the player asked: a run that ends unexpectedly keeps it too.
+  SaveWindowSettings(d_->windowSettings, d_->settings);
+}
+
 void GameSession::Begin() {
   // Now that the window has its place, the game log opens beside it.
   ShowGameLog(d_->windowSettings.gameLogOpen);
@@ -382,6 +427,7 @@ void GameSession::Run(Command command) {
   KeepGame();
   d_->roundSkip->Refresh();
   d_->hosting->SendState();
+  GuideFollowsGame();
 }
 
 // A command that leaves the game as it was (a dialog cancelled, a file
@@ -441,6 +487,8 @@ bool GameSession::eventFilter(QObject *watched, QEvent *event) {
     // The program may end as soon as the window has closed.
     d_->autosave.Finish();
     SaveSettings(d_->ctx.game, d_->settings);
+    if (d_->firstGameGuide != nullptr && d_->firstGameGuide->shown())
+      d_->windowSettings.firstGameGuide = !d_->firstGameGuide->dontShowAgain();
     if (const auto place = d_->log->placeToKeep())
       d_->windowSettings.gameLogGeometry = place;
     KeepWindowShape(d_->window, d_->windowSettings);

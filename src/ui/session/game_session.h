@@ -14,6 +14,10 @@
 // command that puts another game on the board, or closing the window, ends
 // the hosting.
 //
+// Once per run, when the first game with a human seat comes to a normal turn
+// of a human played here, the first-game guide shows over the board, until
+// the player ticks its "Don't show again"; Help shows it at any time.
+//
 // The session has no QObject parent: whoever makes it owns it and destroys
 // it before the window, the game, the generator and the settings.
 #pragma once
@@ -38,6 +42,7 @@ struct Context;
 struct Game;
 struct HostChoice;
 struct WindowSettings;
+class FirstGameGuide;
 class GameLog;
 class GameMenus;
 class MainWindow;
@@ -77,6 +82,8 @@ public:
   SoundMenus &soundMenus();
   NetworkHosting &hosting();
   const WindowSettings &windowSettings() const;
+  // Nothing until the guide has once been shown.
+  FirstGameGuide *firstGameGuide();
 
   // Hosts a network game as chosen, without a dialog: listens, then starts a
   // new game of those seats at once or goes on with the board's game. The
@@ -124,6 +131,13 @@ private:
   void TurnSoundOn(bool on);
   void ChooseVolume(SoundVolume volume);
   void ShowGameLog(bool open);
+  void ShowGuide();
+  // Shows the guide when the first normal turn of a human played here waits;
+  // once shown, its marks follow the game.
+  void GuideFollowsGame();
+  // The guide was closed, or the window with it: its box says whether it
+  // shows at the next start.
+  void KeepGuideChoice(bool dontShowAgain);
 
   std::unique_ptr<Parts> d_;
 };

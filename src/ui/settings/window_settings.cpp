@@ -20,6 +20,7 @@ constexpr const char *kVolumeName = "SoundVolume";
 constexpr const char *kWindowSizeName = "WindowSize";
 constexpr const char *kMaximizedName = "WindowMaximized";
 constexpr const char *kFullScreenName = "WindowFullScreen";
+constexpr const char *kGuideName = "FirstGameGuide";
 constexpr int kHighestPort = 65535;
 
 // Only once changed from its default, or when the store already holds it.
@@ -91,6 +92,8 @@ WindowSettings LoadWindowSettings(SettingsStore &store) {
     settings.windowMaximized = LeadingNumber(*text) != 0;
   if (const auto text = store.Read(kFullScreenName))
     settings.windowFullScreen = LeadingNumber(*text) != 0;
+  if (const auto text = store.Read(kGuideName))
+    settings.firstGameGuide = LeadingNumber(*text) != 0;
   if (const auto text = store.Read(kPortName)) {
     const double port = LeadingNumber(*text);
     if (port >= 1 && port <= kHighestPort)
@@ -129,6 +132,7 @@ void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
                 !settings.windowMaximized);
   WriteIfNeeded(store, kFullScreenName, FlagText(settings.windowFullScreen),
                 !settings.windowFullScreen);
+  WriteIfNeeded(store, kGuideName, FlagText(settings.firstGameGuide), settings.firstGameGuide);
 }
 
 } // namespace kordanth

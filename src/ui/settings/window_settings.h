@@ -3,8 +3,9 @@
 // ("GameLogOpen"), where it stood and how large it was ("GameLogGeometry"),
 // the port a network game is hosted on ("NetworkPort"), whether sounds play
 // ("Sound") and how loud ("SoundVolume"), and the main window's size
-// ("WindowSize") and whether it was maximised or full screen
-// ("WindowMaximized", "WindowFullScreen"): the speed and the volume by their
+// ("WindowSize"), whether it was maximised or full screen
+// ("WindowMaximized", "WindowFullScreen") and whether the first game of a
+// run still shows its guide ("FirstGameGuide"): the speed and the volume by their
 // names, the flags as the game's flags are written, the place as four numbers
 // (left, top, width, height), the size as two (width, height), the port as a
 // number. Each is written only once
@@ -37,6 +38,8 @@ struct WindowSettings {
   std::optional<QSize> windowSize = std::nullopt;
   bool windowMaximized = false;
   bool windowFullScreen = false;
+  // Until the player asks for it no more.
+  bool firstGameGuide = true;
 };
 
 // A stored value that names no speed or volume, no flag, no place or size of
