@@ -8,6 +8,7 @@
 #include "model/growth_bounds.h"
 #include "model/number_text.h"
 #include "model/step_report.h"
+#include "model/text_catalogue.h"
 
 namespace kordanth {
 
@@ -53,14 +54,12 @@ bool OwnsAShownCountry(const Game &game, int seat, const Slots &set) {
 
 void ShowTradeIn(Context &ctx, int seat, const Slots &set, int armies) {
   const Game &game = ctx.game;
-  std::string seatName = SignedText(seat + 1) + game.Players[seat].Symbol;
-  std::string text =
-      "Player" + seatName + " doing the Trade-In #" + PlainText(game.TradeInCount) + ":\r\r";
-  for (int slot : {set.a, set.b, set.c}) {
-    text += " " + CardText(game, CardInSlot(game, seat, slot)) + "\r";
-  }
-  text += "\rFor" + SignedText(armies) + " Armies!";
-  ctx.ui.Tell(text, std::string(kAppTitle) + " - Player" + seatName, Buttons::Ok, Icon::None, {});
+  const std::string seatName = SignedText(seat + 1) + game.Players[seat].Symbol;
+  const std::string text = Say(Text::TradeIn, seatName, PlainText(game.TradeInCount),
+                               CardText(game, CardInSlot(game, seat, set.a)),
+                               CardText(game, CardInSlot(game, seat, set.b)),
+                               CardText(game, CardInSlot(game, seat, set.c)), SignedText(armies));
+  ctx.ui.Tell(text, Say(Text::TradeInCaption, kAppTitle, seatName), Buttons::Ok, Icon::None, {});
 }
 
 // The cards left after a trade-in move down, in order, to fill the hand from slot 0.
@@ -114,7 +113,7 @@ void DrawCard(Context &ctx, int seat) {
 void Reshuffle(Context &ctx) {
   Game &game = ctx.game;
   if (game.HumanAlive) {
-    ctx.ui.Tell("Reshuffling...", kAppTitle, Buttons::Ok, Icon::Exclamation, {});
+    ctx.ui.Tell(Say(Text::Reshuffling), kAppTitle, Buttons::Ok, Icon::Exclamation, {});
   }
   for (CardState &state : game.CardStates.Write(CardsKey{})) {
     if (state == CardState::Traded)
@@ -124,10 +123,10 @@ void Reshuffle(Context &ctx) {
 }
 
 std::string CardText(const Game &game, const Card &card) {
+  const NamedText type = kCardTypeNames[At(static_cast<int>(card.Type))];
   if (card.Type == CardType::Wild)
-    return "Wild";
-  return std::string(kCardTypeNames[At(static_cast<int>(card.Type))]) + "/" +
-         game.Countries[At(card.Country)].Name;
+    return Say(type);
+  return Say(Text::CardOfCountry, Say(type), game.Countries[At(card.Country)].Name);
 }
 
 std::string HandText(const Game &game, int seat) {

@@ -9,6 +9,7 @@
 #include "model/board.h"
 #include "model/number_text.h"
 #include "model/step_report.h"
+#include "model/text_catalogue.h"
 #include "rules/battle.h"
 
 namespace kordanth {
@@ -17,31 +18,27 @@ namespace {
 
 constexpr char kLineBreak = '\r';
 
-// A number the log shows as plain digits, written straight into it.
-struct Digits {
-  int value;
+// A number the log shows as plain digits, with no text made for it: the log
+// grows by many short pieces in every turn.
+class Digits {
+public:
+  explicit Digits(int value)
+      : size_(static_cast<std::size_t>(
+            std::to_chars(text_.data(), text_.data() + text_.size(), value).ptr - text_.data())) {}
+  operator std::string_view() const { return {text_.data(), size_}; }
+
+private:
+  std::array<char, 12> text_{};
+  std::size_t size_;
 };
-
-void AppendPart(std::string &log, Digits number) {
-  std::array<char, 12> text{};
-  char *end = std::to_chars(text.data(), text.data() + text.size(), number.value).ptr;
-  log.append(text.data(), static_cast<std::size_t>(end - text.data()));
-}
-
-template <class Part> void AppendPart(std::string &log, const Part &part) { log += part; }
-
-// Appends the parts one after the other, with no temporary texts in between:
-// the log grows by many short pieces in every turn.
-template <class... Parts> void Append(std::string &log, const Parts &...parts) {
-  (AppendPart(log, parts), ...);
-}
 
 void AppendAllocation(Context &ctx, int seat, const std::array<int, kCountries> &placed) {
   Game &game = ctx.game;
   for (int c = 0; c < kCountries; ++c) {
     if (placed[At(c)] > 0) {
-      Append(game.TurnLog, SignedText(placed[At(c)]), " to ", game.Countries[At(c)].Name,
-             kLineBreak);
+      SayTo(game.TurnLog, Text::LogPlacement,
+            {SignedText(placed[At(c)]), game.Countries[At(c)].Name});
+      game.TurnLog += kLineBreak;
       ReportStep(ctx, StepKind::Placement, seat, -1, c, placed[At(c)]);
     }
   }
@@ -56,8 +53,8 @@ void ShowTurnLog(Context &ctx, int seat, bool show) {
   ctx.ui.TurnLogWritten(seat, game.TurnLog);
   if (!show || !game.DisplayLog || player.CountryCount <= 0)
     return;
-  const std::string caption = std::string(kAppTitle) + " - Player " + PlainText(seat + 1) +
-                              player.Symbol + " - Turn" + SignedText(game.Round);
+  const std::string caption =
+      Say(Text::LogCaption, kAppTitle, PlainText(seat + 1), player.Symbol, SignedText(game.Round));
   ctx.ui.Tell(game.TurnLog, caption, Buttons::OkCancel, Icon::None,
               [&game, &ui = ctx.ui](Answer answer) {
                 // Cancel turns the log off for the rest of the game, as the menu would.
@@ -191,9 +188,11 @@ void ComputerTurn(Context &ctx, int seat, bool show) {
 void BeginTurnLog(Game &game, int seat) {
   const Player &player = game.Players[seat];
   game.TurnLog.clear();
-  Append(game.TurnLog, "Player ", PlainText(seat + 1), player.Symbol, " Turn",
-         SignedText(game.Round), ":", kLineBreak, kLineBreak);
-  Append(game.TurnLog, "Allocation (", PlainText(player.Pool), "):", kLineBreak);
+  SayTo(game.TurnLog, Text::LogHeading,
+        {PlainText(seat + 1), player.Symbol, SignedText(game.Round)});
+  game.TurnLog.append(2, kLineBreak);
+  SayTo(game.TurnLog, Text::LogAllocation, {PlainText(player.Pool)});
+  game.TurnLog += kLineBreak;
 }
 
 bool EndsStartArmyTurn(Context &ctx, int seat, int last) {
@@ -273,8 +272,8 @@ std::optional<FreeMove> ChooseHardFreeMove(const Game &game) {
 
 void MakeFreeMove(Context &ctx, int from, int to, int moved) {
   Game &game = ctx.game;
-  Append(game.TurnLog, "Free Move:", kLineBreak, SignedText(moved), " armies from ",
-         game.Countries[At(from)].Name, " to ", game.Countries[At(to)].Name);
+  SayTo(game.TurnLog, Text::LogFreeMove,
+        {SignedText(moved), game.Countries[At(from)].Name, game.Countries[At(to)].Name});
   MoveArmies(game, from, to, moved);
   ReportStep(ctx, StepKind::Move, game.Countries[At(to)].Owner, from, to, moved);
   ctx.ui.UpdateCountry(to);
@@ -284,18 +283,18 @@ void MakeFreeMove(Context &ctx, int from, int to, int moved) {
 void LogAttackBegins(Game &game, int from, int target) {
   const Country &source = game.Countries[At(from)];
   const Country &victim = game.Countries[At(target)];
-  Append(game.TurnLog, "ATT: ", source.Name, "/", Digits{source.Armies}, " attacks ", victim.Name,
-         "/", Digits{victim.Armies});
+  SayTo(game.TurnLog, Text::LogAttack,
+        {source.Name, Digits(source.Armies), victim.Name, Digits(victim.Armies)});
 }
 
 void LogAttackEnds(Game &game, AttackEnd end, int from, int target) {
   const int attackers = game.Countries[At(from)].Armies;
   const int defenders = game.Countries[At(target)].Armies;
   if (end == AttackEnd::Won) {
-    Append(game.TurnLog, "...And Win! (", Digits{attackers + defenders}, "/0)");
+    SayTo(game.TurnLog, Text::LogWon, {Digits(attackers + defenders)});
   } else {
-    Append(game.TurnLog, end == AttackEnd::Lost ? "...And Lose! (" : "...And Retreat! (",
-           Digits{attackers}, "/", Digits{defenders}, ")");
+    SayTo(game.TurnLog, end == AttackEnd::Lost ? Text::LogLost : Text::LogRetreated,
+          {Digits(attackers), Digits(defenders)});
   }
   game.TurnLog += kLineBreak;
 }

@@ -1,6 +1,7 @@
 #include "model/display_texts.h"
 
 #include "model/number_text.h"
+#include "model/text_catalogue.h"
 
 namespace kordanth {
 
@@ -20,9 +21,7 @@ std::string FirstCharacters(const std::string &text, int n) {
 std::string StatsLine(const Game &game, int seat) {
   const Player &player = game.Players[seat];
   std::string line = PlainText(seat + 1) + player.Symbol + " ";
-  line +=
-      FirstCharacters(std::string(kPlayerTypeNames[static_cast<std::size_t>(player.PType)]), 2) +
-      " ";
+  line += FirstCharacters(Say(kPlayerTypeNames[static_cast<std::size_t>(player.PType)]), 2) + " ";
   line += ZeroFilled(player.Armies, 3) + "/" + ZeroFilled(player.Pool, 2) + " ";
   line += ZeroFilled(player.CountryCount, 2);
   line += SignedText(game.HandSize[static_cast<std::size_t>(seat)]) + "  ";
@@ -53,21 +52,22 @@ std::string RemarkText(const Game &game, int seat) {
       ruled += game.Continents[index].Name + "; ";
   }
   if (ruled.empty())
-    ruled = "None";
-  return "Now Playing " + player.Symbol + "\rOwner of" + SignedText(player.CountryCount) + " with" +
-         SignedText(player.Armies) + " armies\rRuler of " + ruled;
+    ruled = Say(Text::NoContinent);
+  return Say(Text::Remark, player.Symbol, SignedText(player.CountryCount),
+             SignedText(player.Armies), ruled);
 }
 
 std::string AllocationText(const Game &game, int seat) {
   const Player &player = game.Players[seat];
-  std::string text = "Not Allocated:" + SignedText(player.Pool);
   if (player.StartArmiesLeft > 0)
-    text += "(" + PlainText(player.StartArmiesLeft) + ")";
-  return text;
+    return Say(Text::NotAllocatedWithStartArmies, SignedText(player.Pool),
+               PlainText(player.StartArmiesLeft));
+  return Say(Text::NotAllocated, SignedText(player.Pool));
 }
 
 std::string EndButtonText(const Game &game) {
-  return game.ScenarioMode ? "Switch Player" : kEndTurnCaption + SignedText(game.Loop.RoundShown);
+  return game.ScenarioMode ? Say(Text::SwitchPlayer)
+                           : Say(Text::EndTurnOfRound, SignedText(game.Loop.RoundShown));
 }
 
 std::string CountryLabelText(const Game &game, int country) {
@@ -81,8 +81,8 @@ std::string CountryLabelText(const Game &game, int owner, int armies) {
 
 std::string FightStyleText(const Game &game, int seat) {
   const Player &player = game.Players[seat];
-  return std::string(kAttackCaptions[static_cast<std::size_t>(player.AttackStyle)]) + " Attack\r" +
-         kDefenceCaptions[static_cast<std::size_t>(player.DefenceStyle)] + " Defense";
+  return Say(Text::FightStyles, Say(kAttackCaptions[static_cast<std::size_t>(player.AttackStyle)]),
+             Say(kDefenceCaptions[static_cast<std::size_t>(player.DefenceStyle)]));
 }
 
 } // namespace kordanth

@@ -7,13 +7,16 @@
 #include <string>
 
 #include "model/game_state.h"
+#include "model/text_catalogue.h"
 
 namespace kordanth {
 
 // The captions of the attack and defence style menu items, indexed by style;
 // the fight-style label names the styles with them.
-inline constexpr std::array<const char *, 3> kAttackCaptions{"Safe", "Medium", "Agressive"};
-inline constexpr std::array<const char *, 2> kDefenceCaptions{"Safe", "Risky"};
+inline constexpr std::array<NamedText, 3> kAttackCaptions{
+    {{Text::AttackSafe}, {Text::AttackMedium}, {Text::AttackAgressive}}};
+inline constexpr std::array<NamedText, 2> kDefenceCaptions{
+    {{Text::DefenceSafe}, {Text::DefenceRisky}}};
 
 // One line per seat that is not NONE: number, symbol, type, armies/pool,
 // countries, cards and the first two letters of each continent held.
@@ -31,7 +34,7 @@ std::string CountryLabelText(const Game &game, int country);
 std::string CountryLabelText(const Game &game, int owner, int armies);
 
 // The End Turn button's caption, which a fresh window shows as it stands.
-inline constexpr const char *kEndTurnCaption = "End Turn";
+inline constexpr NamedText kEndTurnCaption{Text::EndTurn};
 
 // "End Turn 3" for the round under way, "Switch Player" while a scenario is built.
 std::string EndButtonText(const Game &game);

@@ -12,6 +12,7 @@
 #include "model/board_tally.h"
 #include "model/game_sizes.h"
 #include "model/owned.h"
+#include "model/text_catalogue.h"
 
 namespace kordanth {
 
@@ -43,10 +44,14 @@ enum class CardType : std::int8_t { Infantry = 0, Cavalry = 1, Artillery = 2, Wi
 enum class GamePhase : std::int8_t { Claim = -1, Main = 0 };
 
 // Indexed by PlayerType and CardType.
-inline constexpr std::array<std::string_view, 6> kPlayerTypeNames{"NONE",   "Player", "Hard",
-                                                                  "Medium", "Dummy",  "Expert"};
-inline constexpr std::array<std::string_view, 4> kCardTypeNames{"Infantry", "Cavalry", "Artillery",
-                                                                "Wild"};
+inline constexpr std::array<NamedText, 6> kPlayerTypeNames{{{Text::SeatNone},
+                                                            {Text::SeatHuman},
+                                                            {Text::SeatHard},
+                                                            {Text::SeatMedium},
+                                                            {Text::SeatDummy},
+                                                            {Text::SeatExpert}}};
+inline constexpr std::array<NamedText, 4> kCardTypeNames{
+    {{Text::Infantry}, {Text::Cavalry}, {Text::Artillery}, {Text::Wild}}};
 
 struct Continent {
   std::string Name;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "model/text_catalogue.h"
+
 namespace kordanth {
 
 // " 12", " 0", "-1"
@@ -17,7 +19,7 @@ inline std::string PlainText(int value) { return std::to_string(value); }
 
 // "1 army", "3 armies"
 inline std::string ArmiesText(int count) {
-  return PlainText(count) + (count == 1 ? " army" : " armies");
+  return Say(count == 1 ? Text::OneArmy : Text::Armies, PlainText(count));
 }
 
 // ZeroFilled(7, 3) = "007"; wider numbers are never cut: ZeroFilled(1234, 3) = "1234".

@@ -1,6 +1,7 @@
 #include "model/step_texts.h"
 
 #include "model/number_text.h"
+#include "model/text_catalogue.h"
 
 namespace kordanth {
 
@@ -10,10 +11,6 @@ const std::string &NameOf(const Game &game, int country) {
   return game.Countries[static_cast<std::size_t>(country)].Name;
 }
 
-std::string Loses(const std::string &side, int lost, bool plural) {
-  return side + (plural ? " lose " : " loses ") + PlainText(lost);
-}
-
 std::string DiceText(const std::array<int, 3> &dice, int count) {
   std::string text;
   for (int i = 0; i < count; ++i)
@@ -21,7 +18,7 @@ std::string DiceText(const std::array<int, 3> &dice, int count) {
   return text;
 }
 
-std::string SeatName(int seat) { return "Player " + PlainText(seat + 1); }
+std::string SeatName(int seat) { return Say(Text::PlayerNumber, PlainText(seat + 1)); }
 
 } // namespace
 
@@ -31,35 +28,35 @@ std::string BattleOutcomeText(const Game &game, const TurnStep &step) {
   const bool human = step.Seat >= 0 && game.Players[step.Seat].PType == PlayerType::Human;
   std::string text;
   if (step.AttackerLost > 0)
-    text = Loses(human ? "You" : NameOf(game, step.From), step.AttackerLost, human);
+    text = human ? Say(Text::YouLose, PlainText(step.AttackerLost))
+                 : Say(Text::CountryLoses, NameOf(game, step.From), PlainText(step.AttackerLost));
   std::string defender;
   if (step.ToAfter.Owner == step.Seat)
-    defender = NameOf(game, step.To) + " is conquered";
+    defender = Say(Text::CountryConquered, NameOf(game, step.To));
   else if (step.DefenderLost > 0)
-    defender = Loses(NameOf(game, step.To), step.DefenderLost, false);
-  if (!defender.empty())
-    text += (text.empty() ? "" : ", ") + defender;
-  return text;
+    defender = Say(Text::CountryLoses, NameOf(game, step.To), PlainText(step.DefenderLost));
+  if (text.empty() || defender.empty())
+    return text + defender;
+  return Say(Text::BothSidesLose, text, defender);
 }
 
 std::string StepLogLine(const Game &game, const TurnStep &step) {
   const std::string who = SeatName(step.Seat);
   switch (step.Kind) {
   case StepKind::Placement:
-    return who + " places " + PlainText(step.Armies) + " on " + NameOf(game, step.To);
+    return Say(Text::StepPlaces, who, PlainText(step.Armies), NameOf(game, step.To));
   case StepKind::Exchange:
-    return who + " attacks " + NameOf(game, step.To) + " from " + NameOf(game, step.From) + ": " +
-           DiceText(step.Dice.Attack, step.Dice.AttackDice) + " against " +
-           DiceText(step.Dice.Defence, step.Dice.DefenceDice) + " - " +
-           BattleOutcomeText(game, step);
+    return Say(Text::StepAttacks, who, NameOf(game, step.To), NameOf(game, step.From),
+               DiceText(step.Dice.Attack, step.Dice.AttackDice),
+               DiceText(step.Dice.Defence, step.Dice.DefenceDice), BattleOutcomeText(game, step));
   case StepKind::Conquest:
-    return who + " takes " + NameOf(game, step.To) + ", " + ArmiesText(step.Armies) +
-           (step.Armies == 1 ? " moves in" : " move in");
+    return Say(step.Armies == 1 ? Text::StepTakesWithOneArmy : Text::StepTakesWithArmies, who,
+               NameOf(game, step.To), PlainText(step.Armies));
   case StepKind::Move:
-    return who + " moves " + PlainText(step.Armies) + " from " + NameOf(game, step.From) + " to " +
-           NameOf(game, step.To);
+    return Say(Text::StepMoves, who, PlainText(step.Armies), NameOf(game, step.From),
+               NameOf(game, step.To));
   case StepKind::Trade:
-    return who + " trades cards for " + ArmiesText(step.Armies);
+    return Say(Text::StepTrades, who, ArmiesText(step.Armies));
   }
   return {};
 }

@@ -3,9 +3,21 @@
 #include <cstdio>
 
 #include "model/current_seat.h"
+#include "model/text_catalogue.h"
 #include "play/round_loop.h"
 
 namespace kordanth {
+
+namespace {
+
+// The figure with `decimals` places after the point, as printf rounds it.
+std::string Fixed(double value, int decimals) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+} // namespace
 
 std::optional<BattleOdds> AimedAttackOdds(const Game &game, int target) {
   if (!HumanTurnRunning(game) || game.CurrentPlayer < 0 || target < 0 || target >= kCountries)
@@ -25,11 +37,9 @@ std::string AimedAttackText(const Game &game, int target) {
   const std::optional<BattleOdds> odds = AimedAttackOdds(game, target);
   if (!odds)
     return {};
-  char figures[120];
-  std::snprintf(figures, sizeof figures,
-                ": %.1f%% to take it; expected losses %.2f yours, %.2f theirs",
-                odds->conquest * 100, odds->attackerLosses, odds->defenderLosses);
-  return "Till death on " + game.Countries[static_cast<std::size_t>(target)].Name + figures;
+  return Say(Text::AimedAttack, game.Countries[static_cast<std::size_t>(target)].Name,
+             Fixed(odds->conquest * 100, 1), Fixed(odds->attackerLosses, 2),
+             Fixed(odds->defenderLosses, 2));
 }
 
 } // namespace kordanth

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/text_catalogue.h"
 #include "play/load_game.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
@@ -13,8 +14,8 @@ namespace kordanth {
 
 namespace {
 
-Answer Ask(Context &ctx, const char *question, Buttons buttons) {
-  return ctx.ui.Message(question, kAppTitle, buttons, Icon::Question);
+Answer Ask(Context &ctx, Text question, Buttons buttons) {
+  return ctx.ui.Message(Say(question), kAppTitle, buttons, Icon::Question);
 }
 
 void ShowFailure(Context &ctx, const std::string &description) {
@@ -58,7 +59,7 @@ LoopStatus LoadFile(Context &ctx, const std::string &path, bool asScenario) {
 
 LoopStatus ShowLoadDialog(Context &ctx, bool asScenario) {
   const std::optional<std::string> path =
-      ctx.ui.ChooseOpenFile(std::string(kAppTitle) + " - Load Game");
+      ctx.ui.ChooseOpenFile(Say(Text::LoadGameCaption, kAppTitle));
   return path ? LoadFile(ctx, *path, asScenario) : Standing(ctx.game);
 }
 
@@ -67,11 +68,10 @@ LoopStatus ShowLoadDialog(Context &ctx, bool asScenario) {
 bool ShowSaveDialog(Context &ctx) {
   for (;;) {
     const std::optional<std::string> path =
-        ctx.ui.ChooseSaveFile(std::string(kAppTitle) + " - Save Game as ...");
+        ctx.ui.ChooseSaveFile(Say(Text::SaveGameCaption, kAppTitle));
     if (!path)
       return false;
-    if (LookUpFile(*path).size() > 2 &&
-        Ask(ctx, "Overwrite File ?", Buttons::YesNo) == Answer::No) {
+    if (LookUpFile(*path).size() > 2 && Ask(ctx, Text::Overwrite, Buttons::YesNo) == Answer::No) {
       continue;
     }
     if (std::optional<std::string> failure = SaveGameFile(*path, ctx.game, ctx.gen)) {
@@ -85,7 +85,7 @@ bool ShowSaveDialog(Context &ctx) {
 // Out of scenario building into play. The built board is only given up once
 // it is saved or the user chose not to save it.
 LoopStatus LeaveScenario(Context &ctx) {
-  const Answer answer = Ask(ctx, "Quit Current Scenario and Save it?", Buttons::YesNoCancel);
+  const Answer answer = Ask(ctx, Text::QuitScenario, Buttons::YesNoCancel);
   if (answer == Answer::Cancel)
     return Standing(ctx.game);
   if (answer == Answer::Yes && !ShowSaveDialog(ctx))
@@ -99,7 +99,7 @@ LoopStatus LeaveScenario(Context &ctx) {
 
 LoopStatus EnterScenario(Context &ctx) {
   const bool underWay = GameUnderWay(ctx.game);
-  if (underWay && Ask(ctx, "Abort Current Game?", Buttons::YesNo) == Answer::No)
+  if (underWay && Ask(ctx, Text::AbortGame, Buttons::YesNo) == Answer::No)
     return Standing(ctx.game);
   SetScenarioMode(ctx, true);
   if (StartGame(ctx, false))
@@ -118,7 +118,7 @@ LoopStatus LoadGameCommand(Context &ctx) { return ShowLoadDialog(ctx, false); }
 LoopStatus LoadScenarioCommand(Context &ctx) { return ShowLoadDialog(ctx, true); }
 
 LoopStatus ResumeGameCommand(Context &ctx, const std::string &path) {
-  if (GameUnderWay(ctx.game) && Ask(ctx, "Abort Current Game?", Buttons::YesNo) == Answer::No)
+  if (GameUnderWay(ctx.game) && Ask(ctx, Text::AbortGame, Buttons::YesNo) == Answer::No)
     return Standing(ctx.game);
   return LoadFile(ctx, path, false);
 }

@@ -1,6 +1,7 @@
 #include "play/game_display.h"
 
 #include "model/display_texts.h"
+#include "model/text_catalogue.h"
 #include "play/human_turn.h"
 #include "play/options.h"
 #include "play/round_loop.h"
@@ -35,7 +36,7 @@ void ShowGameAsItStands(Context &ctx) {
   if (player.Pool > 0) {
     ctx.ui.UpdateAllocation(seat);
   } else if (player.Selected < 0) {
-    ctx.ui.SetAllocationText("Waiting");
+    ctx.ui.SetAllocationText(Say(Text::Waiting));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "model/current_seat.h"
 #include "model/number_text.h"
 #include "model/step_report.h"
+#include "model/text_catalogue.h"
 #include "play/round_loop.h"
 #include "play/turn_hints.h"
 #include "rules/battle.h"
@@ -51,13 +52,13 @@ void Place(Context &ctx, int c) {
     n = MinOf(game.TransportStep, game.Players[country.Owner].Pool);
   } else if (game.Phase != GamePhase::Main) {
     if (country.Owner != kNobody) {
-      ctx.ui.ShowHint(kHintClaimAFreeCountry);
+      ctx.ui.ShowHint(Say(kHintClaimAFreeCountry));
       return;
     }
     SetOwner(game, c, game.CurrentPlayer);
     p.CountryCount += 1;
   } else if (country.Owner != game.CurrentPlayer) {
-    ctx.ui.ShowHint(kHintStartArmiesOnOwnLand);
+    ctx.ui.ShowHint(Say(kHintStartArmiesOnOwnLand));
     return;
   }
   Player &owner = game.Players[country.Owner];
@@ -93,7 +94,7 @@ void SelectIfItCanAct(Context &ctx, int c) {
   if (CountryAt(ctx.game, c).Armies > 1)
     SelectOwn(ctx, c);
   else
-    ctx.ui.ShowHint(kHintOneArmyCannotAct);
+    ctx.ui.ShowHint(Say(kHintOneArmyCannotAct));
 }
 
 // A click on one of the playing seat's own countries after set-up.
@@ -120,12 +121,12 @@ void OwnCountryClick(Context &ctx, int c) {
     SelectIfItCanAct(ctx, c);
   } else if (CountryAt(game, s).Armies <= 1) {
     SelectOwn(ctx, c);
-    ctx.ui.ShowHint(kHintOneArmyCannotMove);
+    ctx.ui.ShowHint(Say(kHintOneArmyCannotMove));
   } else if (p.Target == c || p.FreeMove == c) {
     Move(ctx, s, c);
   } else if (p.FreeMove == -1) {
     const Answer answer =
-        ctx.ui.Message("Is this The Free Move?", kAppTitle, Buttons::YesNo, Icon::Question);
+        ctx.ui.Message(Say(Text::FreeMoveQuestion), kAppTitle, Buttons::YesNo, Icon::Question);
     if (answer == Answer::Yes) {
       p.FreeMove = c;
       Move(ctx, s, c);
@@ -133,7 +134,7 @@ void OwnCountryClick(Context &ctx, int c) {
       SelectOwn(ctx, c);
     }
   } else {
-    ctx.ui.ShowHint(kHintOneFreeMove);
+    ctx.ui.ShowHint(Say(kHintOneFreeMove));
   }
 }
 
@@ -143,15 +144,15 @@ void OtherCountryClick(Context &ctx, int c) {
   Player &p = game.Players[game.CurrentPlayer];
   const int s = p.Selected;
   if (p.Pool != 0 || s < 0 || p.FreeMove != -1) {
-    ctx.ui.ShowHint(p.Pool != 0 ? kHintPlaceBeforeAttacking
-                    : s < 0     ? kHintSelectFirst
-                                : kHintNoAttackAfterFreeMove);
+    ctx.ui.ShowHint(Say(p.Pool != 0 ? kHintPlaceBeforeAttacking
+                        : s < 0     ? kHintSelectFirst
+                                    : kHintNoAttackAfterFreeMove));
     return;
   }
   p.Target = -1;
   if (!IsNeighbour(game, s, c) || CountryAt(game, s).Armies <= 1) {
     UnSelect(ctx);
-    ctx.ui.ShowHint(IsNeighbour(game, s, c) ? kHintOneArmyCannotAttack : kHintNotANeighbour);
+    ctx.ui.ShowHint(Say(IsNeighbour(game, s, c) ? kHintOneArmyCannotAttack : kHintNotANeighbour));
     return;
   }
   Fight(ctx, s, c, game.FightTillDeath);
@@ -170,7 +171,7 @@ void SelectCountry(Context &ctx, int country) {
     return;
   game.Players[game.CurrentPlayer].Selected = country;
   ctx.ui.SetCountryFrame(country, true);
-  ctx.ui.SetAllocationText("Selected:\r" + CountryAt(game, country).Name);
+  ctx.ui.SetAllocationText(Say(Text::Selected, CountryAt(game, country).Name));
 }
 
 void UnSelect(Context &ctx) {
@@ -182,7 +183,7 @@ void UnSelect(Context &ctx) {
   }
   p.Selected = -1;
   p.Target = -1;
-  ctx.ui.SetAllocationText("Waiting");
+  ctx.ui.SetAllocationText(Say(Text::Waiting));
   if (p.FreeMove >= 0)
     game.CurrentPlayer = -1;
 }
@@ -199,10 +200,9 @@ std::string PopupText(const Game &game, int c) {
       borders += game.Countries[static_cast<std::size_t>(n)].Name + "; ";
   }
   const Player &owner = game.Players[country.Owner];
-  return country.Name + "\rBelongs to " +
-         game.Continents[static_cast<std::size_t>(country.Continent)].Name +
-         "\rHave Borders with " + borders + "\r Owned by" + SignedText(country.Owner + 1) +
-         owner.Symbol + " with" + SignedText(country.Armies) + " Armies";
+  return Say(Text::CountryPopup, country.Name,
+             game.Continents[static_cast<std::size_t>(country.Continent)].Name, borders,
+             SignedText(country.Owner + 1), owner.Symbol, SignedText(country.Armies));
 }
 
 void CountryMouseUp(Context &ctx, int c, MouseButton button) {
@@ -233,7 +233,7 @@ void CountryMouseUp(Context &ctx, int c, MouseButton button) {
 void EndTurnAction(Context &ctx) {
   Game &game = ctx.game;
   if (CurrentSeat(game).Pool != 0 && !game.ScenarioMode) {
-    ctx.ui.ShowHint(kHintPlaceBeforeEnding);
+    ctx.ui.ShowHint(Say(kHintPlaceBeforeEnding));
     return;
   }
   ctx.ui.ShowHint("");

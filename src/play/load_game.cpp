@@ -1,5 +1,6 @@
 #include "play/load_game.h"
 
+#include "model/text_catalogue.h"
 #include "play/game_display.h"
 #include "storage/file_lookup.h"
 
@@ -7,7 +8,7 @@ namespace kordanth {
 
 SavedGameReading ReadChosenSave(const std::string &path, const Game &base) {
   if (LookUpFile(path).size() <= 3)
-    return std::string("File not Found !");
+    return Say(Text::FileNotFound);
   return ReadSavedGameFile(path, base);
 }
 

@@ -6,6 +6,7 @@
 #include "model/board.h"
 #include "model/random.h"
 #include "model/rounding.h"
+#include "model/text_catalogue.h"
 #include "play/options.h"
 #include "rules/reinforcements.h"
 
@@ -149,7 +150,7 @@ bool StartGame(Context &ctx, bool resume) {
 LoopStatus NewGameCommand(Context &ctx) {
   Game &game = ctx.game;
   const bool keepStanding = GameUnderWay(game) || game.ScenarioMode;
-  if (keepStanding && ctx.ui.Message("Abort Current Game?", kAppTitle, Buttons::YesNo,
+  if (keepStanding && ctx.ui.Message(Say(Text::AbortGame), kAppTitle, Buttons::YesNo,
                                      Icon::Question) != Answer::Yes) {
     return Standing(game);
   }

@@ -1,6 +1,7 @@
 #include "play/options.h"
 
 #include "model/number_text.h"
+#include "model/text_catalogue.h"
 
 namespace kordanth {
 
@@ -45,7 +46,9 @@ void SelectTradeLate(Context &ctx, bool tradeLate) {
   ctx.ui.SyncMenus();
 }
 
-const char *FightTypeText(bool fightTillDeath) { return fightTillDeath ? "Until Death!" : ""; }
+std::string FightTypeText(bool fightTillDeath) {
+  return fightTillDeath ? Say(Text::UntilDeath) : std::string();
+}
 
 void ToggleFightTillDeath(Context &ctx) {
   ctx.game.FightTillDeath = !ctx.game.FightTillDeath;

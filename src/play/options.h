@@ -24,6 +24,6 @@ void ToggleFortifyAtStart(Context &ctx);
 void ToggleRandomSetup(Context &ctx);
 
 // "Until Death!" while fighting till death, else empty.
-const char *FightTypeText(bool fightTillDeath);
+std::string FightTypeText(bool fightTillDeath);
 
 } // namespace kordanth

@@ -7,6 +7,7 @@
 #include "model/display_texts.h"
 #include "model/growth_bounds.h"
 #include "model/number_text.h"
+#include "model/text_catalogue.h"
 #include "rules/reinforcements.h"
 
 namespace kordanth {
@@ -231,8 +232,7 @@ bool NoSeatCanAttack(const Game &game) {
 
 void EndStalledGame(Context &ctx) {
   ctx.game.Loop.Running = false;
-  ctx.ui.Message("No seat left in play can attack: the game ends here.", kAppTitle, Buttons::Ok,
-                 Icon::Exclamation);
+  ctx.ui.Message(Say(Text::NoAttackLeft), kAppTitle, Buttons::Ok, Icon::Exclamation);
   ctx.ui.ShowStatistics();
 }
 
@@ -270,8 +270,8 @@ void RecordHistory(Game &game, int seat, int round) {
 
 void AnnounceWinner(Context &ctx) {
   const int winner = ctx.game.Countries[0].Owner;
-  const std::string text = "The End\r Player " + SignedText(winner + 1) +
-                           ctx.game.Players[winner].Symbol + " is the Ruler of the World !!";
+  const std::string text =
+      Say(Text::TheEnd, SignedText(winner + 1), ctx.game.Players[winner].Symbol);
   ctx.ui.Tell(text, kAppTitle, Buttons::Ok, Icon::Exclamation,
               [&ui = ctx.ui](Answer) { ui.ShowStatistics(); });
 }

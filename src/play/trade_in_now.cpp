@@ -2,6 +2,7 @@
 
 #include "cards/cards.h"
 #include "model/game_sizes.h"
+#include "model/text_catalogue.h"
 #include "play/round_loop.h"
 #include "play/turn_hints.h"
 
@@ -15,7 +16,7 @@ void TradeInNow(Context &ctx) {
   const int cardsBefore = ctx.game.HandSize[At(seat)];
   TradeCards(ctx, seat, false);
   if (ctx.game.HandSize[At(seat)] == cardsBefore)
-    ctx.ui.ShowHint(ctx.game.HandSize[At(seat)] == 0 ? kHintNoCards : kHintNoSet);
+    ctx.ui.ShowHint(Say(ctx.game.HandSize[At(seat)] == 0 ? kHintNoCards : kHintNoSet));
   else
     ctx.ui.ShowHint("");
   ctx.ui.UpdateCardsLabel(seat);

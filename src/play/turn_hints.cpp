@@ -1,6 +1,7 @@
 #include "play/turn_hints.h"
 
 #include "model/number_text.h"
+#include "model/text_catalogue.h"
 
 namespace kordanth {
 
@@ -13,29 +14,25 @@ const std::string &NameOf(const Game &game, int country) {
 } // namespace
 
 std::string ConquestHint(const Game &game, int from, int to) {
-  return NameOf(game, to) + " is yours: click it to move more armies in from " +
-         NameOf(game, from) + ".";
+  return Say(Text::HintConquest, NameOf(game, to), NameOf(game, from));
 }
 
 std::string MoveHint(const Game &game, int from, int to, int moved) {
   const bool freeMove = game.CurrentPlayer < 0 || game.Players[game.CurrentPlayer].FreeMove >= 0;
-  const std::string done = (freeMove ? "Free move: " : "") + ArmiesText(moved) + " moved from " +
-                           NameOf(game, from) + " to " + NameOf(game, to);
-  if (game.Countries[static_cast<std::size_t>(from)].Armies > 1) {
-    return done + ". Click " + NameOf(game, to) + " again to move more, or " +
-           (freeMove ? "end the turn." : "attack on.");
-  }
-  return done + ", and " + NameOf(game, from) + " has none to spare: " +
-         (game.CurrentPlayer < 0 ? "that ended your turn."
-                                 : NameOf(game, to) + " is selected now.");
+  std::string done = Say(Text::HintMoved, ArmiesText(moved), NameOf(game, from), NameOf(game, to));
+  if (freeMove)
+    done = Say(Text::HintFreeMove, done);
+  if (game.Countries[static_cast<std::size_t>(from)].Armies > 1)
+    return Say(freeMove ? Text::HintMoveMoreOrEnd : Text::HintMoveMoreOrAttack, done,
+               NameOf(game, to));
+  if (game.CurrentPlayer < 0)
+    return Say(Text::HintNoneToSpareTurnEnded, done, NameOf(game, from));
+  return Say(Text::HintNoneToSpareSelected, done, NameOf(game, from), NameOf(game, to));
 }
 
 std::string DeselectHint(const Game &game, int country) {
-  if (game.CurrentPlayer < 0)
-    return NameOf(game, country) +
-           " is no longer selected: that ended the free move and your turn.";
-  return NameOf(game, country) +
-         " is no longer selected: click one of your countries to attack or move from it.";
+  return Say(game.CurrentPlayer < 0 ? Text::HintDeselectedTurnEnded : Text::HintDeselected,
+             NameOf(game, country));
 }
 
 } // namespace kordanth

@@ -6,34 +6,23 @@
 #include <string>
 
 #include "model/game_state.h"
+#include "model/text_catalogue.h"
 
 namespace kordanth {
 
-inline constexpr const char *kHintPlaceBeforeEnding =
-    "Place all your armies before ending the turn.";
-inline constexpr const char *kHintPlaceBeforeAttacking = "Place all your armies before you attack.";
-inline constexpr const char *kHintSelectFirst =
-    "Select one of your countries first, then click the enemy to attack.";
-inline constexpr const char *kHintNoAttackAfterFreeMove =
-    "No more attacks after the free move: end the turn instead.";
-inline constexpr const char *kHintNotANeighbour =
-    "That country does not border the selected one: attack a neighbour.";
-inline constexpr const char *kHintOneArmyCannotAttack =
-    "A country with one army cannot attack: select one with more.";
-inline constexpr const char *kHintOneArmyCannotAct =
-    "A country with one army can neither attack nor move: select one with more.";
-inline constexpr const char *kHintOneArmyCannotMove =
-    "A country with one army has none to move: select one with more.";
-inline constexpr const char *kHintOneFreeMove =
-    "The free move goes to one country only: end the turn when it is done.";
-inline constexpr const char *kHintClaimAFreeCountry =
-    "That country is taken: claim one that belongs to nobody.";
-inline constexpr const char *kHintStartArmiesOnOwnLand =
-    "Place your start armies on your own countries.";
-inline constexpr const char *kHintNoSet =
-    "Your cards make no set yet: three of a kind, one of each kind, or any two with a Wild.";
-inline constexpr const char *kHintNoCards =
-    "You hold no cards yet: each turn in which you conquer a country earns one.";
+inline constexpr NamedText kHintPlaceBeforeEnding{Text::HintPlaceBeforeEnding};
+inline constexpr NamedText kHintPlaceBeforeAttacking{Text::HintPlaceBeforeAttacking};
+inline constexpr NamedText kHintSelectFirst{Text::HintSelectFirst};
+inline constexpr NamedText kHintNoAttackAfterFreeMove{Text::HintNoAttackAfterFreeMove};
+inline constexpr NamedText kHintNotANeighbour{Text::HintNotANeighbour};
+inline constexpr NamedText kHintOneArmyCannotAttack{Text::HintOneArmyCannotAttack};
+inline constexpr NamedText kHintOneArmyCannotAct{Text::HintOneArmyCannotAct};
+inline constexpr NamedText kHintOneArmyCannotMove{Text::HintOneArmyCannotMove};
+inline constexpr NamedText kHintOneFreeMove{Text::HintOneFreeMove};
+inline constexpr NamedText kHintClaimAFreeCountry{Text::HintClaimAFreeCountry};
+inline constexpr NamedText kHintStartArmiesOnOwnLand{Text::HintStartArmiesOnOwnLand};
+inline constexpr NamedText kHintNoSet{Text::HintNoSet};
+inline constexpr NamedText kHintNoCards{Text::HintNoCards};
 
 // `to` was just conquered from `from`, which still has armies to spare.
 std::string ConquestHint(const Game &game, int from, int to);

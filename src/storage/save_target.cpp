@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "model/text_catalogue.h"
+
 namespace kordanth {
 
 namespace {
@@ -15,20 +17,20 @@ namespace {
 // As many links as the system itself follows before it gives up.
 constexpr int kMostLinks = 40;
 
-std::string Refusal(const std::string &path, const char *why) {
-  return "Cannot save \"" + path + "\": " + why;
+std::string Refusal(const std::string &path, Text why) {
+  return Say(Text::CannotSave, path, Say(why));
 }
 
-const char *WhatItIs(mode_t mode) {
+Text WhatItIs(mode_t mode) {
   if (S_ISDIR(mode))
-    return "it is a folder, not a file";
+    return Text::IsFolder;
   if (S_ISCHR(mode) || S_ISBLK(mode))
-    return "it is a device, not a file";
+    return Text::IsDevice;
   if (S_ISFIFO(mode))
-    return "it is a FIFO, not a file";
+    return Text::IsFifo;
   if (S_ISSOCK(mode))
-    return "it is a socket, not a file";
-  return "it is not an ordinary file";
+    return Text::IsSocket;
+  return Text::NotOrdinaryFile;
 }
 
 // The permission the file itself gives. Replacing a file only needs the
@@ -43,7 +45,7 @@ bool GivesWritePermission(const std::string &file, const struct stat &info) {
 } // namespace
 
 std::string SaveFailure(const std::string &path, int error) {
-  return Refusal(path, std::strerror(error));
+  return Say(Text::CannotSave, path, std::strerror(error));
 }
 
 std::variant<SaveTarget, std::string> ResolveSaveTarget(const std::string &path) {
@@ -70,7 +72,7 @@ std::variant<SaveTarget, std::string> ResolveSaveTarget(const std::string &path)
     if (!S_ISREG(info.st_mode))
       return Refusal(path, WhatItIs(info.st_mode));
     if (!GivesWritePermission(file.string(), info))
-      return Refusal(path, "the file is read-only");
+      return Refusal(path, Text::ReadOnly);
     return SaveTarget{file.string(), info.st_mode & 07777};
   }
 }

@@ -5,6 +5,7 @@
 
 #include "model/board.h"
 #include "model/sequential_input.h"
+#include "model/text_catalogue.h"
 #include "model/whole_number.h"
 #include "storage/exact_game_block.h"
 #include "storage/saved_game.h"
@@ -193,31 +194,31 @@ SavedGameReading ParseSavedGame(std::string_view text, const Game &base) {
 }
 
 SavedGameReading ReadSavedGameFile(const std::string &path, const Game &base) {
-  const std::string refused = "Cannot load \"" + path + "\": ";
+  const auto refused = [&path](std::string_view why) { return Say(Text::CannotLoad, path, why); };
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (error)
-    return refused + error.message();
+    return refused(error.message());
   if (std::filesystem::is_directory(status))
-    return refused + "it is a folder, not a file";
+    return refused(Say(Text::IsFolder));
   if (!std::filesystem::is_regular_file(status))
-    return refused + "it is not an ordinary file";
+    return refused(Say(Text::NotOrdinaryFile));
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error)
-    return refused + error.message();
+    return refused(error.message());
   if (size > kLargestFile)
-    return refused + "the file is far too large for a saved game";
+    return refused(Say(Text::FarTooLarge));
   std::ifstream in(path, std::ios::binary);
   if (!in)
-    return refused + "the file cannot be opened";
+    return refused(Say(Text::CannotOpen));
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad())
-    return refused + "the file cannot be read";
+    return refused(Say(Text::CannotRead));
   if (text.size() > kLargestFile)
-    return refused + "the file is far too large for a saved game";
+    return refused(Say(Text::FarTooLarge));
   SavedGameReading reading = ParseSavedGame(text, base);
   if (auto *description = std::get_if<std::string>(&reading))
-    *description = refused + *description;
+    *description = refused(*description);
   return reading;
 }
 

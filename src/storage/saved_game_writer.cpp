@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "model/number_text.h"
+#include "model/text_catalogue.h"
 #include "storage/atomic_file.h"
 #include "storage/exact_game_block.h"
 #include "storage/saved_game.h"
@@ -77,7 +78,7 @@ std::optional<std::string> SaveGameFile(const std::string &path, const Game &gam
   const std::string text = ExactSavedGameText(game, gen);
   SavedGameReading check = ParseSavedGame(text, game);
   if (const auto *refusal = std::get_if<std::string>(&check)) {
-    return "Cannot save \"" + path + "\": " + *refusal;
+    return Say(Text::CannotSave, path, *refusal);
   }
   return ReplaceFileContent(path, text);
 }

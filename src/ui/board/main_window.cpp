@@ -105,7 +105,7 @@ void MainWindow::BuildStatusLabels() {
 
   cardsLabel_ = AddLabel("CardsLabel", {536, 472, 161, 105}, "", "Players Cards");
 
-  endButton_ = new QPushButton(QString::fromUtf8(kEndTurnCaption), board_);
+  endButton_ = new QPushButton(QString::fromStdString(Say(kEndTurnCaption)), board_);
   endButton_->setObjectName(QStringLiteral("EndButton"));
   endButton_->setGeometry(808, 536, 105, 49);
 }
