@@ -2,8 +2,8 @@
 # Every folder of src/ may include only its own layer and the layers below it.
 # Lowest first: model < rules, cards < computer < storage < play < expert < net
 # < ui < app, and inside ui its rooms: widgets < board < guide < menus
-# < settings < dialogs < input < front_end < replay < sound < network
-# < session.
+# < settings < dialogs < input < front_end < help < replay < sound
+# < network < session.
 # Prints each file that includes a higher layer, or lies in no layer, and
 # fails if there is one. One pass of awk over the tree.
 set -euo pipefail
@@ -13,8 +13,8 @@ find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort | awk '
 BEGIN {
   n = split("model:0 rules:1 cards:1 computer:2 storage:3 play:4 expert:5 net:6 " \
             "ui/widgets:7.0 ui/board:7.1 ui/guide:7.15 ui/menus:7.2 ui/settings:7.3 ui/dialogs:7.4 " \
-            "ui/input:7.5 ui/front_end:7.6 ui/replay:7.7 ui/sound:7.75 ui/network:7.8 " \
-            "ui/session:7.9 app:8",
+            "ui/input:7.5 ui/front_end:7.6 ui/help:7.65 ui/replay:7.7 ui/sound:7.75 " \
+            "ui/network:7.8 ui/session:7.9 app:8",
             entries, " ")
   for (i = 1; i <= n; i++) {
     split(entries[i], pair, ":")

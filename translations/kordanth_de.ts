@@ -865,6 +865,10 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
         <source>First-Game &amp;Guide</source>
         <translation>&amp;Einführung ins erste Spiel</translation>
     </message>
+    <message>
+        <source>Kordanth &amp;Handbook</source>
+        <translation>Kordanth-&amp;Handbuch</translation>
+    </message>
 </context>
 <context>
     <name>NetworkHosting</name>
@@ -970,6 +974,29 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     </message>
 </context>
 <context>
+    <name>kordanth::FindBar</name>
+    <message>
+        <source>Find in page</source>
+        <translation>Auf der Seite suchen</translation>
+    </message>
+    <message>
+        <source>Previous (Shift+F3)</source>
+        <translation>Vorheriges (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>Next (F3)</source>
+        <translation>Nächstes (F3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on this page</source>
+        <translation>„%1“ steht nicht auf dieser Seite</translation>
+    </message>
+</context>
+<context>
     <name>kordanth::GuideControls</name>
     <message>
         <source>Don&apos;t show again</source>
@@ -986,6 +1013,21 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kordanth::HandbookWindow</name>
+    <message>
+        <source>Kordanth Handbook</source>
+        <translation>Kordanth-Handbuch</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
     </message>
 </context>
 </TS>

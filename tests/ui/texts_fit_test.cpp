@@ -19,6 +19,8 @@
 #include "ui/dialogs/game_log.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/dialogs/statistics_window.h"
+#include "ui/help/find_bar.h"
+#include "ui/help/handbook_window.h"
 #include "ui/network/host_dialog.h"
 #include "ui/network/join_dialog.h"
 
@@ -137,6 +139,9 @@ private slots:
     ExpectWhole(&statistics, "Statistics");
     GameLog log(t.game, t.window.get());
     ExpectWhole(&log, "Game Log");
+    HandbookWindow handbook(t.window->dataFolder(), t.window.get());
+    handbook.findBar()->Open();
+    ExpectWhole(&handbook, "Handbook");
   }
 
   // The About box, and the question New Game asks during a game.

@@ -11,6 +11,7 @@ constexpr MenuPart kWindowMenus = MenuPart::Window;
 constexpr MenuPart kNetworkMenus = MenuPart::Network;
 constexpr MenuPart kSoundMenus = MenuPart::Sound;
 constexpr MenuPart kLanguageMenus = MenuPart::Language;
+constexpr MenuPart kHelpMenus = MenuPart::Help;
 // A joined window has no new game, loading, scenarios or options, which are
 // the host's: of the game's items, saving the last state, the statistics,
 // Exit and About stay, with the window's own computer speed and game log.
@@ -167,6 +168,8 @@ std::vector<MenuRow> Rows() {
             WindowCommand::FullScreen, false, Qt::Key_F11),
       End(),
       Submenu(kGameMenus, kEvery, QT_TRANSLATE_NOOP("Menu", "&Help")),
+      Item(kHelpMenus, kEvery, QT_TRANSLATE_NOOP("Menu", "Kordanth &Handbook"),
+           WindowCommand::Handbook, QKeySequence(Qt::SHIFT | Qt::Key_F1)),
       Item(kGameMenus, kEvery, QT_TRANSLATE_NOOP("Menu", "&About"), Command::About, Qt::Key_F1),
       Item(kWindowMenus, kLocal, QT_TRANSLATE_NOOP("Menu", "First-Game &Guide"),
            WindowCommand::FirstGameGuide),

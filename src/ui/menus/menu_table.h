@@ -33,6 +33,7 @@ enum class WindowCommand {
   JoinNetworkGame,
   Sound,
   FirstGameGuide,
+  Handbook,
 };
 
 // What an item reports when it is chosen: a command of the game, a computer
@@ -41,9 +42,10 @@ using MenuCommand = std::variant<Command, ComputerSpeed, SoundVolume, Language, 
 
 // Who lays and answers a row: the game's commands (GameMenus), the window's
 // own preferences and View menu (WindowMenus), the network items
-// (NetworkMenus), the sound's (SoundMenus) and the language's (LanguageMenus).
-// Each part goes into the places the table gives it among the parts laid before.
-enum class MenuPart { Game, Window, Network, Sound, Language };
+// (NetworkMenus), the sound's (SoundMenus), the handbook's (HandbookMenu) and
+// the language's (LanguageMenus). Each part goes into the places the table
+// gives it among the parts laid before.
+enum class MenuPart { Game, Window, Network, Sound, Help, Language };
 
 enum class MenuRowKind {
   Submenu, // the rows up to its End are its items

@@ -28,6 +28,7 @@
 #include "ui/board/map_board.h"
 #include "ui/dialogs/game_log.h"
 #include "ui/front_end/window_front_end.h"
+#include "ui/help/handbook_menu.h"
 #include "ui/input/map_guide.h"
 #include "ui/input/map_mouse.h"
 #include "ui/input/trade_in_clicks.h"
@@ -127,6 +128,7 @@ ClientSession::Parts::Parts(ClientSession &session, MainWindow &window, const Ga
 ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore &settings)
     : d_(std::make_unique<Parts>(*this, window, base, settings)) {
   new BattlePanel(window.board());
+  new HandbookMenu(window);
   d_->guide = new MapGuide(window, d_->game);
   d_->ui.ShowCountryToolTips();
   d_->ui.ShowNewGame();

@@ -27,6 +27,7 @@
 #include "ui/dialogs/game_log.h"
 #include "ui/front_end/window_front_end.h"
 #include "ui/guide/first_game_guide.h"
+#include "ui/help/handbook_menu.h"
 #include "ui/input/map_guide.h"
 #include "ui/input/map_mouse.h"
 #include "ui/input/trade_in_clicks.h"
@@ -172,6 +173,7 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     : d_(std::make_unique<Parts>(*this, window, game, gen, settings, autosavePath, sound)) {
   d_->ui.SyncMenus();
   new BattlePanel(window.board());
+  new HandbookMenu(window);
   connect(&menus(), &GameMenus::triggered, this, &GameSession::Run);
   connect(&d_->driver, &RoundDriver::turnPlayed, this, [this] {
     KeepGame();
