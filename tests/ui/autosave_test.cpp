@@ -64,7 +64,11 @@ private slots:
     const auto hint = [&t] { return t.session->guide().statusLine()->hint()->text(); };
     const QString told = QStringLiteral("The game in progress could not be kept: ");
     QDir data(t.data.path());
-    QVERIFY(data.mkdir(QStringLiteral("autosave.sav"))); // a folder where the file goes
+    // The turn's start is kept in the background; once it is written, a
+    // folder takes the file's place.
+    QTRY_VERIFY(QFile::exists(AutosaveOf(t)));
+    QVERIFY(QFile::remove(AutosaveOf(t)));
+    QVERIFY(data.mkdir(QStringLiteral("autosave.sav")));
 
     t.Click(kCalifornia);
     QTRY_VERIFY(hint().startsWith(told));

@@ -121,6 +121,9 @@ class HandbookWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // The English pages, whatever the machine's language.
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
+
   // Nothing of the handbook is made before it is asked for; the Help item
   // and Shift+F1 open the one window, F1 still answers About.
   void opensFromTheMenuAndByItsKey() {

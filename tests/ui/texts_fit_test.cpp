@@ -1,6 +1,6 @@
 // Every text a player reads shows whole: the menus, each dialog, the message
-// boxes, the board's labels and the status line's hints, in every language
-// the program ships, at the designed size and grown.
+// boxes, the board's labels and the status line's hints, at the designed
+// size and grown, in every language the program ships.
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +23,7 @@
 #include "ui/help/handbook_window.h"
 #include "ui/network/host_dialog.h"
 #include "ui/network/join_dialog.h"
+#include "ui/settings/translations.h"
 
 namespace kordanth {
 
@@ -105,6 +106,7 @@ private slots:
   void theMainWindowAndItsMenus() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
+    qInfo("%s", qPrintable(t.window->menuBar()->actions().first()->text()));
     ExpectMenusWhole(t.window->menuBar());
     for (QSize size : {t.window->minimumSize(), QSize(1800, 1200)}) {
       t.window->resize(size);
@@ -168,5 +170,14 @@ private slots:
 
 } // namespace kordanth
 
-QTEST_MAIN(kordanth::TextsFitTest)
+// In the language the program would speak on this desktop: the test runs
+// once as it is and once with a German locale.
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  kordanth::InstallTranslations(
+      kordanth::WindowLocale(kordanth::Language::SystemDefault, QLocale::system()));
+  kordanth::TextsFitTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "texts_fit_test.moc"
