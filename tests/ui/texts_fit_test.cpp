@@ -2,6 +2,7 @@
 // boxes, the board's labels and the status line's hints, at the designed
 // size and grown, in every language the program ships.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,6 +109,9 @@ private slots:
     t.PlayFrom(ByParity, 3);
     qInfo("%s", qPrintable(t.window->menuBar()->actions().first()->text()));
     ExpectMenusWhole(t.window->menuBar());
+    // The first-game guide's buttons are over the board too.
+    t.session->windowMenus().guideAction()->trigger();
+    QVERIFY(t.window->findChild<QCheckBox *>() != nullptr);
     for (QSize size : {t.window->minimumSize(), QSize(1800, 1200)}) {
       t.window->resize(size);
       QTest::qWait(0);

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include "ui/widgets/outlined_label.h"
 
@@ -86,8 +87,8 @@ void CheckPushButton(const QPushButton *button, QStringList &clipped) {
     clipped << Describe(button, button->text(), needs, button->size());
 }
 
-// Check boxes and radio buttons: the indicator, its gap and the text, in a
-// row at least as tall as the text.
+// Check boxes, radio buttons and tool buttons: the indicator or frame, and
+// the text, in a row at least as tall as the text.
 void CheckIndicatorButton(const QAbstractButton *button, QStringList &clipped) {
   const QSize needs(button->sizeHint().width(),
                     button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).height());
@@ -154,7 +155,8 @@ void CheckWidget(const QWidget *widget, QStringList &clipped) {
     CheckLabel(label, clipped);
   else if (const auto *push = qobject_cast<const QPushButton *>(widget))
     CheckPushButton(push, clipped);
-  else if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget))
+  else if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget) ||
+           qobject_cast<const QToolButton *>(widget))
     CheckIndicatorButton(static_cast<const QAbstractButton *>(widget), clipped);
   else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
     CheckGroupBox(box, clipped);
