@@ -19,7 +19,7 @@ struct LanguageChoice {
 };
 
 // Each language is named in its own words, so that a player who cannot read
-// the window's language still finds his own.
+// the window's language still finds their own.
 inline constexpr std::array<LanguageChoice, 3> kLanguageChoices{{
     {Language::SystemDefault, QT_TRANSLATE_NOOP("Menu", "System &Default"), "System"},
     {Language::English, QT_TRANSLATE_NOOP("Menu", "&English"), "English"},
