@@ -466,6 +466,186 @@
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>owner of country %1</source>
+        <translation>Besitzer von Land %1</translation>
+    </message>
+    <message>
+        <source>armies of country %1</source>
+        <translation>Armeen von Land %1</translation>
+    </message>
+    <message>
+        <source>player type of seat %1</source>
+        <translation>Spielertyp von Platz %1</translation>
+    </message>
+    <message>
+        <source>pool of seat %1</source>
+        <translation>Vorrat von Platz %1</translation>
+    </message>
+    <message>
+        <source>continent %1 flag of seat %2</source>
+        <translation>Merker für Kontinent %1 von Platz %2</translation>
+    </message>
+    <message>
+        <source>selected country of seat %1</source>
+        <translation>ausgewähltes Land von Platz %1</translation>
+    </message>
+    <message>
+        <source>target country of seat %1</source>
+        <translation>Zielland von Platz %1</translation>
+    </message>
+    <message>
+        <source>free-move country of seat %1</source>
+        <translation>Land des freien Verschiebens von Platz %1</translation>
+    </message>
+    <message>
+        <source>armies of seat %1</source>
+        <translation>Armeen von Platz %1</translation>
+    </message>
+    <message>
+        <source>country count of seat %1</source>
+        <translation>Länderzahl von Platz %1</translation>
+    </message>
+    <message>
+        <source>start armies left of seat %1</source>
+        <translation>übrige Startarmeen von Platz %1</translation>
+    </message>
+    <message>
+        <source>attack style of seat %1</source>
+        <translation>Angriffsweise von Platz %1</translation>
+    </message>
+    <message>
+        <source>defence style of seat %1</source>
+        <translation>Verteidigungsweise von Platz %1</translation>
+    </message>
+    <message>
+        <source>conquered flag of seat %1</source>
+        <translation>Merker „erobert“ von Platz %1</translation>
+    </message>
+    <message>
+        <source>current player</source>
+        <translation>aktueller Spieler</translation>
+    </message>
+    <message>
+        <source>round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>first seat of the turn order</source>
+        <translation>erster Platz der Zugfolge</translation>
+    </message>
+    <message>
+        <source>transport step</source>
+        <translation>Verschiebeschritt</translation>
+    </message>
+    <message>
+        <source>display log flag</source>
+        <translation>Merker „Zugprotokoll anzeigen“</translation>
+    </message>
+    <message>
+        <source>fortify at start flag</source>
+        <translation>Merker „Zu Beginn verstärken“</translation>
+    </message>
+    <message>
+        <source>random setup flag</source>
+        <translation>Merker „Zufällige Aufstellung“</translation>
+    </message>
+    <message>
+        <source>game phase</source>
+        <translation>Spielphase</translation>
+    </message>
+    <message>
+        <source>active seat count</source>
+        <translation>Zahl der Plätze im Spiel</translation>
+    </message>
+    <message>
+        <source>draw count</source>
+        <translation>Zahl der gezogenen Karten</translation>
+    </message>
+    <message>
+        <source>trade-in count</source>
+        <translation>Zahl der Karteneintausche</translation>
+    </message>
+    <message>
+        <source>hand size of seat %1</source>
+        <translation>Handgröße von Platz %1</translation>
+    </message>
+    <message>
+        <source>card in slot %1 of seat %2</source>
+        <translation>Karte in Fach %1 von Platz %2</translation>
+    </message>
+    <message>
+        <source>state of card %1</source>
+        <translation>Zustand von Karte %1</translation>
+    </message>
+    <message>
+        <source>army history %1 of seat %2</source>
+        <translation>Armeenverlauf %1 von Platz %2</translation>
+    </message>
+    <message>
+        <source>country history %1 of seat %2</source>
+        <translation>Länderverlauf %1 von Platz %2</translation>
+    </message>
+    <message>
+        <source>scenario flag</source>
+        <translation>Szenario-Merker</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file ends after line %1, before the %2</source>
+        <translation>die Datei endet nach Zeile %1; es fehlt: %2</translation>
+    </message>
+    <message>
+        <source>line %1: an empty value stands for the %2</source>
+        <translation>Zeile %1: Ein leerer Wert steht für: %2</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;, the %3, is not a whole number</source>
+        <translation>Zeile %1: „%2“ (%3) ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;, the %3, does not fit -32768 to 32767</source>
+        <translation>Zeile %1: „%2“ (%3) liegt nicht zwischen -32768 und 32767</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;, the %3, must be %4 to %5</source>
+        <translation>Zeile %1: „%2“ (%3) muss zwischen %4 und %5 liegen</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;, the %3, must be 1, 2, 5, 10 or 50</source>
+        <translation>Zeile %1: „%2“ (%3) muss 1, 2, 5, 10 oder 50 sein</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;, the %3, is a card already held on line %4</source>
+        <translation>Zeile %1: „%2“ (%3) ist eine Karte, die schon in Zeile %4 gehalten wird</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; names an exact-game block, but the block must start with &quot;%3&quot; on line %4</source>
+        <translation>Zeile %1: „%2“ benennt einen Block des genauen Spielstands, aber der Block muss in Zeile %4 mit „%3“ beginnen</translation>
+    </message>
+    <message>
+        <source>every seat&apos;s player type is 0 (none)</source>
+        <translation>der Spielertyp jedes Platzes ist 0 (keiner)</translation>
+    </message>
+    <message>
+        <source>line %1: country %2 is owned by seat %3, whose player type is 0 (none)</source>
+        <translation>Zeile %1: Land %2 gehört Platz %3, dessen Spielertyp 0 (keiner) ist</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;, the start armies left of seat %3, must be 0 to %4 for a seat in play</source>
+        <translation>Zeile %1: „%2“ (übrige Startarmeen von Platz %3) muss für einen Platz im Spiel zwischen 0 und %4 liegen</translation>
+    </message>
+    <message>
+        <source>lines 1 to 42: no seat in play owns a country, so the game would end at once with no winner</source>
+        <translation>Zeilen 1 bis 42: Kein Platz im Spiel besitzt ein Land, also würde das Spiel sofort ohne Sieger enden</translation>
+    </message>
+    <message>
+        <source>line %1: country %2, owned by seat %3, holds no army, nor does any other country, so no seat could ever take a turn</source>
+        <translation>Zeile %1: Land %2 im Besitz von Platz %3 hat keine Armee, und kein anderes Land hat eine, also könnte nie ein Platz einen Zug machen</translation>
+    </message>
 </context>
 <context>
     <name>FirstGameGuide</name>

@@ -151,6 +151,64 @@ constexpr Entry kEntries[] = {
     {Text::FarTooLarge, KORDANTH_TEXT("Engine", "the file is far too large for a saved game")},
     {Text::CannotOpen, KORDANTH_TEXT("Engine", "the file cannot be opened")},
     {Text::CannotRead, KORDANTH_TEXT("Engine", "the file cannot be read")},
+    {Text::LabelCountryOwner, KORDANTH_TEXT("Engine", "owner of country %1")},
+    {Text::LabelCountryArmies, KORDANTH_TEXT("Engine", "armies of country %1")},
+    {Text::LabelPlayerType, KORDANTH_TEXT("Engine", "player type of seat %1")},
+    {Text::LabelPool, KORDANTH_TEXT("Engine", "pool of seat %1")},
+    {Text::LabelContinentFlag, KORDANTH_TEXT("Engine", "continent %1 flag of seat %2")},
+    {Text::LabelSelectedCountry, KORDANTH_TEXT("Engine", "selected country of seat %1")},
+    {Text::LabelTargetCountry, KORDANTH_TEXT("Engine", "target country of seat %1")},
+    {Text::LabelFreeMoveCountry, KORDANTH_TEXT("Engine", "free-move country of seat %1")},
+    {Text::LabelSeatArmies, KORDANTH_TEXT("Engine", "armies of seat %1")},
+    {Text::LabelCountryCount, KORDANTH_TEXT("Engine", "country count of seat %1")},
+    {Text::LabelStartArmiesLeft, KORDANTH_TEXT("Engine", "start armies left of seat %1")},
+    {Text::LabelAttackStyle, KORDANTH_TEXT("Engine", "attack style of seat %1")},
+    {Text::LabelDefenceStyle, KORDANTH_TEXT("Engine", "defence style of seat %1")},
+    {Text::LabelConqueredFlag, KORDANTH_TEXT("Engine", "conquered flag of seat %1")},
+    {Text::LabelCurrentPlayer, KORDANTH_TEXT("Engine", "current player")},
+    {Text::LabelRound, KORDANTH_TEXT("Engine", "round")},
+    {Text::LabelFirstSeat, KORDANTH_TEXT("Engine", "first seat of the turn order")},
+    {Text::LabelTransportStep, KORDANTH_TEXT("Engine", "transport step")},
+    {Text::LabelDisplayLogFlag, KORDANTH_TEXT("Engine", "display log flag")},
+    {Text::LabelFortifyAtStartFlag, KORDANTH_TEXT("Engine", "fortify at start flag")},
+    {Text::LabelRandomSetupFlag, KORDANTH_TEXT("Engine", "random setup flag")},
+    {Text::LabelGamePhase, KORDANTH_TEXT("Engine", "game phase")},
+    {Text::LabelActiveSeatCount, KORDANTH_TEXT("Engine", "active seat count")},
+    {Text::LabelDrawCount, KORDANTH_TEXT("Engine", "draw count")},
+    {Text::LabelTradeInCount, KORDANTH_TEXT("Engine", "trade-in count")},
+    {Text::LabelHandSize, KORDANTH_TEXT("Engine", "hand size of seat %1")},
+    {Text::LabelCardInSlot, KORDANTH_TEXT("Engine", "card in slot %1 of seat %2")},
+    {Text::LabelCardState, KORDANTH_TEXT("Engine", "state of card %1")},
+    {Text::LabelArmyHistory, KORDANTH_TEXT("Engine", "army history %1 of seat %2")},
+    {Text::LabelCountryHistory, KORDANTH_TEXT("Engine", "country history %1 of seat %2")},
+    {Text::LabelScenarioFlag, KORDANTH_TEXT("Engine", "scenario flag")},
+    {Text::FileEmpty, KORDANTH_TEXT("Engine", "the file is empty")},
+    {Text::FileEndsBefore, KORDANTH_TEXT("Engine", "the file ends after line %1, before the %2")},
+    {Text::EmptyValue, KORDANTH_TEXT("Engine", "line %1: an empty value stands for the %2")},
+    {Text::ValueNotWhole,
+     KORDANTH_TEXT("Engine", "line %1: \"%2\", the %3, is not a whole number")},
+    {Text::ValueBeyond16Bits,
+     KORDANTH_TEXT("Engine", "line %1: \"%2\", the %3, does not fit -32768 to 32767")},
+    {Text::ValueOutOfRange, KORDANTH_TEXT("Engine", "line %1: \"%2\", the %3, must be %4 to %5")},
+    {Text::ValueNotAStep,
+     KORDANTH_TEXT("Engine", "line %1: \"%2\", the %3, must be 1, 2, 5, 10 or 50")},
+    {Text::CardHeldTwice,
+     KORDANTH_TEXT("Engine", "line %1: \"%2\", the %3, is a card already held on line %4")},
+    {Text::MisplacedBlock, KORDANTH_TEXT("Engine", "line %1: \"%2\" names an exact-game block, but "
+                                                   "the block must start with \"%3\" on line %4")},
+    {Text::NoSeatInPlay, KORDANTH_TEXT("Engine", "every seat's player type is 0 (none)")},
+    {Text::OwnerNotInPlay,
+     KORDANTH_TEXT("Engine",
+                   "line %1: country %2 is owned by seat %3, whose player type is 0 (none)")},
+    {Text::StartArmiesOutOfRange,
+     KORDANTH_TEXT(
+         "Engine",
+         "line %1: \"%2\", the start armies left of seat %3, must be 0 to %4 for a seat in play")},
+    {Text::NoCountryOwned, KORDANTH_TEXT("Engine", "lines 1 to 42: no seat in play owns a country, "
+                                                   "so the game would end at once with no winner")},
+    {Text::NoArmyOnBoard,
+     KORDANTH_TEXT("Engine", "line %1: country %2, owned by seat %3, holds no army, nor does any "
+                             "other country, so no seat could ever take a turn")},
 };
 
 // The table is looked up by the text's number: its rows must keep the
@@ -160,7 +218,7 @@ constexpr bool InEnumerationOrder() {
     if (static_cast<std::size_t>(kEntries[i].text) != i)
       return false;
   }
-  return std::size(kEntries) == static_cast<std::size_t>(Text::CannotRead) + 1;
+  return std::size(kEntries) == static_cast<std::size_t>(Text::NoArmyOnBoard) + 1;
 }
 static_assert(InEnumerationOrder(), "the catalogue's rows do not follow enum class Text");
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/text_catalogue.h"
+
 namespace kordanth {
 
 namespace {
@@ -19,8 +21,7 @@ std::optional<std::string> OwnerProblem(const Game &game) {
   for (int c = 0; c < kCountries; ++c) {
     const int owner = CountryAt(game, c).Owner;
     if (owner != kNobody && !IsActive(game.Players[owner].PType)) {
-      return "line " + std::to_string(CountryLine(c)) + ": country " + Shown(c) +
-             " is owned by seat " + Shown(owner) + ", whose player type is 0 (none)";
+      return Say(Text::OwnerNotInPlay, std::to_string(CountryLine(c)), Shown(c), Shown(owner));
     }
   }
   return std::nullopt;
@@ -31,10 +32,9 @@ std::optional<std::string> StartArmiesProblem(const Game &game) {
     const Player &player = game.Players[s];
     if (IsActive(player.PType) &&
         (player.StartArmiesLeft < 0 || player.StartArmiesLeft > kMostStartArmies)) {
-      return "line " + std::to_string(StartArmiesLine(s)) + ": \"" +
-             std::to_string(player.StartArmiesLeft) + "\", the start armies left of seat " +
-             Shown(s) + ", must be 0 to " + std::to_string(kMostStartArmies) +
-             " for a seat in play";
+      return Say(Text::StartArmiesOutOfRange, std::to_string(StartArmiesLine(s)),
+                 std::to_string(player.StartArmiesLeft), Shown(s),
+                 std::to_string(kMostStartArmies));
     }
   }
   return std::nullopt;
@@ -81,15 +81,12 @@ std::optional<std::string> NoTurnProblem(const Game &game) {
   if (game.Phase != GamePhase::Main && !EveryCountryOwned(game))
     return std::nullopt;
   const int first = FirstOwned(game);
-  if (first < 0) {
-    return "lines 1 to 42: no seat in play owns a country, so the game would end at once with "
-           "no winner";
-  }
+  if (first < 0)
+    return Say(Text::NoCountryOwned);
   if (AnyArmyOnTheBoard(game))
     return std::nullopt;
-  return "line " + std::to_string(CountryLine(first)) + ": country " + Shown(first) +
-         ", owned by seat " + Shown(CountryAt(game, first).Owner) +
-         ", holds no army, nor does any other country, so no seat could ever take a turn";
+  return Say(Text::NoArmyOnBoard, std::to_string(CountryLine(first)), Shown(first),
+             Shown(CountryAt(game, first).Owner));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "cards/cards.h"
 #include "model/board.h"
 #include "model/game_state.h"
+#include "model/text_catalogue.h"
 
 namespace kordanth::saved_game {
 
@@ -30,25 +31,16 @@ inline constexpr Range kCardStates{0, 2};
 inline constexpr Range kSeatNumbers{0, kSeats - 1};
 inline constexpr Range kSeatOrNone{kNobody, kSeats - 1};
 
-// What a value is, for messages: the text with each '#' replaced by the next
-// index, counted from 1 as the player sees seats and countries.
+// What a value is, for messages: a catalogue text whose %1 and %2 are the
+// indices, counted from 1 as the player sees seats and countries.
 struct Label {
-  const char *text;
+  Text text;
   int first = -1;
   int second = -1;
 };
 
 inline std::string LabelText(const Label &label) {
-  std::string text;
-  int used = 0;
-  for (const char *p = label.text; *p != '\0'; ++p) {
-    if (*p == '#') {
-      text += std::to_string((used++ == 0 ? label.first : label.second) + 1);
-    } else {
-      text += *p;
-    }
-  }
-  return text;
+  return Say(label.text, std::to_string(label.first + 1), std::to_string(label.second + 1));
 }
 
 // The board's and the cards' values are visited as copies; when the game
@@ -70,57 +62,56 @@ template <class G, class V> void VisitSavedGame(G &game, V &v) {
     const Country &country = game.Countries[static_cast<std::size_t>(c)];
     int owner = country.Owner;
     int armies = country.Armies;
-    v.Number(owner, kOwners, Label{"owner of country #", c});
-    v.Number(armies, kArmyCounts, Label{"armies of country #", c});
+    v.Number(owner, kOwners, Label{Text::LabelCountryOwner, c});
+    v.Number(armies, kArmyCounts, Label{Text::LabelCountryArmies, c});
     v.EndLine();
     if constexpr (kPutsValues<G>)
       PutCountry(game, c, owner, armies);
   }
   for (int s = 0; s < kSeats; ++s) {
     auto &p = game.Players[s];
-    v.Type(p.PType, kSeatTypes, Label{"player type of seat #", s});
-    v.Number(p.Pool, kAnyNumber, Label{"pool of seat #", s});
+    v.Type(p.PType, kSeatTypes, Label{Text::LabelPlayerType, s});
+    v.Number(p.Pool, kAnyNumber, Label{Text::LabelPool, s});
     v.EndLine();
     for (int k = 0; k < kContinents; ++k) {
-      v.Flag(p.OwnsContinent[static_cast<std::size_t>(k)],
-             Label{"continent # flag of seat #", k, s});
+      v.Flag(p.OwnsContinent[static_cast<std::size_t>(k)], Label{Text::LabelContinentFlag, k, s});
       v.EndLine();
     }
-    v.Number(p.Selected, kCountryOrNone, Label{"selected country of seat #", s});
-    v.Number(p.Target, kCountryOrNone, Label{"target country of seat #", s});
-    v.Number(p.FreeMove, kCountryOrNone, Label{"free-move country of seat #", s});
+    v.Number(p.Selected, kCountryOrNone, Label{Text::LabelSelectedCountry, s});
+    v.Number(p.Target, kCountryOrNone, Label{Text::LabelTargetCountry, s});
+    v.Number(p.FreeMove, kCountryOrNone, Label{Text::LabelFreeMoveCountry, s});
     v.EndLine();
-    v.Number(p.Armies, kArmyCounts, Label{"armies of seat #", s});
-    v.Number(p.CountryCount, kAnyNumber, Label{"country count of seat #", s});
-    v.Number(p.StartArmiesLeft, kAnyNumber, Label{"start armies left of seat #", s});
+    v.Number(p.Armies, kArmyCounts, Label{Text::LabelSeatArmies, s});
+    v.Number(p.CountryCount, kAnyNumber, Label{Text::LabelCountryCount, s});
+    v.Number(p.StartArmiesLeft, kAnyNumber, Label{Text::LabelStartArmiesLeft, s});
     v.EndLine();
-    v.Type(p.AttackStyle, kAttackStyles, Label{"attack style of seat #", s});
-    v.Type(p.DefenceStyle, kDefenceStyles, Label{"defence style of seat #", s});
-    v.Flag(p.Conquered, Label{"conquered flag of seat #", s});
+    v.Type(p.AttackStyle, kAttackStyles, Label{Text::LabelAttackStyle, s});
+    v.Type(p.DefenceStyle, kDefenceStyles, Label{Text::LabelDefenceStyle, s});
+    v.Flag(p.Conquered, Label{Text::LabelConqueredFlag, s});
     v.EndLine();
   }
-  v.Number(game.CurrentPlayer, kSeatOrNone, Label{"current player"});
-  v.Number(game.Round, kAnyNumber, Label{"round"});
-  v.Number(game.TurnOrder[0], kSeatNumbers, Label{"first seat of the turn order"});
+  v.Number(game.CurrentPlayer, kSeatOrNone, Label{Text::LabelCurrentPlayer});
+  v.Number(game.Round, kAnyNumber, Label{Text::LabelRound});
+  v.Number(game.TurnOrder[0], kSeatNumbers, Label{Text::LabelFirstSeat});
   v.EndLine();
-  v.Step(game.TransportStep, Label{"transport step"});
-  v.Flag(game.DisplayLog, Label{"display log flag"});
-  v.Flag(game.FortifyAtStart, Label{"fortify at start flag"});
-  v.Flag(game.RandomSetup, Label{"random setup flag"});
-  v.Phase(game.Phase, Label{"game phase"});
-  v.Number(game.ActiveCount, kAnyNumber, Label{"active seat count"});
+  v.Step(game.TransportStep, Label{Text::LabelTransportStep});
+  v.Flag(game.DisplayLog, Label{Text::LabelDisplayLogFlag});
+  v.Flag(game.FortifyAtStart, Label{Text::LabelFortifyAtStartFlag});
+  v.Flag(game.RandomSetup, Label{Text::LabelRandomSetupFlag});
+  v.Phase(game.Phase, Label{Text::LabelGamePhase});
+  v.Number(game.ActiveCount, kAnyNumber, Label{Text::LabelActiveSeatCount});
   v.EndLine();
-  v.Number(game.DrawCount, kAnyNumber, Label{"draw count"});
-  v.Number(game.TradeInCount, kAnyNumber, Label{"trade-in count"});
+  v.Number(game.DrawCount, kAnyNumber, Label{Text::LabelDrawCount});
+  v.Number(game.TradeInCount, kAnyNumber, Label{Text::LabelTradeInCount});
   v.ScenarioFlag(game.ScenarioMode);
   v.EndLine();
   for (int s = 0; s < kSeats; ++s) {
     int size = game.HandSize[static_cast<std::size_t>(s)];
-    v.Number(size, kHandSizes, Label{"hand size of seat #", s});
+    v.Number(size, kHandSizes, Label{Text::LabelHandSize, s});
     v.EndLine();
     std::array<int, kHandSlots> slots = game.Hands[static_cast<std::size_t>(s)];
     for (int k = 0; k < kHandSlots; ++k) {
-      v.Card(slots[static_cast<std::size_t>(k)], Label{"card in slot # of seat #", k, s});
+      v.Card(slots[static_cast<std::size_t>(k)], Label{Text::LabelCardInSlot, k, s});
       v.EndLine();
     }
     if constexpr (kPutsValues<G>)
@@ -128,7 +119,7 @@ template <class G, class V> void VisitSavedGame(G &game, V &v) {
   }
   for (int n = 0; n < kCards; ++n) {
     CardState state = game.CardStates[static_cast<std::size_t>(n)];
-    v.Type(state, kCardStates, Label{"state of card #", n});
+    v.Type(state, kCardStates, Label{Text::LabelCardState, n});
     v.EndLine();
     if constexpr (kPutsValues<G>)
       PutCardState(game, n, state);
@@ -137,8 +128,8 @@ template <class G, class V> void VisitSavedGame(G &game, V &v) {
     for (int s = 0; s < kSeats; ++s) {
       const auto rs = static_cast<std::size_t>(r);
       const auto ss = static_cast<std::size_t>(s);
-      v.Number(game.ArmyHistory[rs][ss], kAnyNumber, Label{"army history # of seat #", r, s});
-      v.Number(game.CountryHistory[rs][ss], kAnyNumber, Label{"country history # of seat #", r, s});
+      v.Number(game.ArmyHistory[rs][ss], kAnyNumber, Label{Text::LabelArmyHistory, r, s});
+      v.Number(game.CountryHistory[rs][ss], kAnyNumber, Label{Text::LabelCountryHistory, r, s});
       v.EndLine();
     }
   }

@@ -55,7 +55,7 @@ public:
     if (!n)
       return;
     if (*n != 1 && *n != 2 && *n != 5 && *n != 10 && *n != 50) {
-      Refuse(label, "must be 1, 2, 5, 10 or 50");
+      Refuse(Text::ValueNotAStep, label);
       return;
     }
     value = *n;
@@ -67,7 +67,7 @@ public:
     if (*n >= 0) {
       int &seenOn = cardLines_[static_cast<std::size_t>(*n)];
       if (seenOn != 0) {
-        Refuse(label, "is a card already held on line " + std::to_string(seenOn));
+        Refuse(Text::CardHeldTwice, label, std::to_string(seenOn));
         return;
       }
       seenOn = current_.Line;
@@ -75,7 +75,7 @@ public:
     value = *n;
   }
   void ScenarioFlag(bool &) {
-    if (auto n = Next(Label{"scenario flag"}, saved_game::kAnyNumber))
+    if (auto n = Next(Label{Text::LabelScenarioFlag}, saved_game::kAnyNumber))
       scenarioFile = *n != 0;
   }
   void EndLine() {}
@@ -101,37 +101,37 @@ private:
     std::optional<InputField> scanned = input_.Next();
     if (!scanned) {
       const int lines = input_.LineCount();
-      error = lines == 0 ? std::string("the file is empty")
-                         : "the file ends after line " + std::to_string(lines) + ", before the " +
-                               LabelText(label);
+      error = lines == 0 ? Say(Text::FileEmpty)
+                         : Say(Text::FileEndsBefore, std::to_string(lines), LabelText(label));
       return std::nullopt;
     }
     current_ = *scanned;
     if (current_.Text.empty()) {
-      error = "line " + std::to_string(current_.Line) + ": an empty value stands for the " +
-              LabelText(label);
+      error = Say(Text::EmptyValue, std::to_string(current_.Line), LabelText(label));
       return std::nullopt;
     }
     if (!IsDecimalText(current_.Text)) {
-      Refuse(label, "is not a whole number");
+      Refuse(Text::ValueNotWhole, label);
       return std::nullopt;
     }
     const std::optional<int> number = ParseInteger16(current_.Text);
     if (!number) {
-      Refuse(label, "does not fit -32768 to 32767");
+      Refuse(Text::ValueBeyond16Bits, label);
       return std::nullopt;
     }
     const int value = *number;
     if (value < range.low || value > range.high) {
-      Refuse(label, "must be " + std::to_string(range.low) + " to " + std::to_string(range.high));
+      Refuse(Text::ValueOutOfRange, label, std::to_string(range.low), std::to_string(range.high));
       return std::nullopt;
     }
     return value;
   }
 
-  void Refuse(Label label, const std::string &problem) {
-    error = "line " + std::to_string(current_.Line) + ": \"" + ShownValue(current_.Text) +
-            "\", the " + LabelText(label) + ", " + problem;
+  // The reason names the line, the value as written and what it is, then
+  // any further figures.
+  template <class... Figures> void Refuse(Text reason, Label label, const Figures &...figures) {
+    error = Say(reason, std::to_string(current_.Line), ShownValue(current_.Text), LabelText(label),
+                figures...);
   }
 };
 
@@ -152,10 +152,9 @@ std::optional<std::string> MisplacedBlockProblem(std::string_view tail, int line
   const std::size_t at = WhereExactGameBlockIsNamed(tail);
   if (at == std::string_view::npos)
     return std::nullopt;
-  return "line " + std::to_string(line + LineEnds(tail.substr(0, at))) + ": \"" +
-         ShownValue(tail.substr(at, kExactGameBlockName.size())) +
-         "\" names an exact-game block, but the block must start with \"" +
-         std::string(kExactGameBlockName) + "\" on line " + std::to_string(blockLine);
+  return Say(Text::MisplacedBlock, std::to_string(line + LineEnds(tail.substr(0, at))),
+             ShownValue(tail.substr(at, kExactGameBlockName.size())), kExactGameBlockName,
+             std::to_string(blockLine));
 }
 
 bool AnySeatInPlay(const Game &game) {
@@ -185,7 +184,7 @@ SavedGameReading ParseSavedGame(std::string_view text, const Game &base) {
     return *damage;
   }
   if (!AnySeatInPlay(content.game))
-    return std::string("every seat's player type is 0 (none)");
+    return Say(Text::NoSeatInPlay);
   // Checked once the block has put in the full values and the loop's place.
   if (auto problem = ImpossibleGameProblem(content.game, reader.scenarioFile))
     return *problem;

@@ -12,7 +12,10 @@
 #include "play/human_turn.h"
 #include "play/round_loop.h"
 #include "play/turn_hints.h"
+#include "storage/saved_game.h"
+#include "support/damaged_saves.h"
 #include "support/recording_front_end.h"
+#include "support/sample_games.h"
 #include "support/small_board.h"
 
 namespace kordanth {
@@ -37,6 +40,9 @@ std::string TestTranslator(const char *source) {
       {"Allocation (%1):", "Verteilung (%1):"},
       {"ATT: %1/%2 attacks %3/%4", "ANG: %3/%4 von %1/%2 angegriffen"},
       {"...And Lose! (%1/%2)", "...und verliert! (%2/%1)"},
+      {"line %1: \"%2\", the %3, must be %4 to %5",
+       "Zeile %1: %3 ist „%2“, erlaubt sind %4 bis %5"},
+      {"owner of country %1", "Besitzer von Land %1"},
   };
   const auto found = german.find(source);
   return found != german.end() ? found->second : "<" + std::string(source) + ">";
@@ -116,6 +122,15 @@ TEST_F(TextCatalogue, TranslatedTextsKeepTheirFiguresAndNamesAndEnglishComesBack
          return StepLogLine(t.game, conquest);
        },
        "<<Player 2> takes Birch, 3 armies move in>", "Player 2 takes Birch, 3 armies move in"},
+      {"a refused saved game's reason, with what the value is",
+       [](TextCatalogue &) {
+         const std::string text = testing::WithLine(SavedGameText(testing::FreshGame()), 2, "9 3");
+         const SavedGameReading reading = ParseSavedGame(text, testing::FreshGame());
+         const auto *refusal = std::get_if<std::string>(&reading);
+         return refusal ? *refusal : std::string("read");
+       },
+       "Zeile 2: Besitzer von Land 2 ist „9“, erlaubt sind -1 bis 6",
+       "line 2: \"9\", the owner of country 2, must be -1 to 6"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
