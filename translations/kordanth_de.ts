@@ -646,6 +646,106 @@
         <source>line %1: country %2, owned by seat %3, holds no army, nor does any other country, so no seat could ever take a turn</source>
         <translation>Zeile %1: Land %2 im Besitz von Platz %3 hat keine Armee, und kein anderes Land hat eine, also könnte nie ein Platz einen Zug machen</translation>
     </message>
+    <message>
+        <source>line %1: the trade-in count %2 is not 0 to %3</source>
+        <translation>Zeile %1: Die Zahl der Karteneintausche %2 liegt nicht zwischen 0 und %3</translation>
+    </message>
+    <message>
+        <source>line %1: the round %2 is below 0</source>
+        <translation>Zeile %1: Die Runde %2 ist kleiner als 0</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2 holds %3 cards, so slot %4 cannot be empty</source>
+        <translation>Zeile %1: Platz %2 hält %3 Karten, also kann Fach %4 nicht leer sein</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2 holds %3 cards, so slot %4 must be empty</source>
+        <translation>Zeile %1: Platz %2 hält %3 Karten, also muss Fach %4 leer sein</translation>
+    </message>
+    <message>
+        <source>line %1: card %2 is in a hand, so its state must be 1</source>
+        <translation>Zeile %1: Karte %2 ist in einer Hand, also muss ihr Zustand 1 sein</translation>
+    </message>
+    <message>
+        <source>line %1: card %2 is in no hand, so its state cannot be 1</source>
+        <translation>Zeile %1: Karte %2 ist in keiner Hand, also kann ihr Zustand nicht 1 sein</translation>
+    </message>
+    <message>
+        <source>line %1: the draw count %2 is not the %3 cards out of the draw pile</source>
+        <translation>Zeile %1: Die Zahl der gezogenen Karten %2 ist nicht die %3 Karten außerhalb des Stapels</translation>
+    </message>
+    <message>
+        <source>line %1: no card is left in the draw pile</source>
+        <translation>Zeile %1: Im Stapel ist keine Karte mehr</translation>
+    </message>
+    <message>
+        <source>line %1: a game that is not running has no round under way</source>
+        <translation>Zeile %1: Ein Spiel, das nicht läuft, hat keine laufende Runde</translation>
+    </message>
+    <message>
+        <source>line %1: a turn can only be waited for inside a round</source>
+        <translation>Zeile %1: Auf einen Zug kann nur innerhalb einer Runde gewartet werden</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2, waited for, is not at place %3 of the turn order</source>
+        <translation>Zeile %1: Platz %2, auf den gewartet wird, steht nicht an Stelle %3 der Zugfolge</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2 is waited for, but line 113 names the current player %3</source>
+        <translation>Zeile %1: Auf Platz %2 wird gewartet, aber Zeile 113 nennt den aktuellen Spieler %3</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2, waited for, is not a human player</source>
+        <translation>Zeile %1: Platz %2, auf den gewartet wird, ist kein menschlicher Spieler</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2 has %3 armies to place</source>
+        <translation>Zeile %1: Platz %2 hat %3 Armeen zu setzen</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2 counts %3 countries, not 0 to %4</source>
+        <translation>Zeile %1: Platz %2 zählt %3 Länder, nicht 0 bis %4</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2 holds %3 armies with its pool, more than %4</source>
+        <translation>Zeile %1: Platz %2 hat mit seinem Vorrat %3 Armeen, mehr als %4</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2, waited for, places one army a turn, so its pool must be 1 and nothing selected</source>
+        <translation>Zeile %1: Platz %2, auf den gewartet wird, setzt eine Armee pro Zug, also muss sein Vorrat 1 sein und nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2, waited for, has no country to place its army on</source>
+        <translation>Zeile %1: Platz %2, auf den gewartet wird, hat kein Land, auf das er seine Armee setzen kann</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2, waited for, has armies to place and no country to place them on</source>
+        <translation>Zeile %1: Platz %2, auf den gewartet wird, hat Armeen zu setzen, aber kein Land, auf das er sie setzen kann</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2, waited for, has selected country %3, which it does not own</source>
+        <translation>Zeile %1: Platz %2, auf den gewartet wird, hat Land %3 ausgewählt, das ihm nicht gehört</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2, waited for, has taken country %3, which it does not own</source>
+        <translation>Zeile %1: Platz %2, auf den gewartet wird, hat Land %3 eingenommen, das ihm nicht gehört</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2, waited for, has moved to country %3, which it does not own</source>
+        <translation>Zeile %1: Platz %2, auf den gewartet wird, hat nach Land %3 verschoben, das ihm nicht gehört</translation>
+    </message>
+    <message>
+        <source>line %1: seat %2, waited for, has a target or a free move but no selection</source>
+        <translation>Zeile %1: Platz %2, auf den gewartet wird, hat ein Ziel oder ein freies Verschieben, aber keine Auswahl</translation>
+    </message>
+    <message>
+        <source>line %1: line 114 counts %2 seats in play, the seats&apos; types %3</source>
+        <translation>Zeile %1: Zeile 114 zählt %2 Plätze im Spiel, die Spielertypen der Plätze %3</translation>
+    </message>
+    <message>
+        <source>line %1: no seat in play has an army, so no turn could ever be played</source>
+        <translation>Zeile %1: Kein Platz im Spiel hat eine Armee, also könnte nie ein Zug gespielt werden</translation>
+    </message>
 </context>
 <context>
     <name>FirstGameGuide</name>

@@ -209,6 +209,63 @@ constexpr Entry kEntries[] = {
     {Text::NoArmyOnBoard,
      KORDANTH_TEXT("Engine", "line %1: country %2, owned by seat %3, holds no army, nor does any "
                              "other country, so no seat could ever take a turn")},
+    {Text::TradeInCountOutOfRange,
+     KORDANTH_TEXT("Engine", "line %1: the trade-in count %2 is not 0 to %3")},
+    {Text::RoundBelowZero, KORDANTH_TEXT("Engine", "line %1: the round %2 is below 0")},
+    {Text::SlotCannotBeEmpty,
+     KORDANTH_TEXT("Engine", "line %1: seat %2 holds %3 cards, so slot %4 cannot be empty")},
+    {Text::SlotMustBeEmpty,
+     KORDANTH_TEXT("Engine", "line %1: seat %2 holds %3 cards, so slot %4 must be empty")},
+    {Text::HeldCardState,
+     KORDANTH_TEXT("Engine", "line %1: card %2 is in a hand, so its state must be 1")},
+    {Text::UnheldCardState,
+     KORDANTH_TEXT("Engine", "line %1: card %2 is in no hand, so its state cannot be 1")},
+    {Text::DrawCountMismatch,
+     KORDANTH_TEXT("Engine",
+                   "line %1: the draw count %2 is not the %3 cards out of the draw pile")},
+    {Text::DrawPileEmpty, KORDANTH_TEXT("Engine", "line %1: no card is left in the draw pile")},
+    {Text::RoundWhileStopped,
+     KORDANTH_TEXT("Engine", "line %1: a game that is not running has no round under way")},
+    {Text::WaitOutsideRound,
+     KORDANTH_TEXT("Engine", "line %1: a turn can only be waited for inside a round")},
+    {Text::WaitedSeatOutOfPlace,
+     KORDANTH_TEXT("Engine", "line %1: seat %2, waited for, is not at place %3 of the turn order")},
+    {Text::WaitedSeatNotCurrent,
+     KORDANTH_TEXT("Engine",
+                   "line %1: seat %2 is waited for, but line 113 names the current player %3")},
+    {Text::WaitedSeatNotHuman,
+     KORDANTH_TEXT("Engine", "line %1: seat %2, waited for, is not a human player")},
+    {Text::PoolBelowZero, KORDANTH_TEXT("Engine", "line %1: seat %2 has %3 armies to place")},
+    {Text::CountryCountOutOfRange,
+     KORDANTH_TEXT("Engine", "line %1: seat %2 counts %3 countries, not 0 to %4")},
+    {Text::TooManyArmies,
+     KORDANTH_TEXT("Engine", "line %1: seat %2 holds %3 armies with its pool, more than %4")},
+    {Text::WaitedSeatPlacesOne,
+     KORDANTH_TEXT("Engine", "line %1: seat %2, waited for, places one army a turn, so its pool "
+                             "must be 1 and nothing selected")},
+    {Text::WaitedSeatNowhereToPlaceOne,
+     KORDANTH_TEXT("Engine", "line %1: seat %2, waited for, has no country to place its army on")},
+    {Text::WaitedSeatNowhereToPlace,
+     KORDANTH_TEXT(
+         "Engine",
+         "line %1: seat %2, waited for, has armies to place and no country to place them on")},
+    {Text::WaitedSeatSelectedForeign,
+     KORDANTH_TEXT("Engine",
+                   "line %1: seat %2, waited for, has selected country %3, which it does not own")},
+    {Text::WaitedSeatTookForeign,
+     KORDANTH_TEXT("Engine",
+                   "line %1: seat %2, waited for, has taken country %3, which it does not own")},
+    {Text::WaitedSeatMovedToForeign,
+     KORDANTH_TEXT("Engine",
+                   "line %1: seat %2, waited for, has moved to country %3, which it does not own")},
+    {Text::WaitedSeatWithoutSelection,
+     KORDANTH_TEXT("Engine",
+                   "line %1: seat %2, waited for, has a target or a free move but no selection")},
+    {Text::ActiveCountMismatch,
+     KORDANTH_TEXT("Engine", "line %1: line 114 counts %2 seats in play, the seats' types %3")},
+    {Text::NoSeatHasAnArmy,
+     KORDANTH_TEXT("Engine",
+                   "line %1: no seat in play has an army, so no turn could ever be played")},
 };
 
 // The table is looked up by the text's number: its rows must keep the
@@ -218,7 +275,7 @@ constexpr bool InEnumerationOrder() {
     if (static_cast<std::size_t>(kEntries[i].text) != i)
       return false;
   }
-  return std::size(kEntries) == static_cast<std::size_t>(Text::NoArmyOnBoard) + 1;
+  return std::size(kEntries) == static_cast<std::size_t>(Text::NoSeatHasAnArmy) + 1;
 }
 static_assert(InEnumerationOrder(), "the catalogue's rows do not follow enum class Text");
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/growth_bounds.h"
+#include "model/text_catalogue.h"
 #include "rules/game_over.h"
 
 namespace kordanth {
@@ -13,9 +14,12 @@ namespace {
 
 using Problem = std::optional<std::string>;
 
-Problem At(int line, const std::string &problem) {
-  return "line " + std::to_string(line) + ": " + problem;
+// The reason, with the line it names first and then its figures.
+template <class... Figures> Problem At(int line, Text reason, const Figures &...figures) {
+  return Say(reason, std::to_string(line), figures...);
 }
+
+std::string Shown(int number) { return std::to_string(number + 1); }
 
 int PoolLine(int seat) { return 43 + 10 * seat; }
 int SelectionLine(int seat) { return 43 + 10 * seat + 7; }
@@ -45,18 +49,16 @@ Problem SeatProblem(const Game &game) {
     const Player &player = game.Players[s];
     if (!IsActive(player.PType))
       continue;
-    const std::string seat = "seat " + std::to_string(s + 1);
     if (player.Pool < 0)
-      return At(PoolLine(s), seat + " has " + std::to_string(player.Pool) + " armies to place");
+      return At(PoolLine(s), Text::PoolBelowZero, Shown(s), std::to_string(player.Pool));
     if (player.CountryCount < 0 || player.CountryCount > kCountries) {
-      return At(ArmiesLine(s), seat + " counts " + std::to_string(player.CountryCount) +
-                                   " countries, not 0 to " + std::to_string(kCountries));
+      return At(ArmiesLine(s), Text::CountryCountOutOfRange, Shown(s),
+                std::to_string(player.CountryCount), std::to_string(kCountries));
     }
     const std::int64_t armies = std::max<std::int64_t>(ArmiesOfSeat(game, s), player.Armies);
     if (armies + player.Pool > kMostArmiesPerSeat) {
-      return At(ArmiesLine(s), seat + " holds " + std::to_string(armies + player.Pool) +
-                                   " armies with its pool, more than " +
-                                   std::to_string(kMostArmiesPerSeat));
+      return At(ArmiesLine(s), Text::TooManyArmies, Shown(s), std::to_string(armies + player.Pool),
+                std::to_string(kMostArmiesPerSeat));
     }
   }
   return std::nullopt;
@@ -83,10 +85,8 @@ Problem CardsProblem(const Game &game) {
     for (int k = 0; k < kHandSlots; ++k) {
       const int card = game.Hands[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
       if ((card >= 0) != (k < size)) {
-        return At(117 + 13 * s + k, "seat " + std::to_string(s + 1) + " holds " +
-                                        std::to_string(size) + " cards, so slot " +
-                                        std::to_string(k + 1) +
-                                        (k < size ? " cannot be empty" : " must be empty"));
+        return At(117 + 13 * s + k, k < size ? Text::SlotCannotBeEmpty : Text::SlotMustBeEmpty,
+                  Shown(s), std::to_string(size), Shown(k));
       }
       if (card >= 0)
         held[static_cast<std::size_t>(card)] = true;
@@ -96,19 +96,18 @@ Problem CardsProblem(const Game &game) {
   for (int card = 0; card < kCards; ++card) {
     const CardState state = game.CardStates[static_cast<std::size_t>(card)];
     if (held[static_cast<std::size_t>(card)] != (state == CardState::InHand)) {
-      return At(207 + card, "card " + std::to_string(card + 1) +
-                                (held[static_cast<std::size_t>(card)]
-                                     ? " is in a hand, so its state must be 1"
-                                     : " is in no hand, so its state cannot be 1"));
+      return At(207 + card,
+                held[static_cast<std::size_t>(card)] ? Text::HeldCardState : Text::UnheldCardState,
+                Shown(card));
     }
     outOfPile += state == CardState::InPile ? 0 : 1;
   }
   if (game.DrawCount != outOfPile) {
-    return At(115, "the draw count " + std::to_string(game.DrawCount) + " is not the " +
-                       std::to_string(outOfPile) + " cards out of the draw pile");
+    return At(115, Text::DrawCountMismatch, std::to_string(game.DrawCount),
+              std::to_string(outOfPile));
   }
   if (outOfPile == kCards)
-    return At(115, "no card is left in the draw pile");
+    return At(115, Text::DrawPileEmpty);
   return std::nullopt;
 }
 
@@ -117,21 +116,19 @@ Problem LoopProblem(const Game &game, int line) {
   const RoundLoopState &loop = game.Loop;
   const int waiting = loop.WaitingSeat;
   if (!loop.Running && (loop.InRound || waiting != kNobody))
-    return At(line, "a game that is not running has no round under way");
+    return At(line, Text::RoundWhileStopped);
   if (waiting == kNobody)
     return std::nullopt;
-  const std::string seat = "seat " + std::to_string(waiting + 1);
+  const std::string seat = Shown(waiting);
   if (!loop.InRound)
-    return At(line, "a turn can only be waited for inside a round");
+    return At(line, Text::WaitOutsideRound);
   if (loop.Position == kSeats || game.TurnOrder[static_cast<std::size_t>(loop.Position)] != waiting)
-    return At(line, seat + ", waited for, is not at place " + std::to_string(loop.Position) +
-                        " of the turn order");
+    return At(line, Text::WaitedSeatOutOfPlace, seat, std::to_string(loop.Position));
   if (game.CurrentPlayer != waiting) {
-    return At(line, seat + " is waited for, but line 113 names the current player " +
-                        std::to_string(game.CurrentPlayer + 1));
+    return At(line, Text::WaitedSeatNotCurrent, seat, Shown(game.CurrentPlayer));
   }
   if (game.Players[waiting].PType != PlayerType::Human)
-    return At(line, seat + ", waited for, is not a human player");
+    return At(line, Text::WaitedSeatNotHuman, seat);
   return std::nullopt;
 }
 
@@ -149,18 +146,15 @@ bool AnyCountryOwnedBy(const Game &game, int seat) {
 // selection clears the target, and after the free move it ends the turn.
 Problem SelectionProblem(const Game &game, int seat) {
   const Player &player = game.Players[seat];
-  const std::string line = "seat " + std::to_string(seat + 1) + ", waited for, ";
-  const std::pair<int, const char *> countries[] = {{player.Selected, "has selected"},
-                                                    {player.Target, "has taken"},
-                                                    {player.FreeMove, "has moved to"}};
-  for (const auto &[country, what] : countries) {
-    if (country >= 0 && game.Countries[static_cast<std::size_t>(country)].Owner != seat) {
-      return At(SelectionLine(seat), line + what + " country " + std::to_string(country + 1) +
-                                         ", which it does not own");
-    }
+  const std::pair<int, Text> countries[] = {{player.Selected, Text::WaitedSeatSelectedForeign},
+                                            {player.Target, Text::WaitedSeatTookForeign},
+                                            {player.FreeMove, Text::WaitedSeatMovedToForeign}};
+  for (const auto &[country, reason] : countries) {
+    if (country >= 0 && game.Countries[static_cast<std::size_t>(country)].Owner != seat)
+      return At(SelectionLine(seat), reason, Shown(seat), Shown(country));
   }
   if (player.Selected < 0 && (player.Target >= 0 || player.FreeMove >= 0))
-    return At(SelectionLine(seat), line + "has a target or a free move but no selection");
+    return At(SelectionLine(seat), Text::WaitedSeatWithoutSelection, Shown(seat));
   return std::nullopt;
 }
 
@@ -172,20 +166,19 @@ Problem WaitingTurnProblem(const Game &game) {
   if (seat == kNobody)
     return std::nullopt;
   const Player &player = game.Players[seat];
-  const std::string who = "seat " + std::to_string(seat + 1) + ", waited for, ";
+  const std::string shownSeat = Shown(seat);
   const bool claiming = game.Phase != GamePhase::Main;
   if (claiming || player.StartArmiesLeft > 0) {
     if (player.Pool != 1 || player.Selected >= 0)
-      return At(PoolLine(seat),
-                who + "places one army a turn, so its pool must be 1 and nothing selected");
+      return At(PoolLine(seat), Text::WaitedSeatPlacesOne, shownSeat);
     const bool somewhere =
         claiming ? AnyCountryOwnedBy(game, kNobody) : AnyCountryOwnedBy(game, seat);
     if (!somewhere)
-      return At(PoolLine(seat), who + "has no country to place its army on");
+      return At(PoolLine(seat), Text::WaitedSeatNowhereToPlaceOne, shownSeat);
     return std::nullopt;
   }
   if (player.Pool > 0 && !AnyCountryOwnedBy(game, seat))
-    return At(PoolLine(seat), who + "has armies to place and no country to place them on");
+    return At(PoolLine(seat), Text::WaitedSeatNowhereToPlace, shownSeat);
   return SelectionProblem(game, seat);
 }
 
@@ -194,10 +187,10 @@ Problem WaitingTurnProblem(const Game &game) {
 Problem WhyExactGameCannotGoOn(const Game &game, int headerLine, int loopLine) {
   // The round numbers the history's columns.
   if (game.Round < 0)
-    return At(113, "the round " + std::to_string(game.Round) + " is below 0");
+    return At(113, Text::RoundBelowZero, std::to_string(game.Round));
   if (game.TradeInCount < 0 || game.TradeInCount > kMostTradeIns) {
-    return At(115, "the trade-in count " + std::to_string(game.TradeInCount) + " is not 0 to " +
-                       std::to_string(kMostTradeIns));
+    return At(115, Text::TradeInCountOutOfRange, std::to_string(game.TradeInCount),
+              std::to_string(kMostTradeIns));
   }
   if (Problem cards = CardsProblem(game))
     return cards;
@@ -208,12 +201,11 @@ Problem WhyExactGameCannotGoOn(const Game &game, int headerLine, int loopLine) {
   if (Problem waiting = WaitingTurnProblem(game))
     return waiting;
   if (game.ActiveCount != SeatsInPlay(game)) {
-    return At(headerLine, "line 114 counts " + std::to_string(game.ActiveCount) +
-                              " seats in play, the seats' types " +
-                              std::to_string(SeatsInPlay(game)));
+    return At(headerLine, Text::ActiveCountMismatch, std::to_string(game.ActiveCount),
+              std::to_string(SeatsInPlay(game)));
   }
   if (!SomeSeatCanPlay(game))
-    return At(headerLine, "no seat in play has an army, so no turn could ever be played");
+    return At(headerLine, Text::NoSeatHasAnArmy);
   return std::nullopt;
 }
 
