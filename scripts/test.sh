@@ -10,8 +10,10 @@ tools/check_layers.sh
 # Every source file matches .clang-format.
 tools/check_format.sh
 # -O1 rather than -O2: the sanitizers find the same faults, and the Qt-heavy
-# test programs compile in about two thirds of the time.
-optimise=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
+# test programs compile in about two thirds of the time. -g1 keeps the line
+# tables, so a sanitizer's report still names file and line, at a fifth of
+# the debug data the many test programs would otherwise each link.
+optimise=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
 cmake -S . -B build-test "${optimise[@]}" -DKORDANTH_SANITIZE=ON -DKORDANTH_WERROR=ON
 cmake --build build-test -j "$(nproc)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
