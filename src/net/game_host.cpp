@@ -140,6 +140,29 @@ std::optional<std::string> GameHost::SetLobbyInfo(LobbyInfo info) {
 
 void GameHost::SendLobby() { SendAll(Lobby()); }
 
+std::optional<std::string> GameHost::SetRemoteSeats(const std::array<bool, kSeats> &remote) {
+  if (auto fixed = SeatsFixed())
+    return fixed;
+  remote_ = remote;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const auto at = static_cast<std::size_t>(seat);
+    QWebSocket *socket = players_[at];
+    if (remote_[at] || !socket)
+      continue;
+    if (const auto free = FreeSeat()) {
+      Move(seat, *free);
+      continue;
+    }
+    players_[at] = nullptr;
+    seats_[at] = {};
+    connections_[socket].seat = -1;
+    Refuse(socket, "the host has no seat for a player on another machine left");
+  }
+  emit SeatsChanged();
+  LobbyMoved();
+  return std::nullopt;
+}
+
 std::optional<std::string> GameHost::PlaceInSeat(int from, int to) {
   if (auto fixed = SeatsFixed())
     return fixed;

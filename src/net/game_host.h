@@ -92,6 +92,10 @@ public:
   // Why info cannot be shown (an option the wire cannot carry), or nothing
   // once every connection has the new lobby.
   std::optional<std::string> SetLobbyInfo(LobbyInfo info);
+  // Before the game begins, which seats players on other machines take: a
+  // player whose seat is no longer one moves to the lowest free remote
+  // seat, or is refused when there is none. Why not, or nothing.
+  std::optional<std::string> SetRemoteSeats(const std::array<bool, kSeats> &remote);
   // The seat kinds or names shown changed outside the host (the owner set
   // another player type): every connection gets the lobby again.
   void SendLobby();

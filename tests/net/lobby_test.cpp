@@ -161,6 +161,45 @@ TEST_F(Lobby, PlayersSitAreMovedAndMarkReadyUntilTheGameBegins) {
   EXPECT_NE(host_->PlaceInSeat(0, 3), std::nullopt);
 }
 
+// The owner's choices reach every connection: the options and clock shown,
+// and the seats left for players, who move or are refused when theirs goes.
+TEST_F(Lobby, TheOwnersOptionsAndSeatsReachEveryone) {
+  const auto anna = Join("Anna");
+  const auto wendy = Join("Wendy", JoinMode::Watch);
+  EXPECT_EQ(NextLobby(*anna).watchers, std::vector<std::string>{"Wendy"});
+  const LobbyInfo info{{{"cards", "rising"}, {"map", "classic"}}, 90, "Hostess"};
+  ASSERT_EQ(host_->SetLobbyInfo(info), std::nullopt);
+  for (RawClient *client : {anna.get(), wendy.get()}) {
+    const LobbyTable table = NextLobby(*client);
+    ASSERT_EQ(table.options.size(), 2U);
+    EXPECT_EQ(table.options[1].value, "classic");
+    EXPECT_EQ(table.turnClockSeconds, 90);
+    EXPECT_EQ(table.seats[0].name, "Anna");
+  }
+  // What the wire cannot carry is refused, and nothing is sent.
+  for (const LobbyInfo &bad : {LobbyInfo{{{"Cards", "x"}}, 0, ""}, LobbyInfo{{}, 3601, ""},
+                               LobbyInfo{{}, 0, " Hostess"}}) {
+    EXPECT_NE(host_->SetLobbyInfo(bad), std::nullopt);
+  }
+  EXPECT_EQ(host_->Lobby().turnClockSeconds, 90);
+
+  // Seat 1 goes to the computer: Anna moves to the lowest free remote seat.
+  ASSERT_EQ(host_->SetRemoteSeats({false, false, true, true}), std::nullopt);
+  EXPECT_EQ(anna->NextNot("lobby"), "KORDANTH/2 seat 3");
+  LobbyTable table = NextLobby(*wendy);
+  EXPECT_EQ(table.seats[0].kind, SeatKind::Local);
+  EXPECT_EQ(table.seats[0].name, "Hostess");
+  EXPECT_EQ(table.seats[2].name, "Anna");
+  // No remote seat left: Anna is refused, the watcher stays.
+  ASSERT_EQ(host_->SetRemoteSeats({}), std::nullopt);
+  EXPECT_EQ(NextOfKind(*anna, "refused"),
+            "KORDANTH/2 refused the host has no seat for a player on another machine left");
+  EXPECT_TRUE(anna->WaitClosed());
+  EXPECT_EQ(NextLobby(*wendy).seats[2].state, SeatState::Fixed);
+  host_->Begin();
+  EXPECT_NE(host_->SetRemoteSeats({true}), std::nullopt);
+}
+
 // In the lobby a player who leaves frees the seat; once the game has begun
 // the seat waits under the player's name, and the one who joins again is
 // shown under theirs.
