@@ -160,9 +160,9 @@ private:
     bool watcher = false;  // joined to watch
     bool joinHeld = false; // its join waits for the throttle
     bool refused = false;
-    std::chrono::steady_clock::time_point since;        // accepted, or refused
-    std::string name;                                   // a watcher's
-    LineBucket chat{3, std::chrono::milliseconds(500)}; // from HostLimits once accepted
+    std::chrono::steady_clock::time_point since;                        // accepted, or refused
+    std::string name;                                                   // a watcher's
+    LineBucket chat{HostLimits{}.chatBurst, HostLimits{}.chatInterval}; // set when accepted
     bool Joined() const { return seat >= 0 || watcher; }
   };
   // A remote seat's player as the lobby shows them.
