@@ -509,9 +509,16 @@ void GameHost::Move(int from, int to) {
 
 void GameHost::SendAll(const HostMessage &message) {
   const QString text = QString::fromStdString(FormatMessage(message));
+  // A socket that fails as it is written to may report itself gone at once,
+  // which changes the map.
+  std::vector<QPointer<QWebSocket>> joined;
   for (const auto &[key, connection] : connections_) {
-    if (connection.socket && connection.Joined())
-      connection.socket->sendTextMessage(text);
+    if (connection.Joined())
+      joined.push_back(connection.socket);
+  }
+  for (const QPointer<QWebSocket> &socket : joined) {
+    if (socket)
+      socket->sendTextMessage(text);
   }
 }
 
