@@ -15,6 +15,10 @@ namespace kordanth {
 
 namespace {
 
+// Each move in the lobby sends every connection the lobby again: a player
+// who moves or marks ready faster than chat's pace is told to wait.
+constexpr const char *kTooManyMoves = "too many moves: wait a moment";
+
 // Often enough that a peer flooding the host gets little ahead of it.
 constexpr std::chrono::milliseconds kWatchInterval{50};
 
@@ -269,6 +273,7 @@ void GameHost::Accept() {
     connection.socket = socket;
     connection.since = std::chrono::steady_clock::now();
     connection.chat = LineBucket(limits_.chatBurst, limits_.chatInterval);
+    connection.moves = connection.chat;
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { Received(socket, text.toUtf8()); });
     connect(socket, &QWebSocket::binaryMessageReceived, this,
@@ -463,6 +468,8 @@ void GameHost::Sat(QWebSocket *socket, int seat, const TakeSeat &take) {
     why = "you are Player " + std::to_string(seat + 1) + " already";
   else if (!why && players_[to])
     why = "Player " + std::to_string(take.seat + 1) + " is taken";
+  else if (!why && !TakeLobbyMove(socket))
+    why = kTooManyMoves;
   if (why) {
     Send(socket, ActionDenied{*why});
     return;
@@ -477,8 +484,16 @@ void GameHost::MarkedReady(QWebSocket *socket, int seat, const ReadyMark &mark) 
     Send(socket, ActionDenied{*fixed});
     return;
   }
+  if (!TakeLobbyMove(socket)) {
+    Send(socket, ActionDenied{kTooManyMoves});
+    return;
+  }
   seats_[static_cast<std::size_t>(seat)].ready = mark.ready;
   LobbyMoved();
+}
+
+bool GameHost::TakeLobbyMove(QWebSocket *socket) {
+  return connections_[socket].moves.Take(LineBucket::Clock::now());
 }
 
 void GameHost::Chatted(QWebSocket *socket, Connection &connection, const ChatLine &line) {

@@ -48,7 +48,8 @@ struct HostLimits {
   // Descriptors kept free for the players, the game's files and Qt itself:
   // no connection is accepted that would take one of them.
   int spareDescriptors = 16;
-  // Chat lines one connection may send at once, and the pace after them.
+  // Chat lines one connection may send at once, and the pace after them;
+  // moves in the lobby (sit, ready) keep the same pace, counted apart.
   int chatBurst = 3;
   std::chrono::milliseconds chatInterval{500};
 };
@@ -160,9 +161,11 @@ private:
     bool watcher = false;  // joined to watch
     bool joinHeld = false; // its join waits for the throttle
     bool refused = false;
-    std::chrono::steady_clock::time_point since;                        // accepted, or refused
-    std::string name;                                                   // a watcher's
-    LineBucket chat{HostLimits{}.chatBurst, HostLimits{}.chatInterval}; // set when accepted
+    std::chrono::steady_clock::time_point since; // accepted, or refused
+    std::string name;                            // a watcher's
+    // Chat lines, and moves in the lobby, each at chat's pace; set when accepted.
+    LineBucket chat{HostLimits{}.chatBurst, HostLimits{}.chatInterval};
+    LineBucket moves = chat;
     bool Joined() const { return seat >= 0 || watcher; }
   };
   // A remote seat's player as the lobby shows them.
@@ -188,6 +191,8 @@ private:
   void Handle(QWebSocket *socket, const Connection &connection, const ClientMessage &message);
   void Sat(QWebSocket *socket, int seat, const TakeSeat &take);
   void MarkedReady(QWebSocket *socket, int seat, const ReadyMark &mark);
+  // Whether the player may move in the lobby now, at the pace of chat.
+  bool TakeLobbyMove(QWebSocket *socket);
   void Chatted(QWebSocket *socket, Connection &connection, const ChatLine &line);
   // Moves the player of seat from to seat to, which is free; tells them.
   void Move(int from, int to);

@@ -200,6 +200,22 @@ TEST_F(Lobby, TheOwnersOptionsAndSeatsReachEveryone) {
   EXPECT_NE(host_->SetRemoteSeats({true}), std::nullopt);
 }
 
+// Each move in the lobby is sent to everyone: a player who moves faster
+// than the pace of chat is told to wait, and chat keeps its own pace.
+TEST_F(Lobby, MovesInTheLobbyHaveAPace) {
+  const auto anna = Join("Anna");
+  for (const char *mark : {"yes", "no", "yes", "no"})
+    anna->SendText(std::string("KORDANTH/2 ready ") + mark);
+  for (int move = 0; move < 3; ++move)
+    EXPECT_TRUE(anna->Next().starts_with("KORDANTH/2 lobby\n"));
+  EXPECT_EQ(anna->Next(), "KORDANTH/2 denied too many moves: wait a moment");
+  anna->SendText("KORDANTH/2 sit 4");
+  EXPECT_EQ(anna->Next(), "KORDANTH/2 denied too many moves: wait a moment");
+  EXPECT_TRUE(host_->Ready(0));
+  anna->SendText("KORDANTH/2 chat\nstill here");
+  EXPECT_EQ(anna->Next(), "KORDANTH/2 said 1\nAnna\nstill here");
+}
+
 // In the lobby a player who leaves frees the seat; once the game has begun
 // the seat waits under the player's name, and the one who joins again is
 // shown under theirs.
