@@ -214,9 +214,17 @@ void GameHost::Begin() {
   SendState();
 }
 
-void GameHost::SendState() { SendAll(SnapshotOf(ctx_.game, ctx_.gen)); }
+void GameHost::SendState() {
+  SendAll(SnapshotOf(ctx_.game, ctx_.gen), Audience::Players);
+  SendAll(WatcherSnapshotOf(ctx_.game, ctx_.gen), Audience::Watchers);
+}
 
-void GameHost::SendGameOver(const std::string &result) { SendAll(GameEnded{result}); }
+void GameHost::SendGameOver(const std::string &result) {
+  // The game is over: the watchers too see the hands as they ended, in the
+  // state every player saw last.
+  SendAll(SnapshotOf(ctx_.game, ctx_.gen), Audience::Watchers);
+  SendAll(GameEnded{result});
+}
 
 void GameHost::CloseAll() {
   // Closing may report the socket gone at once, which takes it off the map.
@@ -448,7 +456,7 @@ void GameHost::WatcherJoined(QWebSocket *socket, const JoinRequest &join) {
   connection.name = join.name;
   Send(socket, Watching{});
   if (begun_)
-    Send(socket, SnapshotOf(ctx_.game, ctx_.gen));
+    Send(socket, WatcherSnapshotOf(ctx_.game, ctx_.gen));
   LobbyMoved();
 }
 
@@ -522,13 +530,15 @@ void GameHost::Move(int from, int to) {
   Send(socket, SeatGiven{to});
 }
 
-void GameHost::SendAll(const HostMessage &message) {
+void GameHost::SendAll(const HostMessage &message, Audience audience) {
   const QString text = QString::fromStdString(FormatMessage(message));
   // A socket that fails as it is written to may report itself gone at once,
   // which changes the map.
   std::vector<QPointer<QWebSocket>> joined;
   for (const auto &[key, connection] : connections_) {
-    if (connection.Joined())
+    const bool wanted =
+        audience == Audience::Everyone || (audience == Audience::Watchers) == connection.watcher;
+    if (connection.Joined() && wanted)
       joined.push_back(connection.socket);
   }
   for (const QPointer<QWebSocket> &socket : joined) {

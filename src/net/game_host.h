@@ -198,8 +198,9 @@ private:
   void Move(int from, int to);
   // Why the lobby's seats cannot change now, or nothing.
   std::optional<std::string> SeatsFixed() const;
-  // Sends message to every joined connection, players and watchers.
-  void SendAll(const HostMessage &message);
+  enum class Audience { Everyone, Players, Watchers };
+  // Sends message to every joined connection of the audience.
+  void SendAll(const HostMessage &message, Audience audience = Audience::Everyone);
   // Every connection gets the lobby, and the owner hears it changed.
   void LobbyMoved();
   void Acted(QWebSocket *socket, int seat, const PlayerAction &action);

@@ -13,4 +13,11 @@ namespace kordanth {
 // this text, so that host and clients print the same line.
 GameSnapshot SnapshotOf(const Game &game, const Generator &gen);
 
+// The same for a watcher, who sits at no seat and so sees no card that is
+// not traded in: every seat keeps its number of cards, but the hands are
+// dealt again, in card order, from the cards no one has seen, so that the
+// text tells nothing of which card is where. Only the game's end shows the
+// watcher the real hands (SnapshotOf).
+GameSnapshot WatcherSnapshotOf(const Game &game, const Generator &gen);
+
 } // namespace kordanth
