@@ -1,6 +1,7 @@
-// The headless host: waits for every remote seat, plays the game with the
-// computer seats on this machine and the remote ones' clicks as they come,
-// and waits for a player who drops to come back, for at most --wait seconds.
+// The headless host: waits in the lobby until every remote seat is taken and
+// ready, plays the game with the computer seats on this machine and the
+// remote ones' clicks as they come, and waits for a player who drops to come
+// back, for at most --wait seconds.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -32,6 +33,7 @@ public:
     QObject::connect(&giveUp_, &QTimer::timeout, [this] { GiveUp(); });
     QObject::connect(&host_, &GameHost::SeatsChanged, [this] { SeatsChanged(); });
     QObject::connect(&host_, &GameHost::ActionApplied, [this] { ActionApplied(); });
+    QObject::connect(&host_, &GameHost::LobbyChanged, [this] { StartWhenReady(); });
   }
 
   // The exit status once the game has ended or the host gave up.
@@ -60,12 +62,19 @@ private:
         giveUp_.start();
       return;
     }
+    if (begun_)
+      giveUp_.stop();
+    StartWhenReady();
+  }
+
+  // The game starts once every remote seat's player has said ready.
+  void StartWhenReady() {
+    if (done_ || begun_ || !host_.AllReady())
+      return;
     giveUp_.stop();
-    if (!begun_) {
-      begun_ = true;
-      StartGame(ctx_, false);
-      PlayOn(PlayRounds(ctx_, {.maxRounds = maxRounds_}));
-    }
+    begun_ = true;
+    StartGame(ctx_, false);
+    PlayOn(PlayRounds(ctx_, {.maxRounds = maxRounds_}));
   }
 
   void ActionApplied() {
@@ -94,10 +103,10 @@ private:
 
   void GiveUp() {
     const auto away = FirstAway();
-    std::fprintf(stderr,
-                 begun_ ? "kordanth-sim: Player %d did not come back\n"
-                        : "kordanth-sim: Player %d did not join\n",
-                 away + 1);
+    const char *line = begun_                  ? "kordanth-sim: Player %d did not come back\n"
+                       : host_.Connected(away) ? "kordanth-sim: Player %d was not ready\n"
+                                               : "kordanth-sim: Player %d did not join\n";
+    std::fprintf(stderr, line, away + 1);
     host_.Stop();
     Finish(1);
   }
@@ -121,9 +130,10 @@ private:
 
   bool IsRemote(int seat) const { return ctx_.game.Players[seat].PType == PlayerType::Human; }
 
+  // The first remote seat whose player is away, or before the game not ready.
   int FirstAway() const {
     for (int seat = 0; seat < kSeats; ++seat) {
-      if (IsRemote(seat) && !host_.Connected(seat))
+      if (IsRemote(seat) && (!host_.Connected(seat) || (!begun_ && !host_.Ready(seat))))
         return seat;
     }
     return 0;

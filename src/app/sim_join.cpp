@@ -1,6 +1,7 @@
 // The headless client: plays the seat the host gives with the plain computer
 // player, reading the game from every state the host sends, and answers each
-// question with its first button, as the silent front end does.
+// question with its first button, as the silent front end does. In the lobby
+// it is ready at once; as a watcher it only follows the game.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <cstdio>
@@ -26,8 +27,8 @@ public:
     client_.onClosed = [this](const std::string &why) { Fail(why); };
   }
 
-  int Run(const std::string &hostPort, const std::string &code) {
-    client_.Join(QUrl(QString::fromStdString("ws://" + hostPort)), code,
+  int Run(const std::string &hostPort, const JoinRequest &join) {
+    client_.Join(QUrl(QString::fromStdString("ws://" + hostPort)), join,
                  {.silence = std::chrono::seconds(waitSeconds_)});
     events_.exec();
     return status_;
@@ -35,6 +36,16 @@ public:
 
 private:
   void On(const SeatGiven &given) { seat_ = given.seat; }
+  void On(const Watching &) {}
+  // Ready whenever the lobby shows this player's seat not ready yet.
+  void On(const LobbyTable &table) {
+    if (seat_ < 0 || !state_.empty())
+      return;
+    if (table.seats[static_cast<std::size_t>(seat_)].state == SeatState::Seated)
+      client_.Send(ReadyMark{true});
+  }
+  void On(const ChatHeard &) {}
+  void On(const TurnClock &) {}
   void On(const GameSnapshot &snapshot) {
     SavedGameReading reading = ParseSavedGame(snapshot.savedGame, base_);
     if (const auto *refusal = std::get_if<std::string>(&reading)) {
@@ -43,7 +54,7 @@ private:
     }
     state_ = snapshot.savedGame;
     const Game &game = std::get<SavedGameContent>(reading).game;
-    if (!SeatsTurnWaits(game, seat_))
+    if (client_.IsWatching() || !SeatsTurnWaits(game, seat_))
       return;
     // A new turn is one that begins after another number of turns played.
     if (game.Loop.TurnsPlayed != turn_) {
@@ -97,7 +108,9 @@ int JoinNetworkGame(const Game &base, const NetworkOptions &options) {
   char name[] = "kordanth-sim";
   char *argv[] = {name, nullptr};
   QCoreApplication application(argc, argv);
-  return HeadlessClient(base, options.waitSeconds).Run(*options.join, *options.code);
+  const JoinRequest join{*options.code, options.watch ? JoinMode::Watch : JoinMode::Play,
+                         options.name};
+  return HeadlessClient(base, options.waitSeconds).Run(*options.join, join);
 }
 
 } // namespace kordanth

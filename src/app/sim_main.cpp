@@ -56,11 +56,13 @@ struct SimOptions {
   NetworkOptions network;
   MatchOptions match;
   bool gameOptionGiven = false;    // any option but those of joining a host
-  bool networkOptionGiven = false; // --host, --join, --code or --wait
+  bool networkOptionGiven = false; // --host, --join, --code, --wait, --name or --watch
+  bool joinOptionGiven = false;    // --name or --watch
 };
 
 bool IsNetworkOption(std::string_view option) {
-  return option == "--host" || option == "--join" || option == "--code" || option == "--wait";
+  return option == "--host" || option == "--join" || option == "--code" || option == "--wait" ||
+         option == "--name";
 }
 
 // A match plays new games of its own, on their own; its companions need it.
@@ -82,9 +84,11 @@ std::optional<std::string> NetworkProblem(const SimOptions &options) {
   const NetworkOptions &network = options.network;
   const bool remoteSeat =
       std::ranges::find(options.seats, PlayerType::Human) != options.seats.end();
+  if (options.joinOptionGiven && !network.join)
+    return std::string("--name and --watch go with --join");
   if (network.join) {
     if (network.hostPort || options.gameOptionGiven)
-      return std::string("--join takes only --code, --database and --wait");
+      return std::string("--join takes only --code, --database, --wait, --name and --watch");
     if (!network.code)
       return std::string("--join needs --code");
   } else if (network.hostPort) {
@@ -103,9 +107,13 @@ std::optional<std::string> NetworkProblem(const SimOptions &options) {
 std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
-    if (!IsNetworkOption(option) && option != "--database")
+    if (!IsNetworkOption(option) && option != "--database" && option != "--watch")
       options.gameOptionGiven = true;
-    if (IsNetworkOption(option)) {
+    options.joinOptionGiven = options.joinOptionGiven || option == "--name" || option == "--watch";
+    if (option == "--watch") {
+      options.networkOptionGiven = true;
+      options.network.watch = true;
+    } else if (IsNetworkOption(option)) {
       options.networkOptionGiven = true;
       if (i + 1 == argc)
         return std::string(option) + " needs a value";
@@ -163,7 +171,8 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
       return "unknown option '" + std::string(option) +
              "' (options: --seed N, --seats LIST, --database PATH, --claim, --fortify, "
              "--max-rounds R, --games G, --log, --save FILE, --load FILE, --host PORT, "
-             "--join HOST:PORT, --code CODE, --wait S, --expert-budget N, --match G, --jobs N, "
+             "--join HOST:PORT, --code CODE, --wait S, --name NAME, --watch, --expert-budget N, "
+             "--match G, --jobs N, "
              "--shard I/K; or --odds A D)";
     }
   }

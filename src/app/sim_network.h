@@ -21,10 +21,12 @@ struct NetworkOptions {
   std::optional<std::string> join; // HOST:PORT
   std::optional<std::string> code; // written form
   int waitSeconds = 60;            // for players to join or come back, and for the host
+  std::string name = "Player";     // the joining player's or watcher's
+  bool watch = false;              // join as a watcher
 };
 
-// Reads the value of one network option (--host, --join, --code, --wait)
-// into options; returns why it is refused.
+// Reads the value of one network option (--host, --join, --code, --wait,
+// --name) into options; returns why it is refused.
 std::optional<std::string> ParseNetworkOption(std::string_view option, std::string_view value,
                                               NetworkOptions &options);
 

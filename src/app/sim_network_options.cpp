@@ -2,6 +2,7 @@
 
 #include "model/whole_number.h"
 #include "net/join_code.h"
+#include "net/plain_text.h"
 
 namespace kordanth {
 
@@ -27,6 +28,11 @@ std::optional<std::string> ParseNetworkOption(std::string_view option, std::stri
       return "--code needs 16 letters and digits, in groups of four like 7KQ2-MX4D-0PRT-V9HC, "
              "not " +
              shown;
+  } else if (option == "--name") {
+    const auto name = NormalPlayerName(value);
+    if (!name)
+      return "--name needs 1 to 24 printable characters, not " + shown;
+    options.name = *name;
   } else {
     const auto seconds = ParseWholeNumber<int>(value);
     if (!seconds || *seconds < 1 || *seconds > kLongestWaitSeconds)

@@ -31,7 +31,7 @@ GameClient::GameClient(QObject *parent) : QObject(parent) {
   connect(&socket_, &QWebSocket::connected, this, [this] {
     connecting_.stop();
     unsent_.start();
-    Send(JoinRequest{code_});
+    Send(join_);
   });
   connect(&socket_, &QWebSocket::textMessageReceived, this,
           [this](const QString &text) { Received(text.toUtf8()); });
@@ -79,8 +79,8 @@ void GameClient::Lost() {
   GiveUp("connection to the host lost: " + reason.toStdString());
 }
 
-void GameClient::Join(const QUrl &host, const std::string &code, const WaitLimits &limits) {
-  code_ = code;
+void GameClient::Join(const QUrl &host, const JoinRequest &join, const WaitLimits &limits) {
+  join_ = join;
   if (limits.connecting)
     connecting_.start(*limits.connecting);
   if (limits.silence)
@@ -94,12 +94,25 @@ void GameClient::Send(const ClientMessage &message) {
 
 std::optional<std::string> GameClient::OutOfOrder(const HostMessage &message) const {
   const bool seat = std::holds_alternative<SeatGiven>(message);
-  if (!seated_ && !seat && !std::holds_alternative<Refused>(message))
-    return std::string(HostMessageKind(message)) + " before the seat";
-  if (seated_ && seat)
-    return "a second seat";
-  if (!stateSeen_ && std::holds_alternative<GameEnded>(message))
-    return "over before any state";
+  const bool watching = std::holds_alternative<Watching>(message);
+  const bool watcher = join_.mode == JoinMode::Watch;
+  const std::string kind(HostMessageKind(message));
+  if (!seated_ && !watching_ && !seat && !watching && !std::holds_alternative<Refused>(message))
+    return kind + " before the seat";
+  if (seat && watcher)
+    return "a seat for a watcher";
+  // The lobby may move a player, until the game begins.
+  if (seat && stateSeen_)
+    return "a seat after the game began";
+  if (watching && !watcher)
+    return "watching for a player";
+  if (watching && watching_)
+    return "a second watching";
+  if (!stateSeen_ &&
+      (std::holds_alternative<GameEnded>(message) || std::holds_alternative<TurnClock>(message)))
+    return kind + " before any state";
+  if (watcher && std::holds_alternative<QuestionAsked>(message))
+    return "a question for a watcher";
   return std::nullopt;
 }
 
@@ -124,6 +137,7 @@ void GameClient::Received(const QByteArray &bytes) {
     return;
   }
   seated_ = seated_ || std::holds_alternative<SeatGiven>(message);
+  watching_ = watching_ || std::holds_alternative<Watching>(message);
   stateSeen_ = stateSeen_ || std::holds_alternative<GameSnapshot>(message);
   if (silence_.isActive())
     silence_.start();

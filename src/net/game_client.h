@@ -35,8 +35,14 @@ public:
   // The socket, which outlives the timers, says nothing more once they are gone.
   ~GameClient() override;
 
-  // Connects, then sends the join with code.
-  void Join(const QUrl &host, const std::string &code, const WaitLimits &limits = {});
+  // Connects, then sends join: the code, to play or to watch, and the name.
+  void Join(const QUrl &host, const JoinRequest &join, const WaitLimits &limits = {});
+  // Joins to play, under the name "Player".
+  void Join(const QUrl &host, const std::string &code, const WaitLimits &limits = {}) {
+    Join(host, JoinRequest{.code = code}, limits);
+  }
+  // The host accepted the join as a watcher.
+  bool IsWatching() const { return watching_; }
   // From now on the host may stay silent as long as it likes.
   void EndSilenceLimit() { silence_.stop(); }
   void Send(const ClientMessage &message);
@@ -60,8 +66,9 @@ private:
   QTimer connecting_;
   QTimer silence_;
   QTimer unsent_;
-  std::string code_;
+  JoinRequest join_;
   bool seated_ = false;
+  bool watching_ = false;
   bool stateSeen_ = false;
   bool closed_ = false;
 };

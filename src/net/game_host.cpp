@@ -1,12 +1,14 @@
 #include "net/game_host.h"
 
 #include <QWebSocket>
+#include <algorithm>
 #include <filesystem>
 #include <sys/resource.h>
 #include <vector>
 
 #include "net/game_snapshot.h"
 #include "net/join_code.h"
+#include "net/plain_text.h"
 #include "net/remote_action.h"
 
 namespace kordanth {
@@ -65,25 +67,129 @@ std::optional<int> GameHost::FreeSeat() const {
   return std::nullopt;
 }
 
+bool GameHost::AllReady() const {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (remote_[static_cast<std::size_t>(seat)] &&
+        (!Connected(seat) || !seats_[static_cast<std::size_t>(seat)].ready))
+      return false;
+  }
+  return true;
+}
+
+int GameHost::WatcherCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(connections_, [](const auto &each) { return each.second.watcher; }));
+}
+
+LobbyTable GameHost::Lobby() const {
+  LobbyTable table;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const auto at = static_cast<std::size_t>(seat);
+    LobbySeat &shown = table.seats[at];
+    if (remote_[at]) {
+      shown.kind = SeatKind::Remote;
+      shown.name = seats_[at].name;
+      if (players_[at])
+        shown.state = seats_[at].ready ? SeatState::Ready : SeatState::Seated;
+      else
+        shown.state = shown.name.empty() ? SeatState::Open : SeatState::Away;
+      continue;
+    }
+    switch (ctx_.game.Players[seat].PType) {
+    case PlayerType::None:
+      shown.kind = SeatKind::None;
+      break;
+    case PlayerType::Human:
+      shown.kind = SeatKind::Local;
+      shown.name = info_.hostName;
+      break;
+    case PlayerType::Hard:
+      shown.kind = SeatKind::Hard;
+      break;
+    case PlayerType::Medium:
+      shown.kind = SeatKind::Medium;
+      break;
+    case PlayerType::Dummy:
+      shown.kind = SeatKind::Dummy;
+      break;
+    case PlayerType::Expert:
+      shown.kind = SeatKind::Expert;
+      break;
+    }
+  }
+  for (const auto &[key, connection] : connections_) {
+    if (connection.watcher && table.watchers.size() < kMaxWatchers)
+      table.watchers.push_back(connection.name);
+  }
+  table.options = info_.options;
+  table.turnClockSeconds = info_.turnClockSeconds;
+  return table;
+}
+
+std::optional<std::string> GameHost::SetLobbyInfo(LobbyInfo info) {
+  LobbyTable table;
+  table.options = info.options;
+  table.turnClockSeconds = info.turnClockSeconds;
+  table.seats[0] = {SeatKind::Local, SeatState::Fixed, info.hostName};
+  if (auto wrong = LobbyProblem(table))
+    return wrong;
+  info_ = std::move(info);
+  LobbyMoved();
+  return std::nullopt;
+}
+
+void GameHost::SendLobby() { SendAll(Lobby()); }
+
+std::optional<std::string> GameHost::PlaceInSeat(int from, int to) {
+  if (auto fixed = SeatsFixed())
+    return fixed;
+  const auto at = [](int seat) { return static_cast<std::size_t>(seat); };
+  if (from < 0 || from >= kSeats || !players_[at(from)])
+    return "nobody sits at that seat";
+  if (to < 0 || to >= kSeats || !remote_[at(to)])
+    return "Player " + std::to_string(to + 1) + " is not a seat for a player on another machine";
+  if (from == to)
+    return std::nullopt;
+  // A player at the target seat goes to from, by way of no seat at all.
+  QWebSocket *other = players_[at(to)];
+  SeatPlayer otherSeat = seats_[at(to)];
+  if (other) {
+    players_[at(to)] = nullptr;
+    seats_[at(to)] = {};
+  }
+  Move(from, to);
+  if (other) {
+    players_[at(from)] = other;
+    seats_[at(from)] = {otherSeat.name, false};
+    connections_[other].seat = from;
+    Send(other, SeatGiven{from});
+  }
+  emit SeatsChanged();
+  LobbyMoved();
+  return std::nullopt;
+}
+
+std::optional<std::string> GameHost::SendChat(const std::string &name, const std::string &text) {
+  if (auto wrong = NameProblem(name))
+    return wrong;
+  if (auto wrong = ChatProblem(text))
+    return wrong;
+  const ChatHeard line{kChatFromHost, name, text};
+  SendAll(line);
+  emit ChatReceived(line);
+  return std::nullopt;
+}
+
+void GameHost::SendTurnClock(int seat, int seconds) { SendAll(TurnClock{seat, seconds}); }
+
 void GameHost::Begin() {
   begun_ = true;
   SendState();
 }
 
-void GameHost::SendState() {
-  const GameSnapshot snapshot = SnapshotOf(ctx_.game, ctx_.gen);
-  for (QWebSocket *socket : players_) {
-    if (socket)
-      Send(socket, snapshot);
-  }
-}
+void GameHost::SendState() { SendAll(SnapshotOf(ctx_.game, ctx_.gen)); }
 
-void GameHost::SendGameOver(const std::string &result) {
-  for (QWebSocket *socket : players_) {
-    if (socket)
-      Send(socket, GameEnded{result});
-  }
-}
+void GameHost::SendGameOver(const std::string &result) { SendAll(GameEnded{result}); }
 
 void GameHost::CloseAll() {
   // Closing may report the socket gone at once, which takes it off the map.
@@ -114,12 +220,14 @@ void GameHost::GiveUpSeat(int seat) {
   remote_[static_cast<std::size_t>(seat)] = false;
   if (held_ && held_->seat == seat)
     held_.reset();
+  seats_[static_cast<std::size_t>(seat)] = {};
   if (QWebSocket *socket = players_[static_cast<std::size_t>(seat)]) {
     players_[static_cast<std::size_t>(seat)] = nullptr;
     connections_[socket].seat = -1;
     Refuse(socket, "the host's computer plays Player " + std::to_string(seat + 1) + " now");
   }
   emit SeatsChanged();
+  LobbyMoved();
 }
 
 void GameHost::Accept() {
@@ -134,7 +242,10 @@ void GameHost::Accept() {
     }
     socket->setMaxAllowedIncomingMessageSize(kMaxReadMessageBytes);
     socket->setMaxAllowedIncomingFrameSize(kMaxReadMessageBytes);
-    connections_[socket] = Connection{socket, -1, false, false, std::chrono::steady_clock::now()};
+    Connection &connection = connections_[socket];
+    connection.socket = socket;
+    connection.since = std::chrono::steady_clock::now();
+    connection.chat = LineBucket(limits_.chatBurst, limits_.chatInterval);
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { Received(socket, text.toUtf8()); });
     connect(socket, &QWebSocket::binaryMessageReceived, this,
@@ -149,7 +260,7 @@ bool GameHost::Welcome(const QHostAddress &address) const {
   int strangers = 0;
   int fromAddress = 0;
   for (const auto &[key, connection] : connections_) {
-    if (connection.seat >= 0 || !connection.socket)
+    if (connection.Joined() || !connection.socket)
       continue;
     ++strangers;
     if (connection.socket->peerAddress().isEqual(address))
@@ -167,7 +278,7 @@ void GameHost::Watch() {
     if (!connection.socket)
       continue;
     const bool overdue =
-        connection.seat < 0 && !connection.joinHeld && now - connection.since >= limits_.joinTime;
+        !connection.Joined() && !connection.joinHeld && now - connection.since >= limits_.joinTime;
     if (connection.socket->bytesToWrite() > limits_.unsentBytes || (overdue && connection.refused))
       cut.push_back(connection.socket);
     else if (overdue)
@@ -207,7 +318,6 @@ void GameHost::Received(QWebSocket *socket, const QByteArray &bytes) {
   const auto found = connections_.find(socket);
   if (stopped_ || found == connections_.end())
     return;
-  const int seat = found->second.seat;
   const auto parsed = ParseClientMessage(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (const auto *reason = std::get_if<std::string>(&parsed)) {
@@ -215,20 +325,38 @@ void GameHost::Received(QWebSocket *socket, const QByteArray &bytes) {
     return;
   }
   const ClientMessage &message = std::get<ClientMessage>(parsed);
+  Connection &connection = found->second;
   if (const auto *join = std::get_if<JoinRequest>(&message)) {
-    if (seat >= 0)
-      Refuse(socket, "already joined as Player " + std::to_string(seat + 1));
-    else if (found->second.joinHeld)
+    if (connection.watcher)
+      Refuse(socket, "already joined as a watcher");
+    else if (connection.seat >= 0)
+      Refuse(socket, "already joined as Player " + std::to_string(connection.seat + 1));
+    else if (connection.joinHeld)
       Refuse(socket, "already asked to join");
     else
       Joined(socket, *join);
-  } else if (seat < 0) {
+  } else if (!connection.Joined()) {
     Refuse(socket, "join with the code first");
-  } else if (const auto *action = std::get_if<PlayerAction>(&message)) {
-    Acted(socket, seat, *action);
+  } else if (const auto *line = std::get_if<ChatLine>(&message)) {
+    Chatted(socket, connection, *line);
+  } else if (connection.watcher) {
+    Send(socket, ActionDenied{"a watcher can only chat"});
   } else {
-    Answered(socket, seat, std::get<QuestionAnswer>(message));
+    Handle(socket, connection, message);
   }
+}
+
+void GameHost::Handle(QWebSocket *socket, const Connection &connection,
+                      const ClientMessage &message) {
+  const int seat = connection.seat;
+  if (const auto *take = std::get_if<TakeSeat>(&message))
+    Sat(socket, seat, *take);
+  else if (const auto *mark = std::get_if<ReadyMark>(&message))
+    MarkedReady(socket, seat, *mark);
+  else if (const auto *action = std::get_if<PlayerAction>(&message))
+    Acted(socket, seat, *action);
+  else
+    Answered(socket, seat, std::get<QuestionAnswer>(message));
 }
 
 void GameHost::Joined(QWebSocket *socket, const JoinRequest &join) {
@@ -257,19 +385,116 @@ void GameHost::CheckJoin(QWebSocket *socket, const JoinRequest &join) {
     Refuse(socket, "wrong join code");
     return;
   }
+  if (join.mode == JoinMode::Watch)
+    WatcherJoined(socket, join);
+  else
+    SeatPlayerJoined(socket, join);
+}
+
+void GameHost::SeatPlayerJoined(QWebSocket *socket, const JoinRequest &join) {
   const auto seat = FreeSeat();
   if (!seat) {
     Refuse(socket, "every seat is taken");
     return;
   }
+  const auto at = static_cast<std::size_t>(*seat);
   connections_[socket].seat = *seat;
-  players_[static_cast<std::size_t>(*seat)] = socket;
+  players_[at] = socket;
+  seats_[at] = {join.name, false};
   Send(socket, SeatGiven{*seat});
   if (begun_)
     Send(socket, SnapshotOf(ctx_.game, ctx_.gen));
   if (held_ && held_->seat == *seat)
     Send(socket, held_->question);
   emit SeatsChanged();
+  LobbyMoved();
+}
+
+void GameHost::WatcherJoined(QWebSocket *socket, const JoinRequest &join) {
+  if (WatcherCount() >= static_cast<int>(kMaxWatchers)) {
+    Refuse(socket, "there are " + std::to_string(kMaxWatchers) + " watchers already");
+    return;
+  }
+  Connection &connection = connections_[socket];
+  connection.watcher = true;
+  connection.name = join.name;
+  Send(socket, Watching{});
+  if (begun_)
+    Send(socket, SnapshotOf(ctx_.game, ctx_.gen));
+  LobbyMoved();
+}
+
+std::optional<std::string> GameHost::SeatsFixed() const {
+  if (begun_)
+    return std::string("the game has begun: the seats are fixed");
+  return std::nullopt;
+}
+
+void GameHost::Sat(QWebSocket *socket, int seat, const TakeSeat &take) {
+  const auto to = static_cast<std::size_t>(take.seat);
+  std::optional<std::string> why = SeatsFixed();
+  if (!why && !remote_[to])
+    why = "Player " + std::to_string(take.seat + 1) +
+          " is not a seat for a player on another machine";
+  else if (!why && take.seat == seat)
+    why = "you are Player " + std::to_string(seat + 1) + " already";
+  else if (!why && players_[to])
+    why = "Player " + std::to_string(take.seat + 1) + " is taken";
+  if (why) {
+    Send(socket, ActionDenied{*why});
+    return;
+  }
+  Move(seat, take.seat);
+  emit SeatsChanged();
+  LobbyMoved();
+}
+
+void GameHost::MarkedReady(QWebSocket *socket, int seat, const ReadyMark &mark) {
+  if (auto fixed = SeatsFixed()) {
+    Send(socket, ActionDenied{*fixed});
+    return;
+  }
+  seats_[static_cast<std::size_t>(seat)].ready = mark.ready;
+  LobbyMoved();
+}
+
+void GameHost::Chatted(QWebSocket *socket, Connection &connection, const ChatLine &line) {
+  if (!connection.chat.Take(LineBucket::Clock::now())) {
+    Send(socket, ActionDenied{"too many lines: wait a moment"});
+    return;
+  }
+  const ChatHeard heard =
+      connection.watcher
+          ? ChatHeard{kChatFromWatcher, connection.name, line.text}
+          : ChatHeard{connection.seat, seats_[static_cast<std::size_t>(connection.seat)].name,
+                      line.text};
+  SendAll(heard);
+  emit ChatReceived(heard);
+}
+
+void GameHost::Move(int from, int to) {
+  const auto source = static_cast<std::size_t>(from);
+  const auto target = static_cast<std::size_t>(to);
+  QWebSocket *socket = players_[source];
+  players_[target] = socket;
+  seats_[target] = {seats_[source].name, false};
+  players_[source] = nullptr;
+  seats_[source] = {};
+  connections_[socket].seat = to;
+  Send(socket, SeatGiven{to});
+}
+
+void GameHost::SendAll(const HostMessage &message) {
+  const QString text = QString::fromStdString(FormatMessage(message));
+  for (const auto &[key, connection] : connections_) {
+    if (connection.socket && connection.Joined())
+      connection.socket->sendTextMessage(text);
+  }
+}
+
+void GameHost::LobbyMoved() {
+  SendLobby();
+  emit LobbyChanged();
 }
 
 void GameHost::Acted(QWebSocket *socket, int seat, const PlayerAction &action) {
@@ -328,16 +553,23 @@ void GameHost::Forget(QWebSocket *socket) {
   if (found == connections_.end())
     return;
   const int seat = found->second.seat;
+  const bool watcher = found->second.watcher;
   connections_.erase(found);
   MindDescriptors();
+  if (watcher)
+    LobbyMoved();
   if (seat < 0)
     return;
-  players_[static_cast<std::size_t>(seat)] = nullptr;
-  for (QWebSocket *other : players_) {
-    if (other)
-      Send(other, SeatAway{seat});
-  }
+  const auto at = static_cast<std::size_t>(seat);
+  players_[at] = nullptr;
+  // Once the game has begun the seat waits for its player, under their name.
+  if (begun_)
+    seats_[at].ready = false;
+  else
+    seats_[at] = {};
+  SendAll(SeatAway{seat});
   emit SeatsChanged();
+  LobbyMoved();
 }
 
 void GameHost::Send(QWebSocket *socket, const HostMessage &message) {

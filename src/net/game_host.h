@@ -1,9 +1,13 @@
 // The host of a network game: it listens for WebSocket connections, gives
 // each player who joins with the code a remote seat, applies what the player
 // of the waiting seat does to the game and sends every client the game as it
-// stands. The game itself (starting it, playing the computer turns) stays
-// with whoever owns the host, which hears of every change through
-// ActionApplied and of seats coming and going through SeatsChanged.
+// stands. Before the game begins the players gather in the lobby: they may
+// take another free remote seat, be placed by the host's owner and mark
+// themselves ready. Watchers see the game and the chat and play no seat.
+// The game itself (starting it, playing the computer turns) stays with
+// whoever owns the host, which hears of every change through ActionApplied,
+// of seats coming and going through SeatsChanged, of the lobby through
+// LobbyChanged and of each chat line through ChatReceived.
 #pragma once
 
 #include <QHostAddress>
@@ -16,10 +20,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/front_end.h"
 #include "net/click_questions.h"
 #include "net/join_throttle.h"
+#include "net/line_bucket.h"
 #include "net/net_message.h"
 
 class QWebSocket;
@@ -42,6 +48,16 @@ struct HostLimits {
   // Descriptors kept free for the players, the game's files and Qt itself:
   // no connection is accepted that would take one of them.
   int spareDescriptors = 16;
+  // Chat lines one connection may send at once, and the pace after them.
+  int chatBurst = 3;
+  std::chrono::milliseconds chatInterval{500};
+};
+
+// What the host's owner shows in the lobby besides the seats and watchers.
+struct LobbyInfo {
+  std::vector<LobbyOption> options;
+  int turnClockSeconds = 0;
+  std::string hostName; // shown at the host's own seats; may be empty
 };
 
 class GameHost : public QObject {
@@ -59,9 +75,41 @@ public:
   // Every remote seat has its player connected.
   bool AllSeatsTaken() const { return !FreeSeat(); }
   bool Connected(int seat) const { return players_[static_cast<std::size_t>(seat)] != nullptr; }
+  // Every remote seat has its player connected, and each has said ready.
+  bool AllReady() const;
+  bool Ready(int seat) const { return seats_[static_cast<std::size_t>(seat)].ready; }
+  // The name of seat's player, kept while they are away once the game has
+  // begun; empty for a seat nobody took.
+  const std::string &PlayerName(int seat) const {
+    return seats_[static_cast<std::size_t>(seat)].name;
+  }
+  int WatcherCount() const;
 
-  // The game becomes visible to clients: from now on they get its state.
+  // The lobby as every connection is shown it: the seats' kinds from the
+  // game's player types and the remote seats, who sits where and is ready,
+  // the watchers and the owner's LobbyInfo.
+  LobbyTable Lobby() const;
+  // Why info cannot be shown (an option the wire cannot carry), or nothing
+  // once every connection has the new lobby.
+  std::optional<std::string> SetLobbyInfo(LobbyInfo info);
+  // The seat kinds or names shown changed outside the host (the owner set
+  // another player type): every connection gets the lobby again.
+  void SendLobby();
+  // Before the game begins, the owner places the player of seat from at
+  // remote seat to; a player there already takes seat from. Why not, or
+  // nothing.
+  std::optional<std::string> PlaceInSeat(int from, int to);
+  // The owner's own chat line, under name, to every connection; it comes
+  // back through ChatReceived like every other line. Why not, or nothing.
+  std::optional<std::string> SendChat(const std::string &name, const std::string &text);
+  // Every connection hears that seat's turn clock runs with seconds left
+  // (0: none).
+  void SendTurnClock(int seat, int seconds);
+
+  // The game becomes visible to clients: from now on they get its state,
+  // and the lobby's seats are fixed (sit and ready are denied).
   void Begin();
+  bool Begun() const { return begun_; }
   void SendState();
   void SendGameOver(const std::string &result);
   // Starts closing every connection; AnyConnected tells when they are gone.
@@ -82,6 +130,9 @@ public:
 signals:
   void SeatsChanged();
   void ActionApplied();
+  // Someone sat down, moved, marked ready, watched or left.
+  void LobbyChanged();
+  void ChatReceived(const kordanth::ChatHeard &line);
 
 private:
   // A click that waits for its player's answer; the game is as it was
@@ -101,10 +152,19 @@ private:
   // What the host knows of one connection.
   struct Connection {
     QPointer<QWebSocket> socket;
-    int seat = -1;         // -1 before joining
+    int seat = -1;         // -1 before joining and for a watcher
+    bool watcher = false;  // joined to watch
     bool joinHeld = false; // its join waits for the throttle
     bool refused = false;
-    std::chrono::steady_clock::time_point since; // accepted, or refused
+    std::chrono::steady_clock::time_point since;        // accepted, or refused
+    std::string name;                                   // a watcher's
+    LineBucket chat{3, std::chrono::milliseconds(500)}; // from HostLimits once accepted
+    bool Joined() const { return seat >= 0 || watcher; }
+  };
+  // A remote seat's player as the lobby shows them.
+  struct SeatPlayer {
+    std::string name;
+    bool ready = false;
   };
 
   void Accept();
@@ -118,6 +178,21 @@ private:
   void Received(QWebSocket *socket, const QByteArray &bytes);
   void Joined(QWebSocket *socket, const JoinRequest &join);
   void CheckJoin(QWebSocket *socket, const JoinRequest &join);
+  void SeatPlayerJoined(QWebSocket *socket, const JoinRequest &join);
+  void WatcherJoined(QWebSocket *socket, const JoinRequest &join);
+  // A message of a joined connection after its join.
+  void Handle(QWebSocket *socket, const Connection &connection, const ClientMessage &message);
+  void Sat(QWebSocket *socket, int seat, const TakeSeat &take);
+  void MarkedReady(QWebSocket *socket, int seat, const ReadyMark &mark);
+  void Chatted(QWebSocket *socket, Connection &connection, const ChatLine &line);
+  // Moves the player of seat from to seat to, which is free; tells them.
+  void Move(int from, int to);
+  // Why the lobby's seats cannot change now, or nothing.
+  std::optional<std::string> SeatsFixed() const;
+  // Sends message to every joined connection, players and watchers.
+  void SendAll(const HostMessage &message);
+  // Every connection gets the lobby, and the owner hears it changed.
+  void LobbyMoved();
   void Acted(QWebSocket *socket, int seat, const PlayerAction &action);
   void Answered(QWebSocket *socket, int seat, const QuestionAnswer &reply);
   // Applies action once every question it puts has an answer; until then
@@ -135,6 +210,8 @@ private:
   std::string code_;
   std::array<bool, kSeats> remote_;
   std::array<QWebSocket *, kSeats> players_{};
+  std::array<SeatPlayer, kSeats> seats_{};
+  LobbyInfo info_;
   HostLimits limits_;
   // Keyed by the socket's address, which is never followed after the socket
   // is destroyed.

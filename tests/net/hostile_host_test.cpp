@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostile_host.h"
@@ -29,14 +30,14 @@ constexpr int kText = 0x1, kBinary = 0x2, kContinuation = 0x0, kPing = 0x9;
 // A client that joins the hostile host and keeps what it is told.
 class Joining {
 public:
-  Joining(HostileHost &host, const WaitLimits &limits = {}) {
+  Joining(HostileHost &host, const WaitLimits &limits = {}, JoinMode mode = JoinMode::Play) {
     client_.onMessage = [this](const HostMessage &message) { messages.push_back(message); };
     client_.onClosed = [this](const std::string &why) {
       ++closings;
       closed = why;
     };
     client_.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(host.Port())),
-                 kordanth::testing::kCode, limits);
+                 JoinRequest{kordanth::testing::kCode, mode, "Tester"}, limits);
   }
 
   std::vector<HostMessage> messages;
@@ -59,7 +60,7 @@ TEST_F(HostileHosts, LongFramesAndMessagesEndTheConnectionBeforeTheyAreRead) {
   };
   const QByteArray third(32 * 1024, 'A');
   const std::vector<Case> cases{
-      {"a text frame of 1.5 GB", HostileHost::Frame(kText, 1'500'000'000, "KORDANTH/1 state\n")},
+      {"a text frame of 1.5 GB", HostileHost::Frame(kText, 1'500'000'000, "KORDANTH/2 state\n")},
       {"a binary frame of 1.5 GB", HostileHost::Frame(kBinary, 1'500'000'000, {})},
       {"a frame of 200 KiB", HostileHost::Frame(kText, 200 * 1024, {})},
       {"a message of 32 KiB frames without end",
@@ -115,20 +116,37 @@ TEST_F(HostileHosts, MessagesOutOfTheProtocolsOrderEndTheConnection) {
   struct Case {
     std::vector<std::string> sent;
     std::string reason;
+    JoinMode mode = JoinMode::Play;
   };
-  const std::string seat = "KORDANTH/1 seat 2";
-  const std::string over = "KORDANTH/1 over\ngame 1: winner seat 2 after 3 rounds";
+  const std::string seat = "KORDANTH/2 seat 2";
+  const std::string state = "KORDANTH/2 state\nanything";
+  const std::string over = "KORDANTH/2 over\ngame 1: winner seat 2 after 3 rounds";
+  const std::string watching = "KORDANTH/2 watching";
+  const std::string said = "KORDANTH/2 said host\nHost\nhello";
+  const std::string clock = "KORDANTH/2 clock 2 30";
+  const std::string ask = "KORDANTH/2 ask ok none\ncaption\ntext";
+  const std::string lobby = FormatMessage(LobbyTable{});
   const std::vector<Case> cases{
       {{over}, "the host sent a bad message: over before the seat"},
-      {{"KORDANTH/1 away 1"}, "the host sent a bad message: away before the seat"},
-      {{"KORDANTH/1 state\nanything"}, "the host sent a bad message: state before the seat"},
+      {{"KORDANTH/2 away 1"}, "the host sent a bad message: away before the seat"},
+      {{state}, "the host sent a bad message: state before the seat"},
+      {{lobby}, "the host sent a bad message: lobby before the seat"},
+      {{said}, "the host sent a bad message: said before the seat"},
       {{seat, over}, "the host sent a bad message: over before any state"},
-      {{seat, seat}, "the host sent a bad message: a second seat"},
+      {{seat, clock}, "the host sent a bad message: clock before any state"},
+      {{seat, seat, state, seat}, "the host sent a bad message: a seat after the game began"},
+      {{watching}, "the host sent a bad message: watching for a player"},
+      {{seat, watching}, "the host sent a bad message: watching for a player"},
+      {{seat}, "the host sent a bad message: a seat for a watcher", JoinMode::Watch},
+      {{watching, watching}, "the host sent a bad message: a second watching", JoinMode::Watch},
+      {{watching, state, ask},
+       "the host sent a bad message: a question for a watcher",
+       JoinMode::Watch},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.reason);
     HostileHost host;
-    Joining client(host);
+    Joining client(host, {}, c.mode);
     ASSERT_TRUE(RunEventsUntil([&] { return host.Open(); }));
     for (const std::string &message : c.sent)
       host.Write(HostileHost::TextFrame(message));
@@ -139,6 +157,32 @@ TEST_F(HostileHosts, MessagesOutOfTheProtocolsOrderEndTheConnection) {
   }
 }
 
+// The lobby's messages in the order a host sends them are all taken: a
+// player moved before the game, chat and clocks, and a watcher's game.
+TEST_F(HostileHosts, TheLobbysMessagesInTheirOrderAreTaken) {
+  LobbyTable table;
+  table.seats[1] = {SeatKind::Remote, SeatState::Seated, "Tester"};
+  const std::string lobby = FormatMessage(table);
+  const std::string said = "KORDANTH/2 said 2\nTester\nhello";
+  const std::string state = "KORDANTH/2 state\nanything";
+  const std::string clock = "KORDANTH/2 clock 2 30";
+  const std::string over = "KORDANTH/2 over\ngame 1: winner seat 2 after 3 rounds";
+  const std::vector<std::pair<JoinMode, std::vector<std::string>>> cases{
+      {JoinMode::Play,
+       {"KORDANTH/2 seat 2", lobby, said, "KORDANTH/2 seat 3", lobby, state, clock, said, over}},
+      {JoinMode::Watch, {"KORDANTH/2 watching", lobby, said, state, clock, lobby, over}},
+  };
+  for (const auto &[mode, sent] : cases) {
+    HostileHost host;
+    Joining client(host, {}, mode);
+    ASSERT_TRUE(RunEventsUntil([&] { return host.Open(); }));
+    for (const std::string &message : sent)
+      host.Write(HostileHost::TextFrame(message));
+    EXPECT_TRUE(RunEventsUntil([&] { return client.messages.size() == sent.size(); }));
+    EXPECT_FALSE(client.closed.has_value()) << client.closed.value_or("");
+  }
+}
+
 // The headless client ends at the first hostile thing with one line on
 // standard error and a failing status, having printed no result.
 TEST_F(HostileHosts, TheHeadlessClientLeavesWithOneLine) {
@@ -146,9 +190,9 @@ TEST_F(HostileHosts, TheHeadlessClientLeavesWithOneLine) {
     QByteArray sent;
     std::string line;
   };
-  const QByteArray seat = HostileHost::TextFrame("KORDANTH/1 seat 1");
+  const QByteArray seat = HostileHost::TextFrame("KORDANTH/2 seat 1");
   const QByteArray over =
-      HostileHost::TextFrame("KORDANTH/1 over\ngame 1: winner seat 1 after 3 rounds");
+      HostileHost::TextFrame("KORDANTH/2 over\ngame 1: winner seat 1 after 3 rounds");
   const std::vector<Case> cases{
       {over, "the host sent a bad message: over before the seat"},
       {seat + over, "the host sent a bad message: over before any state"},
@@ -186,7 +230,7 @@ TEST_F(HostileHosts, AHostThatOnlySeemsAliveIsGivenUpInTime) {
   HostileHost host;
   Joining client(host, {.silence = 300ms});
   ASSERT_TRUE(RunEventsUntil([&] { return host.Open(); }));
-  host.Write(HostileHost::Frame(kText, 60'000, "KORDANTH/1 state\n"));
+  host.Write(HostileHost::Frame(kText, 60'000, "KORDANTH/2 state\n"));
   for (int step = 0; step < 100 && !client.closed; ++step) {
     host.Write(HostileHost::Frame(kPing, 4, "ping") + QByteArray(100, 'A'));
     RunEventsUntil([&] { return client.closed.has_value(); }, 50);

@@ -28,6 +28,7 @@ using kordanth::testing::EnsureCoreApplication;
 using kordanth::testing::RawClient;
 using kordanth::testing::TableGame;
 
+using kordanth::testing::JoinText;
 using kordanth::testing::kCode;
 using namespace std::chrono_literals;
 
@@ -106,9 +107,9 @@ protected:
   std::unique_ptr<RawClient> Joined() {
     auto client = std::make_unique<RawClient>();
     EXPECT_TRUE(client->Open(host_->Port()));
-    client->SendText(std::string("KORDANTH/1 join ") + kCode);
-    EXPECT_TRUE(client->Next().starts_with("KORDANTH/1 seat "));
-    EXPECT_TRUE(client->Next().starts_with("KORDANTH/1 state\n"));
+    client->SendText(JoinText());
+    EXPECT_TRUE(client->NextNot("lobby").starts_with("KORDANTH/2 seat "));
+    EXPECT_TRUE(client->NextNot("lobby").starts_with("KORDANTH/2 state\n"));
     return client;
   }
 
@@ -117,10 +118,10 @@ protected:
     const std::string before = GameText();
     binary ? client.SendBinary(c.bytes) : client.SendText(c.bytes);
     // News of a seat whose player left may come first.
-    std::string reply = client.Next();
-    while (reply.starts_with("KORDANTH/1 away "))
-      reply = client.Next();
-    const std::string kind = c.closes ? "KORDANTH/1 refused " : "KORDANTH/1 denied ";
+    std::string reply = client.NextNot("lobby");
+    while (reply.starts_with("KORDANTH/2 away "))
+      reply = client.NextNot("lobby");
+    const std::string kind = c.closes ? "KORDANTH/2 refused " : "KORDANTH/2 denied ";
     const std::string shown = c.bytes.substr(0, 60);
     EXPECT_TRUE(reply.starts_with(kind)) << shown << " got: " << reply.substr(0, 80);
     EXPECT_NE(reply.find(c.reason), std::string::npos) << shown << " got: " << reply.substr(0, 80);
@@ -139,13 +140,17 @@ protected:
 TEST_F(HostileMessages, StrangersAreRefusedBeforeTheyJoin) {
   const std::vector<Hostile> cases{
       {"hello", "not a Kordanth message"},
-      {"KORDANTH/2 join 7KQ2-MX4D-0PRT-V9HC", "unknown protocol version '2'"},
-      {"KORDANTH/1 end", "join with the code first"},
-      {"KORDANTH/1 release 3 left", "join with the code first"},
-      {"KORDANTH/1 answer yes", "join with the code first"},
-      {"KORDANTH/1 join 7KQ2-MX4D-0PRT-V9HC\nmore", "one line"},
-      {"KORDANTH/1 join " + std::string(70000, 'A'), "longer than 65536"},
-      {"KORDANTH/1 join 7KQ2-MX4D-0PRT-V9HD", "wrong join code"},
+      {"KORDANTH/1 join 7KQ2-MX4D-0PRT-V9HC", "unknown protocol version '1'"},
+      {"KORDANTH/2 end", "join with the code first"},
+      {"KORDANTH/2 release 3 left", "join with the code first"},
+      {"KORDANTH/2 answer yes", "join with the code first"},
+      {JoinText() + "\nmore", "join needs one name line"},
+      {"KORDANTH/2 join 7KQ2-MX4D-0PRT-V9HC", "join takes 2 fields, not 1"},
+      {"KORDANTH/2 chat\nhello", "join with the code first"},
+      {"KORDANTH/2 sit 1", "join with the code first"},
+      {"KORDANTH/2 ready yes", "join with the code first"},
+      {"KORDANTH/2 join " + std::string(70000, 'A'), "longer than 65536"},
+      {JoinText(JoinMode::Play, "Tester", "7KQ2-MX4D-0PRT-V9HD"), "wrong join code"},
   };
   for (const Hostile &c : cases) {
     RawClient client;
@@ -154,7 +159,7 @@ TEST_F(HostileMessages, StrangersAreRefusedBeforeTheyJoin) {
   }
   RawClient binary;
   ASSERT_TRUE(binary.Open(host_->Port()));
-  Expect(binary, {std::string("KORDANTH/1 \x01\xff", 13), "control or non-ASCII"}, true);
+  Expect(binary, {std::string("KORDANTH/2 \x01\xff", 13), "control or non-ASCII"}, true);
   EXPECT_FALSE(host_->Connected(0));
   EXPECT_FALSE(host_->Connected(2));
 }
@@ -169,32 +174,32 @@ TEST_F(HostileMessages, PlayersActOnlyForTheirOwnSeatInTheirOwnTurn) {
   const std::string notTheirTurn =
       "it is not the turn of Player " + std::to_string(2 - Waiting() + 1);
   const std::vector<Hostile> denied{
-      {"KORDANTH/1 release 5 left", notTheirTurn, false},
-      {"KORDANTH/1 release 5 right", notTheirTurn, false},
-      {"KORDANTH/1 map", notTheirTurn, false},
-      {"KORDANTH/1 end", notTheirTurn, false},
-      {"KORDANTH/1 trade", notTheirTurn, false},
-      {"KORDANTH/1 press 5 left", notTheirTurn, false},
-      {"KORDANTH/1 answer yes", "no question is waiting", false},
+      {"KORDANTH/2 release 5 left", notTheirTurn, false},
+      {"KORDANTH/2 release 5 right", notTheirTurn, false},
+      {"KORDANTH/2 map", notTheirTurn, false},
+      {"KORDANTH/2 end", notTheirTurn, false},
+      {"KORDANTH/2 trade", notTheirTurn, false},
+      {"KORDANTH/2 press 5 left", notTheirTurn, false},
+      {"KORDANTH/2 answer yes", "no question is waiting", false},
   };
   for (const Hostile &c : denied)
     Expect(other, c);
-  Expect(playing, {"KORDANTH/1 answer ok", "no question is waiting", false});
+  Expect(playing, {"KORDANTH/2 answer ok", "no question is waiting", false});
 
   // The playing seat's click goes through: every client gets the new state.
   const std::string before = GameText();
   int own = 0;
   while (table_.game.Countries[static_cast<std::size_t>(own)].Owner != Waiting())
     ++own;
-  playing.SendText("KORDANTH/1 release " + std::to_string(own) + " left");
-  const std::string state = playing.Next();
+  playing.SendText("KORDANTH/2 release " + std::to_string(own) + " left");
+  const std::string state = playing.NextNot("lobby");
   EXPECT_NE(GameText(), before);
-  EXPECT_EQ(state, "KORDANTH/1 state\n" + GameText());
-  EXPECT_EQ(other.Next(), state);
+  EXPECT_EQ(state, "KORDANTH/2 state\n" + GameText());
+  EXPECT_EQ(other.NextNot("lobby"), state);
 
   // Messages that break the rules of the wire cost the connection.
-  Expect(other, {std::string("KORDANTH/1 join ") + kCode, "already joined as Player"});
-  Expect(playing, {"KORDANTH/1 release 42 left", "country must be a number from 0 to 41"});
+  Expect(other, {JoinText(), "already joined as Player"});
+  Expect(playing, {"KORDANTH/2 release 42 left", "country must be a number from 0 to 41"});
   EXPECT_FALSE(host_->Connected(0));
   EXPECT_FALSE(host_->Connected(2));
 }
@@ -204,17 +209,17 @@ TEST_F(HostileMessages, APlayerWhoDropsGetsTheSeatBackWithTheGameAsItStands) {
   std::unique_ptr<RawClient> second = Joined();
   first.reset();
   ASSERT_TRUE(kordanth::testing::RunEventsUntil([this] { return !host_->Connected(0); }));
-  EXPECT_EQ(second->Next(), "KORDANTH/1 away 1");
+  EXPECT_EQ(second->NextNot("lobby"), "KORDANTH/2 away 1");
   RawClient back;
   ASSERT_TRUE(back.Open(host_->Port()));
-  back.SendText(std::string("KORDANTH/1 join ") + kCode);
-  EXPECT_EQ(back.Next(), "KORDANTH/1 seat 1");
-  EXPECT_EQ(back.Next(), "KORDANTH/1 state\n" + GameText());
+  back.SendText(JoinText());
+  EXPECT_EQ(back.NextNot("lobby"), "KORDANTH/2 seat 1");
+  EXPECT_EQ(back.NextNot("lobby"), "KORDANTH/2 state\n" + GameText());
   EXPECT_TRUE(host_->AllSeatsTaken());
   // With every seat taken, one more is refused.
   RawClient extra;
   ASSERT_TRUE(extra.Open(host_->Port()));
-  Expect(extra, {std::string("KORDANTH/1 join ") + kCode, "every seat is taken"});
+  Expect(extra, {JoinText(), "every seat is taken"});
 }
 
 // After a wrong code from an address, the right one from there is looked at
@@ -222,11 +227,11 @@ TEST_F(HostileMessages, APlayerWhoDropsGetsTheSeatBackWithTheGameAsItStands) {
 TEST_F(HostileMessages, TheRightCodeRightAfterAWrongOneFromTheSameAddressJoins) {
   RawClient wrong;
   ASSERT_TRUE(wrong.Open(host_->Port()));
-  Expect(wrong, {"KORDANTH/1 join 7KQ2-MX4D-0PRT-V9HD", "wrong join code"});
+  Expect(wrong, {JoinText(JoinMode::Play, "Tester", "7KQ2-MX4D-0PRT-V9HD"), "wrong join code"});
   RawClient right;
   ASSERT_TRUE(right.Open(host_->Port()));
-  right.SendText(std::string("KORDANTH/1 join ") + kCode);
-  EXPECT_EQ(right.Next(), "KORDANTH/1 seat 1");
+  right.SendText(JoinText());
+  EXPECT_EQ(right.NextNot("lobby"), "KORDANTH/2 seat 1");
   EXPECT_TRUE(host_->Connected(0));
 }
 
@@ -239,7 +244,7 @@ TEST_F(HostileMessages, IdlePeersAndPeersThatReadNothingAreCutOff) {
   Host(limits);
   RawClient idle;
   ASSERT_TRUE(idle.Open(host_->Port()));
-  EXPECT_EQ(idle.Next(), "KORDANTH/1 refused no join within the time");
+  EXPECT_EQ(idle.NextNot("lobby"), "KORDANTH/2 refused no join within the time");
   EXPECT_TRUE(idle.WaitClosed());
   EXPECT_TRUE(PingsWithoutReadingAreCutOff(host_->Port(), 64 * 1024 * 1024));
   // Players who join in time play on.

@@ -51,6 +51,18 @@ std::string RawClient::Next() {
   return received_[read_++];
 }
 
+std::string RawClient::NextNot(const std::string &kind) {
+  const std::string skipped = "KORDANTH/2 " + kind;
+  // Bounded: a host that sends nothing but that kind ends the wait.
+  for (int skips = 0; skips < 1000; ++skips) {
+    std::string message = Next();
+    if (!message.starts_with(skipped + "\n") && !message.starts_with(skipped + " ") &&
+        message != skipped)
+      return message;
+  }
+  return {};
+}
+
 bool RawClient::WaitClosed() {
   return RunEventsUntil([this] { return closed_; });
 }

@@ -8,10 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "net/net_message.h"
+
 namespace kordanth::testing {
 
 // The join code of the hosts the tests start.
 inline constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+
+// The join a client sends, with the hosts' code unless told.
+inline std::string JoinText(JoinMode mode = JoinMode::Play, const std::string &name = "Tester",
+                            const std::string &code = kCode) {
+  return FormatMessage(JoinRequest{code, mode, name});
+}
 
 // The one application object of the test program, made on first use.
 void EnsureCoreApplication();
@@ -28,6 +36,9 @@ public:
   void SendBinary(const std::string &bytes);
   // Waits for the next message; empty when none came in time.
   std::string Next();
+  // The next message of another kind than kind (lobby, said...), the ones
+  // of that kind skipped.
+  std::string NextNot(const std::string &kind);
   bool WaitClosed();
   bool Closed() const { return closed_; }
   bool IsOpen() const { return socket_.state() == QAbstractSocket::ConnectedState; }

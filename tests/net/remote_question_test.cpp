@@ -28,9 +28,10 @@ using kordanth::testing::RawClient;
 using kordanth::testing::RunEventsUntil;
 using kordanth::testing::TableGame;
 
+using kordanth::testing::JoinText;
 using kordanth::testing::kCode;
 constexpr const char *kFreeMoveQuestion =
-    "KORDANTH/1 ask yesno question\nKordanth\nIs this The Free Move?";
+    "KORDANTH/2 ask yesno question\nKordanth\nIs this The Free Move?";
 
 class RemoteQuestion : public ::testing::Test {
 protected:
@@ -77,15 +78,15 @@ protected:
   std::string State() const { return ExactSavedGameText(table_.game, table_.gen); }
 
   bool LastIsState(const std::vector<std::string> &heard) const {
-    return !heard.empty() && heard.back().starts_with("KORDANTH/1 state\n");
+    return !heard.empty() && heard.back().starts_with("KORDANTH/2 state\n");
   }
 
   std::unique_ptr<RawClient> Joined() {
     auto client = std::make_unique<RawClient>();
     EXPECT_TRUE(client->Open(host_.Port()));
-    client->SendText(std::string("KORDANTH/1 join ") + kCode);
-    EXPECT_EQ(client->Next(), "KORDANTH/1 seat 1");
-    EXPECT_TRUE(client->Next().starts_with("KORDANTH/1 state\n"));
+    client->SendText(JoinText());
+    EXPECT_EQ(client->NextNot("lobby"), "KORDANTH/2 seat 1");
+    EXPECT_TRUE(client->NextNot("lobby").starts_with("KORDANTH/2 state\n"));
     return client;
   }
 
@@ -109,34 +110,42 @@ TEST_F(RemoteQuestion, TheAnswerComesFromThePlayerThroughADropAndRejoin) {
   std::unique_ptr<RawClient> player = Joined();
   std::unique_ptr<RawClient> back;
   std::vector<std::string> heard;
+  // Each join brings the lobby too, which plays no part here.
+  const auto lobby = [](const std::string &message) {
+    return message.starts_with("KORDANTH/2 lobby\n");
+  };
   player->onMessage = [&](const std::string &message) {
+    if (lobby(message))
+      return;
     heard.push_back(message);
     if (message == kFreeMoveQuestion) {
-      player->SendText("KORDANTH/1 end"); // nothing but a fitting answer now
-    } else if (message == "KORDANTH/1 denied answer the question first") {
-      player->SendText("KORDANTH/1 answer ok");
-    } else if (message.starts_with("KORDANTH/1 denied that answer")) {
+      player->SendText("KORDANTH/2 end"); // nothing but a fitting answer now
+    } else if (message == "KORDANTH/2 denied answer the question first") {
+      player->SendText("KORDANTH/2 answer ok");
+    } else if (message.starts_with("KORDANTH/2 denied that answer")) {
       EXPECT_EQ(Armies(from_), 5);
       // The player drops and comes back: the same question again.
       player->Abort();
       back = std::make_unique<RawClient>();
       back->onMessage = [&](const std::string &again) {
+        if (lobby(again))
+          return;
         heard.push_back(again);
         if (again == kFreeMoveQuestion)
-          back->SendText("KORDANTH/1 answer yes");
+          back->SendText("KORDANTH/2 answer yes");
       };
       ASSERT_TRUE(back->Open(host_.Port()));
-      back->SendText(std::string("KORDANTH/1 join ") + kCode);
+      back->SendText(JoinText());
     }
   };
-  player->SendText("KORDANTH/1 release " + std::to_string(to_) + " left");
+  player->SendText("KORDANTH/2 release " + std::to_string(to_) + " left");
   ASSERT_TRUE(RunEventsUntil([&] { return LastIsState(heard); }));
   ASSERT_EQ(heard.size(), 7U);
   EXPECT_EQ(heard[0], kFreeMoveQuestion);
-  EXPECT_EQ(heard[1], "KORDANTH/1 denied answer the question first");
-  EXPECT_EQ(heard[2], "KORDANTH/1 denied that answer is not one of the question's buttons");
-  EXPECT_EQ(heard[3], "KORDANTH/1 seat 1");
-  EXPECT_TRUE(heard[4].starts_with("KORDANTH/1 state\n"));
+  EXPECT_EQ(heard[1], "KORDANTH/2 denied answer the question first");
+  EXPECT_EQ(heard[2], "KORDANTH/2 denied that answer is not one of the question's buttons");
+  EXPECT_EQ(heard[3], "KORDANTH/2 seat 1");
+  EXPECT_TRUE(heard[4].starts_with("KORDANTH/2 state\n"));
   EXPECT_EQ(heard[5], kFreeMoveQuestion);
   // Yes: this is the free move, one army goes over.
   EXPECT_EQ(Armies(from_), 4);
@@ -155,14 +164,20 @@ TEST_F(RemoteQuestion, TheGameIsAsBeforeTheClickUntilItsQuestionIsAnswered) {
   const std::string before = State();
   std::string whileAsked;
   std::vector<std::string> heard;
+  // Each join brings the lobby too, which plays no part here.
+  const auto lobby = [](const std::string &message) {
+    return message.starts_with("KORDANTH/2 lobby\n");
+  };
   player->onMessage = [&](const std::string &message) {
+    if (lobby(message))
+      return;
     heard.push_back(message);
-    if (message.starts_with("KORDANTH/1 ask ok none\nKordanth - Player 1")) {
+    if (message.starts_with("KORDANTH/2 ask ok none\nKordanth - Player 1")) {
       whileAsked = State();
-      player->SendText("KORDANTH/1 answer ok");
+      player->SendText("KORDANTH/2 answer ok");
     }
   };
-  player->SendText("KORDANTH/1 trade");
+  player->SendText("KORDANTH/2 trade");
   ASSERT_TRUE(RunEventsUntil([&] { return LastIsState(heard); }));
   ASSERT_EQ(heard.size(), 2U);
   EXPECT_TRUE(whileAsked == before) << "the game changed while its question waited";

@@ -230,6 +230,11 @@ void ClientSession::Act(const PlayerAction &action) {
   }
 }
 
+void ClientSession::On(const Watching &) {}
+void ClientSession::On(const LobbyTable &) {}
+void ClientSession::On(const ChatHeard &) {}
+void ClientSession::On(const TurnClock &) {}
+
 void ClientSession::On(const SeatGiven &given) {
   d_->client.EndSilenceLimit();
   d_->seat = given.seat;

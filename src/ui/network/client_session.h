@@ -19,15 +19,19 @@ namespace kordanth {
 
 enum class ComputerSpeed;
 struct ActionDenied;
+struct ChatHeard;
 struct Game;
 struct GameEnded;
 struct GameSnapshot;
+struct LobbyTable;
 struct PlayerAction;
 struct QuestionAsked;
 struct Refused;
 struct SeatAway;
 struct SeatGiven;
+struct TurnClock;
 struct WaitLimits;
+struct Watching;
 class GameLog;
 class MainWindow;
 class MapGuide;
@@ -99,6 +103,12 @@ private:
   void On(const SeatAway &away);
   void On(const Refused &refused);
   void On(const GameEnded &ended);
+  // This window joins to play and shows neither the lobby, the chat nor
+  // turn clocks yet.
+  void On(const Watching &watching);
+  void On(const LobbyTable &table);
+  void On(const ChatHeard &line);
+  void On(const TurnClock &clock);
   void Lost(const std::string &why);
 
   // Sends action when the player's turn waits; otherwise tells the player why not.
