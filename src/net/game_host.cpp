@@ -187,7 +187,22 @@ void GameHost::Begin() {
   SendState();
 }
 
-void GameHost::SendState() { SendAll(SnapshotOf(ctx_.game, ctx_.gen)); }
+void GameHost::SendState() {
+  SendAll(SnapshotOf(ctx_.game, ctx_.gen));
+  SendClock();
+}
+
+void GameHost::SendClock(QWebSocket *only) {
+  if (!clockReading_)
+    return;
+  const std::optional<TurnClock> clock = clockReading_();
+  if (!clock)
+    return;
+  if (only)
+    Send(only, *clock);
+  else
+    SendTurnClock(clock->seat, clock->seconds);
+}
 
 void GameHost::SendGameOver(const std::string &result) { SendAll(GameEnded{result}); }
 
@@ -218,8 +233,7 @@ void GameHost::Stop() {
 
 void GameHost::GiveUpSeat(int seat) {
   remote_[static_cast<std::size_t>(seat)] = false;
-  if (held_ && held_->seat == seat)
-    held_.reset();
+  DropHeldClick(seat);
   seats_[static_cast<std::size_t>(seat)] = {};
   if (QWebSocket *socket = players_[static_cast<std::size_t>(seat)]) {
     players_[static_cast<std::size_t>(seat)] = nullptr;
@@ -228,6 +242,11 @@ void GameHost::GiveUpSeat(int seat) {
   }
   emit SeatsChanged();
   LobbyMoved();
+}
+
+void GameHost::DropHeldClick(int seat) {
+  if (held_ && held_->seat == seat)
+    held_.reset();
 }
 
 void GameHost::Accept() {
@@ -402,8 +421,10 @@ void GameHost::SeatPlayerJoined(QWebSocket *socket, const JoinRequest &join) {
   players_[at] = socket;
   seats_[at] = {join.name, false};
   Send(socket, SeatGiven{*seat});
-  if (begun_)
+  if (begun_) {
     Send(socket, SnapshotOf(ctx_.game, ctx_.gen));
+    SendClock(socket);
+  }
   if (held_ && held_->seat == *seat)
     Send(socket, held_->question);
   emit SeatsChanged();
@@ -419,8 +440,10 @@ void GameHost::WatcherJoined(QWebSocket *socket, const JoinRequest &join) {
   connection.watcher = true;
   connection.name = join.name;
   Send(socket, Watching{});
-  if (begun_)
+  if (begun_) {
     Send(socket, SnapshotOf(ctx_.game, ctx_.gen));
+    SendClock(socket);
+  }
   LobbyMoved();
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <chrono>
@@ -36,6 +37,7 @@
 #include "ui/menus/window_menus.h"
 #include "ui/network/join_dialog.h"
 #include "ui/network/state_replay.h"
+#include "ui/network/turn_countdown.h"
 #include "ui/replay/replay_view.h"
 #include "ui/replay/step_clock.h"
 #include "ui/replay/turn_replay.h"
@@ -105,7 +107,8 @@ struct ClientSession::Parts {
   GivenAnswers answers;
   MapMouse mouse;
   TradeInClicks tradeInClicks;
-  MapGuide *guide = nullptr; // the window's
+  MapGuide *guide = nullptr;          // the window's
+  TurnCountdown *countdown = nullptr; // the window's status line's
   GameClient client;
   bool played = false;
   std::string ruleHint;
@@ -130,6 +133,8 @@ ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore
   new BattlePanel(window.board());
   new HandbookMenu(window);
   d_->guide = new MapGuide(window, d_->game);
+  d_->countdown = new TurnCountdown(&window);
+  window.statusBar()->addPermanentWidget(d_->countdown);
   d_->ui.ShowCountryToolTips();
   d_->ui.ShowNewGame();
   connect(&d_->replay, &TurnReplay::finished, this, &ClientSession::ShowState);
@@ -188,6 +193,7 @@ MapMouse &ClientSession::mapMouse() { return d_->mouse; }
 TurnReplay &ClientSession::replay() { return d_->replay; }
 GameLog &ClientSession::gameLog() { return *d_->log; }
 WindowMenus &ClientSession::windowMenus() { return *d_->windowMenus; }
+TurnCountdown &ClientSession::turnCountdown() { return *d_->countdown; }
 
 void ClientSession::Join(const QString &address, quint16 port, const std::string &code,
                          const WaitLimits &limits) {
@@ -233,7 +239,6 @@ void ClientSession::Act(const PlayerAction &action) {
 void ClientSession::On(const Watching &) {}
 void ClientSession::On(const LobbyTable &) {}
 void ClientSession::On(const ChatHeard &) {}
-void ClientSession::On(const TurnClock &) {}
 
 void ClientSession::On(const SeatGiven &given) {
   d_->client.EndSilenceLimit();
@@ -276,6 +281,9 @@ void ClientSession::On(const GameSnapshot &snapshot) {
     d_->sent.pop_front();
   d_->answers.Clear();
   d_->lastState = snapshot.savedGame;
+  // A clock, if any, follows the state of each turn of this player's.
+  if (!OwnTurnWaits())
+    d_->countdown->Halt();
   // As after a click in a local game, once the click has been acted on.
   d_->guide->GameChanged();
   d_->replay.Play();
@@ -322,6 +330,13 @@ void ClientSession::ShowState() {
                         .toStdString());
   else
     d_->ui.ShowHint("");
+}
+
+void ClientSession::On(const TurnClock &clock) {
+  if (clock.seat == d_->seat && clock.seconds > 0 && OwnTurnWaits())
+    d_->countdown->Run(clock.seconds);
+  else
+    d_->countdown->Halt();
 }
 
 void ClientSession::On(const QuestionAsked &question) {
@@ -387,6 +402,7 @@ void ClientSession::Lost(const std::string &why) {
 
 void ClientSession::Finish(const std::string &text, const std::string &why) {
   d_->finished = true;
+  d_->countdown->Halt();
   d_->replay.SkipToEnd();
   if (d_->lastState.empty()) {
     d_->ui.Message(text, kAppTitle, Buttons::Ok, Icon::Information);
