@@ -204,8 +204,13 @@ int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
   GameHost host(ctx, code, remote);
   players = &host;
   std::optional<TurnClocks> clocks;
-  if (options.turnClockSeconds)
+  if (options.turnClockSeconds) {
     clocks.emplace(ctx, host, std::chrono::seconds(*options.turnClockSeconds));
+    // The players see the limit in the lobby before they are ready.
+    LobbyInfo shown;
+    shown.turnClockSeconds = *options.turnClockSeconds;
+    host.SetLobbyInfo(shown);
+  }
   if (auto error = host.Listen(QHostAddress::Any, static_cast<quint16>(*options.hostPort))) {
     std::fprintf(stderr, "kordanth-sim: %s\n", error->c_str());
     return 1;

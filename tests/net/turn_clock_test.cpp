@@ -225,8 +225,12 @@ TEST(HeadlessTurnClock, ASilentPlayersSeatGoesToTheComputerAndTheGameEnds) {
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.back(), "KORDANTH/2 refused the host's computer plays Player 1 now");
   int clocks = 0;
-  for (const std::string &message : heard)
+  bool lobbyShowsIt = false;
+  for (const std::string &message : heard) {
     clocks += message.starts_with("KORDANTH/2 clock 1 1") ? 1 : 0;
+    lobbyShowsIt |= message.starts_with("KORDANTH/2 lobby\nclock 1\n");
+  }
+  EXPECT_TRUE(lobbyShowsIt) << "the lobby shows the limit";
   EXPECT_GE(clocks, kMissedTurnsToComputer) << "each turn's clock was told";
 
   ASSERT_TRUE(RunEventsUntil([&] { return host.state() == QProcess::NotRunning; }, 30000));

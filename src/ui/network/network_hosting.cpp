@@ -65,6 +65,11 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
   connect(host_, &GameHost::SeatsChanged, this, &NetworkHosting::ShowAway);
   if (turnClock.count() > 0) {
     clocks_ = std::make_unique<TurnClocks>(ctx_, *host_, turnClock);
+    // Shown among the lobby's options.
+    LobbyInfo shown;
+    shown.turnClockSeconds =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(turnClock).count());
+    host_->SetLobbyInfo(shown);
     connect(clocks_.get(), &TurnClocks::turnEndedOnTime, this, &NetworkHosting::turnRanOut);
   }
   return std::nullopt;
