@@ -555,10 +555,10 @@ private slots:
         offered << fresh.turnClockList()->itemText(entry);
       QCOMPARE(offered, QStringList({"Off", "1 min", "2 min", "5 min", "10 min"}));
       QCOMPARE(fresh.turnClockList()->currentText(), QStringLiteral("Off"));
-      QCOMPARE(fresh.choice().turnClockMinutes, 0);
+      QCOMPARE(fresh.choice().turnClock.count(), 0);
       HostDialog kept(t.game, true, 50123, kCode, 5);
       QCOMPARE(kept.turnClockList()->currentText(), QStringLiteral("5 min"));
-      QCOMPARE(kept.choice().turnClockMinutes, 5);
+      QCOMPARE(kept.choice().turnClock.count(), 5 * 60);
     }
     QVERIFY(HumanTurnRunning(t.game));
     QCOMPARE(t.game.Loop.WaitingSeat, 0);
@@ -586,6 +586,34 @@ private slots:
     QCOMPARE(countdown->text(), QStringLiteral("Player 1: 1:00 left"));
     t.window->close();
     QCOMPARE(QString::fromStdString(t.settings.values["TurnClock"]), QStringLiteral("1"));
+  }
+
+  // The remote player never comes: each turn of theirs ends on time, its
+  // armies placed, and the window plays on; the third in a row gives the
+  // seat to a Hard computer player, which plays it from then on.
+  void remoteTurnsThatRunOutEndAndTheThirdGivesTheSeatToTheComputer() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    HostChoice choice = RemoteSeatZero(true);
+    choice.turnClock = std::chrono::seconds(1);
+    QVERIFY(!t.session->HostGame(choice));
+    Game &game = t.game;
+    const TurnCountdown *countdown = t.session->hosting().turnCountdown();
+    QVERIFY(countdown->Running());
+    const int turns = game.Loop.TurnsPlayed;
+    const int armies = game.Players[0].Armies;
+    const int pool = game.Players[0].Pool;
+    QVERIFY(pool > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed >= turns + 2 && HumanTurnRunning(game), kWait);
+    QCOMPARE(game.Players[0].Armies, armies + pool); // the Dummy attacks nobody
+    QVERIFY(countdown->Running());
+    QVERIFY(t.session->hosting().Remote(0));
+
+    QTRY_VERIFY_WITH_TIMEOUT(game.Players[0].PType == PlayerType::Hard, 3 * kWait);
+    QVERIFY(!t.session->hosting().Remote(0));
+    const int later = game.Loop.TurnsPlayed;
+    QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed > later + 2 || !game.Loop.Running, kWait);
+    QVERIFY(!countdown->Running());
   }
 
   void theTurnClockIsKeptOnlyOnceChosenAndOnlyAsOffered() {

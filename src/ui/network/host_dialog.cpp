@@ -142,7 +142,7 @@ HostChoice HostDialog::choice() const {
   chosen.port = static_cast<quint16>(port_->value());
   chosen.code = code_->text().toStdString();
   chosen.keepBoard = keepBoard_ != nullptr && keepBoard_->isChecked();
-  chosen.turnClockMinutes = turnClock_->currentData().toInt();
+  chosen.turnClock = std::chrono::minutes(turnClock_->currentData().toInt());
   return chosen;
 }
 

@@ -36,14 +36,14 @@ class TurnCountdown;
 // which seats are played from other machines, the port to listen on (0 for
 // any free one), the join code (made afresh when empty), whether the game
 // on the board goes on instead of a new one and the limit on each remote
-// turn (0 for none).
+// turn (zero for none).
 struct HostChoice {
   std::array<PlayerType, kSeats> types{};
   std::array<bool, kSeats> remote{};
   quint16 port = kDefaultNetworkPort;
   std::string code;
   bool keepBoard = false;
-  int turnClockMinutes = 0;
+  std::chrono::seconds turnClock{0};
 };
 
 class NetworkHosting : public QObject {

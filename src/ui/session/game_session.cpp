@@ -294,8 +294,7 @@ std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
   }
   // The port of a game hosted until now may be the one asked for.
   StopHosting();
-  if (auto error = d_->hosting->Listen(choice.remote, choice.port, code,
-                                       std::chrono::minutes(choice.turnClockMinutes)))
+  if (auto error = d_->hosting->Listen(choice.remote, choice.port, code, choice.turnClock))
     return error;
   if (!choice.keepBoard) {
     std::array<PlayerType, kSeats> types = choice.types;
@@ -337,7 +336,8 @@ void GameSession::ShowHostDialog() {
     return;
   }
   d_->windowSettings.networkPort = choice.port;
-  d_->windowSettings.turnClockMinutes = choice.turnClockMinutes;
+  d_->windowSettings.turnClockMinutes =
+      static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(choice.turnClock).count());
 }
 
 void GameSession::StopHosting() { d_->hosting->Stop("the host ended the game"); }
