@@ -75,6 +75,10 @@
         <source>Overwrite File ?</source>
         <translation>Datei überschreiben?</translation>
     </message>
+    <message>
+        <source>Your time ran out: the host ended your turn.</source>
+        <translation>Deine Zeit ist abgelaufen: der Gastgeber hat deinen Zug beendet.</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

@@ -507,6 +507,7 @@ private slots:
     QCOMPARE(clocks.Missed(0), 1);
     QCOMPARE(h.game.Players[0].Armies, armies + pool); // the Dummy attacks nobody
     QVERIFY(c.session->OwnTurnWaits());
+    QCOMPARE(c.Hint(), QStringLiteral("Your time ran out: the host ended your turn."));
     QTRY_COMPARE_WITH_TIMEOUT(countdown.text(), QStringLiteral("0:02 left"), kWaitMs);
   }
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include "cards/cards.h"
 #include "model/front_end.h"
@@ -114,6 +115,8 @@ struct ClientSession::Parts {
   std::string ruleHint;
   bool finished = false;
   bool leaving = false;
+  // The last state ended the player's turn on time.
+  bool timeUp = false;
 };
 
 ClientSession::Parts::Parts(ClientSession &session, MainWindow &window, const Game &base,
@@ -277,6 +280,9 @@ void ClientSession::On(const GameSnapshot &snapshot) {
     if (content.generator)
       d_->gen = *content.generator;
   }
+  // A state that no click of the player's asked for, at the end of their
+  // clock: the host ended the turn on time.
+  d_->timeUp = d_->sent.empty() && d_->countdown->InLastSecond();
   if (!d_->sent.empty())
     d_->sent.pop_front();
   d_->answers.Clear();
@@ -320,7 +326,11 @@ void ClientSession::ShowState() {
   d_->ui.UpdateCardsLabel(d_->seat);
   // The rules' hint for the player's own refused click, as a local game
   // shows it.
-  if (OwnTurnWaits())
+  if (std::exchange(d_->timeUp, false))
+    d_->ui.ShowHint(
+        QCoreApplication::translate("ClientSession", "Your time ran out: the host ended your turn.")
+            .toStdString());
+  else if (OwnTurnWaits())
     d_->ui.ShowHint(d_->ruleHint.empty()
                         ? QCoreApplication::translate("ClientSession", "Your turn.").toStdString()
                         : d_->ruleHint);

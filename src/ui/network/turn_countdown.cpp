@@ -27,12 +27,14 @@ TurnCountdown::TurnCountdown(QWidget *parent) : QLabel(parent) {
 void TurnCountdown::Run(int seconds, int seat) {
   deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   seat_ = seat;
+  counting_ = true;
   tick_.start();
   Show();
   show();
 }
 
 void TurnCountdown::Halt() {
+  counting_ = false;
   tick_.stop();
   hide();
 }

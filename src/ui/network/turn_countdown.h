@@ -20,7 +20,11 @@ public:
   // window's own turn.
   void Run(int seconds, int seat = -1);
   void Halt();
-  bool Running() const { return tick_.isActive(); }
+  // Shown, counting down or at zero.
+  bool Running() const { return counting_; }
+  // The count shows its last second or zero: the host, whose seconds came
+  // rounded up, may already have ended the turn.
+  bool InLastSecond() const { return counting_ && SecondsLeft() <= 1; }
   // Whole seconds left, rounded up; 0 once the time is up or none runs.
   int SecondsLeft() const;
 
@@ -30,6 +34,7 @@ private:
   QTimer tick_;
   std::chrono::steady_clock::time_point deadline_;
   int seat_ = -1;
+  bool counting_ = false;
 };
 
 // Seconds as minutes and seconds: "2:00", "0:07".
