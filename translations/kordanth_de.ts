@@ -75,6 +75,10 @@
         <source>Overwrite File ?</source>
         <translation>Datei überschreiben?</translation>
     </message>
+    <message>
+        <source>Your time ran out: the host ended your turn.</source>
+        <translation>Deine Zeit ist abgelaufen: der Gastgeber hat deinen Zug beendet.</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -888,6 +892,22 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
         <source>Choose Remote for at least one seat.</source>
         <translation>Wähle für mindestens einen Platz „Netzwerk“.</translation>
     </message>
+    <message>
+        <source>How long each remote player&apos;s turn may take; when the time is up the turn ends, and after three such turns in a row the computer takes the seat over</source>
+        <translation>Wie lange der Zug eines entfernten Spielers dauern darf; ist die Zeit um, endet der Zug, und nach drei solchen Zügen hintereinander übernimmt der Computer den Platz</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>Turn clock:</source>
+        <translation>Zugzeit:</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>
@@ -1251,6 +1271,17 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     <message>
         <source>Thinking...</source>
         <translation>Denkt nach...</translation>
+    </message>
+</context>
+<context>
+    <name>TurnCountdown</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2 left</source>
+        <translation>Spieler %1: noch %2</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "net/host_front_end.h"
 #include "net/join_code.h"
 #include "net/state_hash.h"
+#include "net/turn_clock.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
@@ -36,6 +37,20 @@ public:
     QObject::connect(&host_, &GameHost::LobbyChanged, [this] { StartWhenReady(); });
   }
 
+  // The turn of seat ran out; toComputer: the computer plays the seat from
+  // now on, as the window's "Computer Takes Over" makes it.
+  void TurnEndedOnTime(int seat, bool toComputer) {
+    if (done_)
+      return;
+    if (toComputer) {
+      std::fprintf(stderr, "kordanth-sim: Player %d missed %d turns: the computer plays it now\n",
+                   seat + 1, kMissedTurnsToComputer);
+      ctx_.game.Players[seat].PType = PlayerType::Hard;
+      host_.GiveUpSeat(seat);
+    }
+    ActionApplied();
+  }
+
   // The exit status once the game has ended or the host gave up.
   int Run() {
     giveUp_.start();
@@ -49,6 +64,11 @@ private:
       return;
     for (int seat = 0; seat < kSeats; ++seat) {
       const bool connected = host_.Connected(seat);
+      // A seat the computer took over is no one's to come back to.
+      if (!IsRemote(seat)) {
+        connected_[static_cast<std::size_t>(seat)] = connected;
+        continue;
+      }
       if (connected != connected_[static_cast<std::size_t>(seat)]) {
         std::fprintf(stderr,
                      connected ? "kordanth-sim: Player %d joined\n"
@@ -183,12 +203,30 @@ int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
   Context ctx{game, ui, gen, &planner};
   GameHost host(ctx, code, remote);
   players = &host;
+  std::optional<TurnClocks> clocks;
+  if (options.turnClockSeconds) {
+    clocks.emplace(ctx, host, std::chrono::seconds(*options.turnClockSeconds));
+    // The players see the limit in the lobby before they are ready.
+    LobbyInfo shown;
+    shown.turnClockSeconds = *options.turnClockSeconds;
+    host.SetLobbyInfo(shown);
+  }
   if (auto error = host.Listen(QHostAddress::Any, static_cast<quint16>(*options.hostPort))) {
     std::fprintf(stderr, "kordanth-sim: %s\n", error->c_str());
     return 1;
   }
   std::fprintf(stderr, "kordanth-sim: listening on port %u\n", static_cast<unsigned>(host.Port()));
-  return HeadlessHost(ctx, host, maxRounds, options.waitSeconds).Run();
+  HeadlessHost headless(ctx, host, maxRounds, options.waitSeconds);
+  if (clocks) {
+    QObject::connect(&*clocks, &TurnClocks::turnEndedOnTime, [&](int seat, bool toComputer) {
+      if (toComputer) {
+        remote[static_cast<std::size_t>(seat)] = false;
+        ui.SetRemote(remote);
+      }
+      headless.TurnEndedOnTime(seat, toComputer);
+    });
+  }
+  return headless.Run();
 }
 
 } // namespace kordanth

@@ -56,13 +56,14 @@ struct SimOptions {
   NetworkOptions network;
   MatchOptions match;
   bool gameOptionGiven = false;    // any option but those of joining a host
-  bool networkOptionGiven = false; // --host, --join, --code, --wait, --name or --watch
+  bool networkOptionGiven = false; // --host, --join, --code, --wait, --turn-clock, --name or
+                                   // --watch
   bool joinOptionGiven = false;    // --name or --watch
 };
 
 bool IsNetworkOption(std::string_view option) {
   return option == "--host" || option == "--join" || option == "--code" || option == "--wait" ||
-         option == "--name";
+         option == "--name" || option == "--turn-clock";
 }
 
 // A match plays new games of its own, on their own; its companions need it.
@@ -86,6 +87,8 @@ std::optional<std::string> NetworkProblem(const SimOptions &options) {
       std::ranges::find(options.seats, PlayerType::Human) != options.seats.end();
   if (options.joinOptionGiven && !network.join)
     return std::string("--name and --watch go with --join");
+  if (network.turnClockSeconds && !network.hostPort)
+    return std::string("--turn-clock goes with --host");
   if (network.join) {
     if (network.hostPort || options.gameOptionGiven)
       return std::string("--join takes only --code, --database, --wait, --name and --watch");
@@ -171,8 +174,8 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
       return "unknown option '" + std::string(option) +
              "' (options: --seed N, --seats LIST, --database PATH, --claim, --fortify, "
              "--max-rounds R, --games G, --log, --save FILE, --load FILE, --host PORT, "
-             "--join HOST:PORT, --code CODE, --wait S, --name NAME, --watch, --expert-budget N, "
-             "--match G, --jobs N, "
+             "--join HOST:PORT, --code CODE, --wait S, --turn-clock S, --name NAME, --watch, "
+             "--expert-budget N, --match G, --jobs N, "
              "--shard I/K; or --odds A D)";
     }
   }

@@ -18,15 +18,16 @@ inline constexpr int kLongestWaitSeconds = 24 * 60 * 60;
 
 struct NetworkOptions {
   std::optional<int> hostPort;
-  std::optional<std::string> join; // HOST:PORT
-  std::optional<std::string> code; // written form
-  int waitSeconds = 60;            // for players to join or come back, and for the host
-  std::string name = "Player";     // the joining player's or watcher's
-  bool watch = false;              // join as a watcher
+  std::optional<std::string> join;     // HOST:PORT
+  std::optional<std::string> code;     // written form
+  int waitSeconds = 60;                // for players to join or come back, and for the host
+  std::string name = "Player";         // the joining player's or watcher's
+  bool watch = false;                  // join as a watcher
+  std::optional<int> turnClockSeconds; // the host's limit on each remote turn; none: no clock
 };
 
 // Reads the value of one network option (--host, --join, --code, --wait,
-// --name) into options; returns why it is refused.
+// --turn-clock, --name) into options; returns why it is refused.
 std::optional<std::string> ParseNetworkOption(std::string_view option, std::string_view value,
                                               NetworkOptions &options);
 

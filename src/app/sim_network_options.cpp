@@ -2,6 +2,7 @@
 
 #include "model/whole_number.h"
 #include "net/join_code.h"
+#include "net/net_message.h"
 #include "net/plain_text.h"
 
 namespace kordanth {
@@ -33,6 +34,12 @@ std::optional<std::string> ParseNetworkOption(std::string_view option, std::stri
     if (!name)
       return "--name needs 1 to 24 printable characters, not " + shown;
     options.name = *name;
+  } else if (option == "--turn-clock") {
+    const auto seconds = ParseWholeNumber<int>(value);
+    if (!seconds || *seconds < 1 || *seconds > kLongestTurnClockSeconds)
+      return "--turn-clock needs a whole number of seconds from 1 to " +
+             std::to_string(kLongestTurnClockSeconds) + ", not " + shown;
+    options.turnClockSeconds = *seconds;
   } else {
     const auto seconds = ParseWholeNumber<int>(value);
     if (!seconds || *seconds < 1 || *seconds > kLongestWaitSeconds)

@@ -217,14 +217,17 @@ void EndAttacks(Context &ctx, int seat) {
   ctx.ui.UpdateStats(seat);
 }
 
-void ClaimCountry(Context &ctx, int seat) {
-  Game &game = ctx.game;
+int ClaimChoice(const Game &game) {
   for (int c : game.ClaimOrder) {
-    if (game.Countries[At(c)].Owner != kNobody)
-      continue;
-    Claim(ctx, seat, c);
-    return;
+    if (game.Countries[At(c)].Owner == kNobody)
+      return c;
   }
+  return -1;
+}
+
+void ClaimCountry(Context &ctx, int seat) {
+  if (const int c = ClaimChoice(ctx.game); c >= 0)
+    Claim(ctx, seat, c);
 }
 
 void Claim(Context &ctx, int seat, int country) {

@@ -10,6 +10,8 @@ namespace kordanth {
 // One turn of a Hard, Medium or Dummy seat; show permits the turn-log box.
 void ComputerTurn(Context &ctx, int seat, bool show);
 void ClaimCountry(Context &ctx, int seat);
+// The country the Hard player claims next; -1 when every country is owned.
+int ClaimChoice(const Game &game);
 // The pool placed as the Hard player places it; placed receives the armies
 // by country. Returns the last country that received an army, -1 for none.
 int PlacePool(Context &ctx, int seat, const ContinentTable &continents,

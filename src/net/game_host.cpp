@@ -217,6 +217,19 @@ void GameHost::Begin() {
 void GameHost::SendState() {
   SendAll(SnapshotOf(ctx_.game, ctx_.gen), Audience::Players);
   SendAll(WatcherSnapshotOf(ctx_.game, ctx_.gen), Audience::Watchers);
+  SendClock();
+}
+
+void GameHost::SendClock(QWebSocket *only) {
+  if (!clockReading_)
+    return;
+  const std::optional<TurnClock> clock = clockReading_();
+  if (!clock)
+    return;
+  if (only)
+    Send(only, *clock);
+  else
+    SendTurnClock(clock->seat, clock->seconds);
 }
 
 void GameHost::SendGameOver(const std::string &result) {
@@ -253,8 +266,7 @@ void GameHost::Stop() {
 
 void GameHost::GiveUpSeat(int seat) {
   remote_[static_cast<std::size_t>(seat)] = false;
-  if (held_ && held_->seat == seat)
-    held_.reset();
+  DropHeldClick(seat);
   seats_[static_cast<std::size_t>(seat)] = {};
   if (QWebSocket *socket = players_[static_cast<std::size_t>(seat)]) {
     players_[static_cast<std::size_t>(seat)] = nullptr;
@@ -263,6 +275,11 @@ void GameHost::GiveUpSeat(int seat) {
   }
   emit SeatsChanged();
   LobbyMoved();
+}
+
+void GameHost::DropHeldClick(int seat) {
+  if (held_ && held_->seat == seat)
+    held_.reset();
 }
 
 void GameHost::Accept() {
@@ -438,8 +455,10 @@ void GameHost::SeatPlayerJoined(QWebSocket *socket, const JoinRequest &join) {
   players_[at] = socket;
   seats_[at] = {join.name, false};
   Send(socket, SeatGiven{*seat});
-  if (begun_)
+  if (begun_) {
     Send(socket, SnapshotOf(ctx_.game, ctx_.gen));
+    SendClock(socket);
+  }
   if (held_ && held_->seat == *seat)
     Send(socket, held_->question);
   emit SeatsChanged();
@@ -455,8 +474,10 @@ void GameHost::WatcherJoined(QWebSocket *socket, const JoinRequest &join) {
   connection.watcher = true;
   connection.name = join.name;
   Send(socket, Watching{});
-  if (begun_)
+  if (begun_) {
     Send(socket, WatcherSnapshotOf(ctx_.game, ctx_.gen));
+    SendClock(socket);
+  }
   LobbyMoved();
 }
 

@@ -17,6 +17,7 @@
 #include <QWebSocketServer>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -131,6 +132,15 @@ public:
   // connected, is refused, and a click of theirs held for an answer is
   // dropped.
   void GiveUpSeat(int seat);
+  // Whether seat is played from another machine.
+  bool Remote(int seat) const { return remote_[static_cast<std::size_t>(seat)]; }
+  // A click of seat's player held for an answer is dropped, its question
+  // declined; the player's next answer is denied.
+  void DropHeldClick(int seat);
+  // The turn clock running now, read after every state sent and sent after
+  // it (TurnClocks installs it); nothing for none.
+  using ClockReading = std::function<std::optional<TurnClock>()>;
+  void SetClockReading(ClockReading reading) { clockReading_ = std::move(reading); }
 
 signals:
   void SeatsChanged();
@@ -213,6 +223,8 @@ private:
   void Forget(QWebSocket *socket);
   // The lowest remote seat whose player is away, if any.
   std::optional<int> FreeSeat() const;
+  // The turn clock after a state: to one socket, or with none to everyone.
+  void SendClock(QWebSocket *only = nullptr);
   void Send(QWebSocket *socket, const HostMessage &message);
   void Refuse(QWebSocket *socket, const std::string &reason);
 
@@ -231,6 +243,7 @@ private:
   JoinThrottle throttle_;
   std::optional<Held> held_;
   std::optional<Applying> applying_;
+  ClockReading clockReading_;
   bool begun_ = false;
   bool stopped_ = false;
 };

@@ -164,6 +164,17 @@ TEST_F(NetworkGame, AnExpertSeatOfTheHostPlaysWithItsPlayerAgreeing) {
   ExpectAgreement(Finished(host_), {Finished(player)});
 }
 
+// Under a turn clock the players hear each turn's clock and play in time:
+// no turn runs out, and all agree on the game as without one.
+TEST_F(NetworkGame, PlayersUnderATurnClockPlayInTimeAndAgree) {
+  StartHost(3, "remote,hard,remote,hard,none,none,none", " --turn-clock 60");
+  const Player first = Join("first");
+  const Player second = Join("second");
+  const std::string host = Finished(host_);
+  ExpectAgreement(host, {Finished(first), Finished(second)});
+  EXPECT_EQ(ReadWholeFile(host_.err).find("missed"), std::string::npos);
+}
+
 TEST_F(NetworkGame, AWrongCodeIsRefusedWithOneLineAndTheGameGoesOn) {
   StartHost(11);
   const Player first = Join("first");

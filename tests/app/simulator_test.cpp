@@ -81,6 +81,12 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--host 0 --seats remote,hard,none,none,none,none,none --games 2",
       "--host 0 --seats remote,hard,none,none,none,none,none --code 7KQ2",
       "--host 0 --seats remote,hard,none,none,none,none,none --wait 0",
+      // A turn clock from a second to an hour, for a host only.
+      "--host 0 --seats remote,hard,none,none,none,none,none --turn-clock 0",
+      "--host 0 --seats remote,hard,none,none,none,none,none --turn-clock 3601",
+      "--host 0 --seats remote,hard,none,none,none,none,none --turn-clock 2m",
+      "--host 0 --seats remote,hard,none,none,none,none,none --turn-clock",
+      "--turn-clock 5",
       "--host 0 --seats remote,hard,none,none,none,none,none --name Anna",
       "--host 0 --seats remote,hard,none,none,none,none,none --watch",
       "--code 7KQ2-MX4D-0PRT-V9HC",
@@ -123,6 +129,7 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HU",
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --games 2",
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --host 6",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --turn-clock 5",
       // More than a day of waiting (nothing listens on port 5, so a wait taken
       // by mistake ends at once).
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --wait 86401",

@@ -29,6 +29,7 @@
 #include "net/game_host.h"
 #include "net/host_front_end.h"
 #include "net/remote_action.h"
+#include "net/turn_clock.h"
 #include "play/human_turn.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
@@ -50,6 +51,7 @@
 #include "ui/menus/menus.h"
 #include "ui/network/client_session.h"
 #include "ui/network/join_dialog.h"
+#include "ui/network/turn_countdown.h"
 #include "ui/widgets/display_conversions.h"
 #include "ui/widgets/outlined_label.h"
 
@@ -476,6 +478,37 @@ private slots:
     QCOMPARE(h.game.Countries[kAppalachia].Owner, 0);
     QCOMPARE(c.window->board()->highlighted(), kAppalachia);
     QCOMPARE(odds->text(), QString());
+  }
+
+  // The host limits each remote turn: the window counts its own turn down
+  // and, when the time is up, the host ends the turn (its armies placed) and
+  // plays on to the next, whose clock starts afresh.
+  void aTurnClockCountsDownAndTheTurnEndsOnTime() {
+    HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
+    TurnClocks clocks(*h.ctx, *h.host, std::chrono::milliseconds(1500));
+    QObject::connect(&clocks, &TurnClocks::turnEndedOnTime, [&h] { h.PlayOn(); });
+    h.host->Begin();
+    ClientTable c(h);
+    c.Join();
+    QVERIFY(c.session->OwnTurnWaits());
+    const TurnCountdown &countdown = c.session->turnCountdown();
+    QTRY_VERIFY_WITH_TIMEOUT(countdown.Running(), kWaitMs);
+    QVERIFY(countdown.isVisibleTo(c.window.get()));
+    QCOMPARE(countdown.text(), QStringLiteral("0:02 left"));
+    QTRY_COMPARE_WITH_TIMEOUT(countdown.text(), QStringLiteral("0:01 left"), kWaitMs);
+
+    const int turns = h.game.Loop.TurnsPlayed;
+    const int armies = h.game.Players[0].Armies;
+    const int pool = h.game.Players[0].Pool;
+    QVERIFY(pool > 0);
+    // The next turn's state has come, well before its own time is up.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        h.game.Loop.TurnsPlayed >= turns + 2 && c.session->lastState() == h.State(), kWaitMs);
+    QCOMPARE(clocks.Missed(0), 1);
+    QCOMPARE(h.game.Players[0].Armies, armies + pool); // the Dummy attacks nobody
+    QVERIFY(c.session->OwnTurnWaits());
+    QCOMPARE(c.Hint(), QStringLiteral("Your time ran out: the host ended your turn."));
+    QTRY_COMPARE_WITH_TIMEOUT(countdown.text(), QStringLiteral("0:02 left"), kWaitMs);
   }
 
   // The click that wins the game: the client plays it again without the

@@ -34,6 +34,7 @@
 #include "ui/menus/network_menus.h"
 #include "ui/network/host_dialog.h"
 #include "ui/network/network_hosting.h"
+#include "ui/network/turn_countdown.h"
 #include "ui/settings/window_settings.h"
 #include "ui/widgets/display_conversions.h"
 
@@ -540,6 +541,97 @@ private slots:
     QCOMPARE(t.session->windowSettings().networkPort, int(port));
     t.window->close();
     QCOMPARE(QString::fromStdString(t.settings.values["NetworkPort"]), QString::number(port));
+  }
+
+  // The dialog offers the turn clock, Off unless chosen; the window keeps
+  // the last one, and the status line shows the remote turn's clock.
+  void theTurnClockIsChosenKeptAndShown() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    {
+      HostDialog fresh(t.game, true, 50123, kCode);
+      QStringList offered;
+      for (int entry = 0; entry < fresh.turnClockList()->count(); ++entry)
+        offered << fresh.turnClockList()->itemText(entry);
+      QCOMPARE(offered, QStringList({"Off", "1 min", "2 min", "5 min", "10 min"}));
+      QCOMPARE(fresh.turnClockList()->currentText(), QStringLiteral("Off"));
+      QCOMPARE(fresh.choice().turnClock.count(), 0);
+      HostDialog kept(t.game, true, 50123, kCode, 5);
+      QCOMPARE(kept.turnClockList()->currentText(), QStringLiteral("5 min"));
+      QCOMPARE(kept.choice().turnClock.count(), 5 * 60);
+    }
+    QVERIFY(HumanTurnRunning(t.game));
+    QCOMPARE(t.game.Loop.WaitingSeat, 0);
+    quint16 port = 0;
+    {
+      QTcpServer probe;
+      QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+      port = probe.serverPort();
+    }
+    ModalScript script;
+    script.Then([&](QWidget *modal) {
+      auto *dialog = qobject_cast<HostDialog *>(modal);
+      QVERIFY(dialog != nullptr && dialog->keepBoardBox() != nullptr);
+      dialog->keepBoardBox()->setChecked(true);
+      dialog->typeList(0)->setCurrentIndex(kRemoteEntry);
+      dialog->portBox()->setValue(port);
+      dialog->turnClockList()->setCurrentIndex(dialog->turnClockList()->findData(1));
+      dialog->okButton()->click();
+    });
+    t.session->networkMenus().hostAction()->trigger();
+    QVERIFY(script.finished());
+    QCOMPARE(t.session->windowSettings().turnClockMinutes, 1);
+    const TurnCountdown *countdown = t.session->hosting().turnCountdown();
+    QVERIFY(countdown->Running());
+    QCOMPARE(countdown->text(), QStringLiteral("Player 1: 1:00 left"));
+    t.window->close();
+    QCOMPARE(QString::fromStdString(t.settings.values["TurnClock"]), QStringLiteral("1"));
+  }
+
+  // The remote player never comes: each turn of theirs ends on time, its
+  // armies placed, and the window plays on; the third in a row gives the
+  // seat to a Hard computer player, which plays it from then on.
+  void remoteTurnsThatRunOutEndAndTheThirdGivesTheSeatToTheComputer() {
+    PlayingTable t;
+    t.PlayFrom(ByParity, 3);
+    HostChoice choice = RemoteSeatZero(true);
+    choice.turnClock = std::chrono::seconds(1);
+    QVERIFY(!t.session->HostGame(choice));
+    Game &game = t.game;
+    const TurnCountdown *countdown = t.session->hosting().turnCountdown();
+    QVERIFY(countdown->Running());
+    const int turns = game.Loop.TurnsPlayed;
+    const int armies = game.Players[0].Armies;
+    const int pool = game.Players[0].Pool;
+    QVERIFY(pool > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed >= turns + 2 && HumanTurnRunning(game), kWait);
+    QCOMPARE(game.Players[0].Armies, armies + pool); // the Dummy attacks nobody
+    QVERIFY(countdown->Running());
+    QVERIFY(t.session->hosting().Remote(0));
+
+    QTRY_VERIFY_WITH_TIMEOUT(game.Players[0].PType == PlayerType::Hard, 3 * kWait);
+    QVERIFY(!t.session->hosting().Remote(0));
+    const int later = game.Loop.TurnsPlayed;
+    QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed > later + 2 || !game.Loop.Running, kWait);
+    QVERIFY(!countdown->Running());
+  }
+
+  void theTurnClockIsKeptOnlyOnceChosenAndOnlyAsOffered() {
+    MemorySettingsStore store;
+    SaveWindowSettings({}, store);
+    QVERIFY(!store.values.contains("TurnClock"));
+    for (int minutes : kTurnClockMinutes) {
+      WindowSettings chosen;
+      chosen.turnClockMinutes = minutes;
+      SaveWindowSettings(chosen, store);
+      QCOMPARE(LoadWindowSettings(store).turnClockMinutes, minutes);
+    }
+    // Values that name no offered clock leave it off.
+    for (const char *text : {"3", "-1", "60", "clock", ""}) {
+      MemorySettingsStore stored;
+      stored.values["TurnClock"] = text;
+      QVERIFY2(LoadWindowSettings(stored).turnClockMinutes == 0, text);
+    }
   }
 
   void thePortIsKeptOnlyOnceItDiffersFromTheDefault() {

@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include "cards/cards.h"
 #include "model/front_end.h"
@@ -36,6 +38,7 @@
 #include "ui/menus/window_menus.h"
 #include "ui/network/join_dialog.h"
 #include "ui/network/state_replay.h"
+#include "ui/network/turn_countdown.h"
 #include "ui/replay/replay_view.h"
 #include "ui/replay/step_clock.h"
 #include "ui/replay/turn_replay.h"
@@ -105,12 +108,15 @@ struct ClientSession::Parts {
   GivenAnswers answers;
   MapMouse mouse;
   TradeInClicks tradeInClicks;
-  MapGuide *guide = nullptr; // the window's
+  MapGuide *guide = nullptr;          // the window's
+  TurnCountdown *countdown = nullptr; // the window's status line's
   GameClient client;
   bool played = false;
   std::string ruleHint;
   bool finished = false;
   bool leaving = false;
+  // The last state ended the player's turn on time.
+  bool timeUp = false;
 };
 
 ClientSession::Parts::Parts(ClientSession &session, MainWindow &window, const Game &base,
@@ -130,6 +136,8 @@ ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore
   new BattlePanel(window.board());
   new HandbookMenu(window);
   d_->guide = new MapGuide(window, d_->game);
+  d_->countdown = new TurnCountdown(&window);
+  window.statusBar()->addPermanentWidget(d_->countdown);
   d_->ui.ShowCountryToolTips();
   d_->ui.ShowNewGame();
   connect(&d_->replay, &TurnReplay::finished, this, &ClientSession::ShowState);
@@ -188,6 +196,7 @@ MapMouse &ClientSession::mapMouse() { return d_->mouse; }
 TurnReplay &ClientSession::replay() { return d_->replay; }
 GameLog &ClientSession::gameLog() { return *d_->log; }
 WindowMenus &ClientSession::windowMenus() { return *d_->windowMenus; }
+TurnCountdown &ClientSession::turnCountdown() { return *d_->countdown; }
 
 void ClientSession::Join(const QString &address, quint16 port, const std::string &code,
                          const WaitLimits &limits) {
@@ -233,7 +242,6 @@ void ClientSession::Act(const PlayerAction &action) {
 void ClientSession::On(const Watching &) {}
 void ClientSession::On(const LobbyTable &) {}
 void ClientSession::On(const ChatHeard &) {}
-void ClientSession::On(const TurnClock &) {}
 
 void ClientSession::On(const SeatGiven &given) {
   d_->client.EndSilenceLimit();
@@ -272,10 +280,16 @@ void ClientSession::On(const GameSnapshot &snapshot) {
     if (content.generator)
       d_->gen = *content.generator;
   }
+  // A state that no click of the player's asked for, at the end of their
+  // clock: the host ended the turn on time.
+  d_->timeUp = d_->sent.empty() && d_->countdown->InLastSecond();
   if (!d_->sent.empty())
     d_->sent.pop_front();
   d_->answers.Clear();
   d_->lastState = snapshot.savedGame;
+  // A clock, if any, follows the state of each turn of this player's.
+  if (!OwnTurnWaits())
+    d_->countdown->Halt();
   // As after a click in a local game, once the click has been acted on.
   d_->guide->GameChanged();
   d_->replay.Play();
@@ -312,7 +326,11 @@ void ClientSession::ShowState() {
   d_->ui.UpdateCardsLabel(d_->seat);
   // The rules' hint for the player's own refused click, as a local game
   // shows it.
-  if (OwnTurnWaits())
+  if (std::exchange(d_->timeUp, false))
+    d_->ui.ShowHint(
+        QCoreApplication::translate("ClientSession", "Your time ran out: the host ended your turn.")
+            .toStdString());
+  else if (OwnTurnWaits())
     d_->ui.ShowHint(d_->ruleHint.empty()
                         ? QCoreApplication::translate("ClientSession", "Your turn.").toStdString()
                         : d_->ruleHint);
@@ -322,6 +340,13 @@ void ClientSession::ShowState() {
                         .toStdString());
   else
     d_->ui.ShowHint("");
+}
+
+void ClientSession::On(const TurnClock &clock) {
+  if (clock.seat == d_->seat && clock.seconds > 0 && OwnTurnWaits())
+    d_->countdown->Run(clock.seconds);
+  else
+    d_->countdown->Halt();
 }
 
 void ClientSession::On(const QuestionAsked &question) {
@@ -387,6 +412,7 @@ void ClientSession::Lost(const std::string &why) {
 
 void ClientSession::Finish(const std::string &text, const std::string &why) {
   d_->finished = true;
+  d_->countdown->Halt();
   d_->replay.SkipToEnd();
   if (d_->lastState.empty()) {
     d_->ui.Message(text, kAppTitle, Buttons::Ok, Icon::Information);

@@ -37,6 +37,7 @@ class MainWindow;
 class MapGuide;
 class MapMouse;
 class SettingsStore;
+class TurnCountdown;
 class TurnReplay;
 class WindowFrontEnd;
 class WindowMenus;
@@ -83,6 +84,8 @@ public:
   TurnReplay &replay();
   GameLog &gameLog();
   WindowMenus &windowMenus();
+  // The time left in the player's own turn, when the host limits it.
+  TurnCountdown &turnCountdown();
 
 signals:
   void stateReceived();
@@ -103,8 +106,8 @@ private:
   void On(const SeatAway &away);
   void On(const Refused &refused);
   void On(const GameEnded &ended);
-  // This window joins to play and shows neither the lobby, the chat nor
-  // turn clocks yet.
+  // This window joins to play and shows neither the lobby nor the chat
+  // yet.
   void On(const Watching &watching);
   void On(const LobbyTable &table);
   void On(const ChatHeard &line);

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <functional>
 
 #include "ui/dialogs/new_game_dialog.h"
@@ -37,7 +38,7 @@ void AllowEntries(QComboBox *list, const std::function<bool(int)> &allowed) {
 } // namespace
 
 HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const std::string &code,
-                       QWidget *parent)
+                       int turnClockMinutes, QWidget *parent)
     : QDialog(parent), game_(game) {
   setObjectName(QStringLiteral("HostDialog"));
   setWindowTitle(QCoreApplication::translate("HostDialog", "Host Network Game"));
@@ -55,6 +56,22 @@ HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const std:
   port_->setValue(port);
   grid->addWidget(new QLabel(QCoreApplication::translate("HostDialog", "Port:"), this), row, 0);
   grid->addWidget(port_, row++, 1);
+
+  turnClock_ = new QComboBox(this);
+  turnClock_->setObjectName(QStringLiteral("TurnClockList"));
+  turnClock_->setToolTip(QCoreApplication::translate(
+      "HostDialog", "How long each remote player's turn may take; when the time is up the turn "
+                    "ends, and after three such turns in a row the computer takes the seat over"));
+  for (int minutes : kTurnClockMinutes) {
+    turnClock_->addItem(minutes == 0
+                            ? QCoreApplication::translate("HostDialog", "Off")
+                            : QCoreApplication::translate("HostDialog", "%1 min").arg(minutes),
+                        minutes);
+  }
+  turnClock_->setCurrentIndex(std::max(0, turnClock_->findData(turnClockMinutes)));
+  grid->addWidget(new QLabel(QCoreApplication::translate("HostDialog", "Turn clock:"), this), row,
+                  0);
+  grid->addWidget(turnClock_, row++, 1);
 
   code_ = new QLineEdit(QString::fromStdString(code), this);
   code_->setObjectName(QStringLiteral("JoinCode"));
@@ -125,6 +142,7 @@ HostChoice HostDialog::choice() const {
   chosen.port = static_cast<quint16>(port_->value());
   chosen.code = code_->text().toStdString();
   chosen.keepBoard = keepBoard_ != nullptr && keepBoard_->isChecked();
+  chosen.turnClock = std::chrono::minutes(turnClock_->currentData().toInt());
   return chosen;
 }
 

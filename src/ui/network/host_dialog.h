@@ -3,7 +3,8 @@
 // port to listen on, the join code to give the other players (selectable,
 // with a Copy button) and, while a game is under way, "Go on with the game on
 // the board", which keeps that game and lets only its Human seats become
-// Remote. OK needs at least one Remote seat.
+// Remote, and the turn clock: Off, or the minutes each remote turn may take.
+// OK needs at least one Remote seat.
 #pragma once
 
 #include <QDialog>
@@ -27,15 +28,17 @@ class HostDialog : public QDialog {
   Q_OBJECT
 public:
   // The lists start at the seats' types; gameUnderWay offers going on with
-  // the board's game.
+  // the board's game; turnClockMinutes (one of kTurnClockMinutes) is chosen
+  // at first.
   HostDialog(const Game &game, bool gameUnderWay, int port, const std::string &code,
-             QWidget *parent = nullptr);
+             int turnClockMinutes = 0, QWidget *parent = nullptr);
 
   // The seats, port, code and board as shown.
   HostChoice choice() const;
 
   QComboBox *typeList(int seat) const { return lists_[static_cast<std::size_t>(seat)]; }
   QSpinBox *portBox() const { return port_; }
+  QComboBox *turnClockList() const { return turnClock_; }
   QLineEdit *codeField() const { return code_; }
   QPushButton *copyButton() const { return copy_; }
   // Nothing when no game is under way.
@@ -50,6 +53,7 @@ private:
   const Game &game_;
   std::array<QComboBox *, kSeats> lists_{};
   QSpinBox *port_ = nullptr;
+  QComboBox *turnClock_ = nullptr;
   QLineEdit *code_ = nullptr;
   QPushButton *copy_ = nullptr;
   QCheckBox *keepBoard_ = nullptr;

@@ -8,9 +8,11 @@
 
 #include "net/game_host.h"
 #include "net/host_front_end.h"
+#include "net/turn_clock.h"
 #include "play/human_turn.h"
 #include "play/round_loop.h"
 #include "ui/board/main_window.h"
+#include "ui/network/turn_countdown.h"
 
 namespace kordanth {
 
@@ -34,14 +36,19 @@ NetworkHosting::NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &f
   row->addWidget(takeOver_);
   window.statusBar()->addPermanentWidget(awayBar_);
   awayBar_->hide();
+  countdown_ = new TurnCountdown(&window);
+  window.statusBar()->addPermanentWidget(countdown_);
   connect(takeOver_, &QPushButton::clicked, this, [this] {
     if (const auto seat = AwaySeat())
       emit takeOverChosen(*seat);
   });
 }
 
+NetworkHosting::~NetworkHosting() = default;
+
 std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats> &remote,
-                                                  quint16 port, const std::string &code) {
+                                                  quint16 port, const std::string &code,
+                                                  std::chrono::milliseconds turnClock) {
   auto *host = new GameHost(ctx_, code, remote, {}, this);
   if (auto error = host->Listen(QHostAddress::Any, port)) {
     delete host;
@@ -56,6 +63,15 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
                          .arg(QString::fromStdString(code)));
   connect(host_, &GameHost::ActionApplied, this, &NetworkHosting::actionApplied);
   connect(host_, &GameHost::SeatsChanged, this, &NetworkHosting::ShowAway);
+  if (turnClock.count() > 0) {
+    clocks_ = std::make_unique<TurnClocks>(ctx_, *host_, turnClock);
+    // Shown among the lobby's options.
+    LobbyInfo shown;
+    shown.turnClockSeconds =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(turnClock).count());
+    host_->SetLobbyInfo(shown);
+    connect(clocks_.get(), &TurnClocks::turnEndedOnTime, this, &NetworkHosting::turnRanOut);
+  }
   return std::nullopt;
 }
 
@@ -65,6 +81,7 @@ void NetworkHosting::Begin() {
   if (HumanTurnRunning(ctx_.game))
     front_.UpdateCardsLabel(ctx_.game.Loop.WaitingSeat);
   host_->Begin();
+  ShowClock();
   ShowAway();
 }
 
@@ -73,6 +90,8 @@ void NetworkHosting::Stop(const std::string &reason) {
     return;
   if (!over_)
     host_->SendGameOver(reason);
+  clocks_.reset();
+  countdown_->Halt();
   host_->CloseAll();
   host_->disconnect(this);
   host_->Stop();
@@ -99,6 +118,7 @@ void NetworkHosting::SendState() {
   if (!host_ || over_ || HumanTurnEnded(ctx_.game))
     return;
   host_->SendState();
+  ShowClock();
   if (!ctx_.game.Loop.Running) {
     over_ = true;
     host_->SendGameOver(GameEndText(ctx_.game));
@@ -116,6 +136,14 @@ void NetworkHosting::GiveUpSeat(int seat) {
   remote_[static_cast<std::size_t>(seat)] = false;
   front_.SetRemote(remote_);
   host_->GiveUpSeat(seat);
+}
+
+void NetworkHosting::ShowClock() {
+  const std::optional<TurnClock> clock = clocks_ ? clocks_->Follow() : std::nullopt;
+  if (clock)
+    countdown_->Run(clock->seconds, clock->seat);
+  else
+    countdown_->Halt();
 }
 
 std::optional<int> NetworkHosting::AwaySeat() const {

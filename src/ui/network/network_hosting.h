@@ -10,6 +10,8 @@
 #include <QObject>
 
 #include <array>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,17 +29,21 @@ namespace kordanth {
 class GameHost;
 class HostFrontEnd;
 class MainWindow;
+class TurnClocks;
+class TurnCountdown;
 
 // What the host chose: the seat types (a remote seat is a Human in the game),
 // which seats are played from other machines, the port to listen on (0 for
-// any free one), the join code (made afresh when empty) and whether the game
-// on the board goes on instead of a new one.
+// any free one), the join code (made afresh when empty), whether the game
+// on the board goes on instead of a new one and the limit on each remote
+// turn (zero for none).
 struct HostChoice {
   std::array<PlayerType, kSeats> types{};
   std::array<bool, kSeats> remote{};
   quint16 port = kDefaultNetworkPort;
   std::string code;
   bool keepBoard = false;
+  std::chrono::seconds turnClock{0};
 };
 
 class NetworkHosting : public QObject {
@@ -45,11 +51,14 @@ class NetworkHosting : public QObject {
 public:
   // front takes the remote players' answers through GivenAnswer.
   NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &front);
+  ~NetworkHosting() override;
 
   // Listens on every address at port for the players of the remote seats.
   // Why it failed, with nothing changed, or nothing.
+  // turnClock limits each remote turn; zero for no limit.
   std::optional<std::string> Listen(const std::array<bool, kSeats> &remote, quint16 port,
-                                    const std::string &code);
+                                    const std::string &code,
+                                    std::chrono::milliseconds turnClock = {});
   // The game as it now stands is the one the players play.
   void Begin();
   // Tells every player why, closes every connection and listens no more.
@@ -73,14 +82,21 @@ public:
   // The port and the join code, beside the waiting text.
   QLabel *joinText() const { return joinText_; }
   QPushButton *takeOverButton() const { return takeOver_; }
+  // The clock of the remote turn under way, in the status line.
+  TurnCountdown *turnCountdown() const { return countdown_; }
 
 signals:
   // A remote player's click was applied to the game.
   void actionApplied();
   // The host wants the computer to play this seat from now on.
   void takeOverChosen(int seat);
+  // The turn of seat ran out and has been ended; toComputer: its player
+  // missed too many in a row, and the computer is to play the seat.
+  void turnRanOut(int seat, bool toComputer);
 
 private:
+  // The clock of the remote turn under way, if any, in the status line.
+  void ShowClock();
   // The first remote seat without its player, shown in the bar.
   void ShowAway();
   std::optional<int> AwaySeat() const;
@@ -88,6 +104,7 @@ private:
   Context &ctx_;
   HostFrontEnd &front_;
   GameHost *host_ = nullptr;
+  std::unique_ptr<TurnClocks> clocks_; // with host_, when its turns are limited
   std::vector<GameHost *> stopped_;
   std::array<bool, kSeats> remote_{};
   std::array<bool, kSeats> joined_{};
@@ -96,6 +113,7 @@ private:
   QLabel *awayText_ = nullptr;
   QLabel *joinText_ = nullptr;
   QPushButton *takeOver_ = nullptr;
+  TurnCountdown *countdown_ = nullptr;
 };
 
 // The line the players get when the game on the board has ended.

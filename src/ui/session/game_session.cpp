@@ -225,6 +225,12 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
   d_->hosting = std::make_unique<NetworkHosting>(window, d_->ctx, d_->hostUi);
   connect(d_->hosting.get(), &NetworkHosting::actionApplied, this, &GameSession::AfterRemoteAction);
   connect(d_->hosting.get(), &NetworkHosting::takeOverChosen, this, &GameSession::TakeOver);
+  connect(d_->hosting.get(), &NetworkHosting::turnRanOut, this, [this](int seat, bool toComputer) {
+    if (toComputer)
+      TakeOver(seat);
+    else
+      AfterRemoteAction();
+  });
   connect(d_->networkMenus->hostAction(), &QAction::triggered, this, &GameSession::ShowHostDialog);
   // The joined game has a window of its own; this one's game stays as it is.
   connect(d_->networkMenus->joinAction(), &QAction::triggered, this, [this] {
@@ -288,7 +294,7 @@ std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
   }
   // The port of a game hosted until now may be the one asked for.
   StopHosting();
-  if (auto error = d_->hosting->Listen(choice.remote, choice.port, code))
+  if (auto error = d_->hosting->Listen(choice.remote, choice.port, code, choice.turnClock))
     return error;
   if (!choice.keepBoard) {
     std::array<PlayerType, kSeats> types = choice.types;
@@ -318,7 +324,7 @@ void GameSession::ShowHostDialog() {
   }
   const Game &game = d_->ctx.game;
   HostDialog dialog(game, BoardGameGoesOn(game), d_->windowSettings.networkPort, *code,
-                    &d_->window);
+                    d_->windowSettings.turnClockMinutes, &d_->window);
   if (dialog.exec() != QDialog::Accepted)
     return;
   const HostChoice choice = dialog.choice();
@@ -330,6 +336,8 @@ void GameSession::ShowHostDialog() {
     return;
   }
   d_->windowSettings.networkPort = choice.port;
+  d_->windowSettings.turnClockMinutes =
+      static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(choice.turnClock).count());
 }
 
 void GameSession::StopHosting() { d_->hosting->Stop("the host ended the game"); }

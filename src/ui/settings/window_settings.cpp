@@ -15,6 +15,7 @@ constexpr const char *kSpeedName = "ComputerSpeed";
 constexpr const char *kGameLogName = "GameLogOpen";
 constexpr const char *kGameLogPlaceName = "GameLogGeometry";
 constexpr const char *kPortName = "NetworkPort";
+constexpr const char *kTurnClockName = "TurnClock";
 constexpr const char *kSoundName = "Sound";
 constexpr const char *kVolumeName = "SoundVolume";
 constexpr const char *kLanguageName = "Language";
@@ -100,6 +101,13 @@ WindowSettings LoadWindowSettings(SettingsStore &store) {
     if (port >= 1 && port <= kHighestPort)
       settings.networkPort = static_cast<int>(port);
   }
+  if (const auto text = store.Read(kTurnClockName)) {
+    const double minutes = LeadingNumber(*text);
+    for (int offered : kTurnClockMinutes) {
+      if (minutes == offered)
+        settings.turnClockMinutes = offered;
+    }
+  }
   if (const auto text = store.Read(kSoundName))
     settings.sound = LeadingNumber(*text) != 0;
   if (const auto text = store.Read(kVolumeName)) {
@@ -125,6 +133,8 @@ void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store) {
     store.Write(kGameLogPlaceName, PlaceText(*settings.gameLogGeometry));
   WriteIfNeeded(store, kPortName, PlainText(settings.networkPort),
                 settings.networkPort == kDefaultNetworkPort);
+  WriteIfNeeded(store, kTurnClockName, PlainText(settings.turnClockMinutes),
+                settings.turnClockMinutes == 0);
   WriteIfNeeded(store, kSoundName, SignedText(settings.sound ? -1 : 0), settings.sound);
   WriteIfNeeded(store, kVolumeName,
                 kVolumeChoices[static_cast<std::size_t>(settings.soundVolume)].name,

@@ -1,7 +1,8 @@
 // The window's own preferences, kept with the game's settings: how fast
 // computer turns are shown ("ComputerSpeed"), whether the game log is open
 // ("GameLogOpen"), where it stood and how large it was ("GameLogGeometry"),
-// the port a network game is hosted on ("NetworkPort"), whether sounds play
+// the port a network game is hosted on ("NetworkPort"), the limit on each of
+// its remote turns ("TurnClock", in minutes, 0 for none), whether sounds play
 // ("Sound") and how loud ("SoundVolume"), the language ("Language"), the
 // main window's size ("WindowSize"), whether it was maximised or full screen
 // ("WindowMaximized", "WindowFullScreen") and whether the first game of a
@@ -16,6 +17,7 @@
 
 #include <QRect>
 
+#include <array>
 #include <optional>
 
 #include "storage/settings.h"
@@ -27,6 +29,9 @@ namespace kordanth {
 
 // The port offered for hosting until another has been chosen.
 constexpr int kDefaultNetworkPort = 47142;
+// The limits a host may set on each remote turn, in minutes; 0 is none, the
+// default.
+inline constexpr std::array<int, 5> kTurnClockMinutes = {0, 1, 2, 5, 10};
 
 struct WindowSettings {
   ComputerSpeed speed = kDefaultComputerSpeed;
@@ -34,6 +39,7 @@ struct WindowSettings {
   // Nothing until the game log has once been opened.
   std::optional<QRect> gameLogGeometry = std::nullopt;
   int networkPort = kDefaultNetworkPort;
+  int turnClockMinutes = 0; // one of kTurnClockMinutes
   bool sound = true;
   SoundVolume soundVolume = kDefaultSoundVolume;
   // Read at start-up only: a change takes effect at the next start.
@@ -47,7 +53,8 @@ struct WindowSettings {
 };
 
 // A stored value that names no speed, volume or language, no flag, no place or size of
-// a positive size, or no port from 1 to 65535 leaves the default.
+// a positive size, no port from 1 to 65535, or no turn clock of
+// kTurnClockMinutes leaves the default.
 WindowSettings LoadWindowSettings(SettingsStore &store);
 void SaveWindowSettings(const WindowSettings &settings, SettingsStore &store);
 
