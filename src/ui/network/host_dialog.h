@@ -3,7 +3,8 @@
 // port to listen on, the join code to give the other players (selectable,
 // with a Copy button) and, while a game is under way, "Go on with the game on
 // the board", which keeps that game and lets only its Human seats become
-// Remote. OK needs at least one Remote seat.
+// Remote. The host's player goes by the name in "Your name", as a joining
+// player does. OK needs at least one Remote seat and a name.
 #pragma once
 
 #include <QDialog>
@@ -27,9 +28,9 @@ class HostDialog : public QDialog {
   Q_OBJECT
 public:
   // The lists start at the seats' types; gameUnderWay offers going on with
-  // the board's game.
+  // the board's game; name is the name kept (the default one when empty).
   HostDialog(const Game &game, bool gameUnderWay, int port, const std::string &code,
-             QWidget *parent = nullptr);
+             const QString &name = {}, QWidget *parent = nullptr);
 
   // The seats, port, code and board as shown.
   HostChoice choice() const;
@@ -38,6 +39,7 @@ public:
   QSpinBox *portBox() const { return port_; }
   QLineEdit *codeField() const { return code_; }
   QPushButton *copyButton() const { return copy_; }
+  QLineEdit *nameEdit() const { return name_; }
   // Nothing when no game is under way.
   QCheckBox *keepBoardBox() const { return keepBoard_; }
   QLabel *problem() const { return problem_; }
@@ -52,6 +54,7 @@ private:
   QSpinBox *port_ = nullptr;
   QLineEdit *code_ = nullptr;
   QPushButton *copy_ = nullptr;
+  QLineEdit *name_ = nullptr;
   QCheckBox *keepBoard_ = nullptr;
   QLabel *problem_ = nullptr;
   QPushButton *ok_ = nullptr;
