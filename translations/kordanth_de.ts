@@ -4,16 +4,16 @@
 <context>
     <name>ChatPanel</name>
     <message>
-        <source>Say something and press Enter</source>
-        <translation>Etwas sagen und Eingabetaste drücken</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Say something</source>
+        <translation>Etwas sagen</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1071,10 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     <message>
         <source>Take a free seat.</source>
         <translation>Nimm einen freien Platz.</translation>
+    </message>
+    <message>
+        <source>You sit at Player %1 and are ready; the host starts the game.</source>
+        <translation>Du sitzt auf Spieler %1 und bist bereit; der Gastgeber startet das Spiel.</translation>
     </message>
 </context>
 <context>

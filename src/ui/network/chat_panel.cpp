@@ -20,10 +20,11 @@ ChatPanel::ChatPanel(QWidget *parent)
   lines_->setReadOnly(true);
   lines_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   lines_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // The keyboard goes to the typing line; the lines are read and selected.
+  lines_->setFocusPolicy(Qt::ClickFocus);
   typing_->setObjectName(QStringLiteral("ChatTyping"));
   typing_->setMaxLength(static_cast<int>(kMaxChatCharacters));
-  typing_->setPlaceholderText(
-      QCoreApplication::translate("ChatPanel", "Say something and press Enter"));
+  typing_->setPlaceholderText(QCoreApplication::translate("ChatPanel", "Say something"));
   hint_->setObjectName(QStringLiteral("ChatHint"));
   hint_->setTextFormat(Qt::PlainText);
   hint_->setWordWrap(true);
@@ -79,7 +80,7 @@ ChatPanel *AddChatDock(QMainWindow &window) {
   dock->setObjectName(QStringLiteral("ChatDock"));
   dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   auto *chat = new ChatPanel(dock);
-  chat->setMinimumWidth(chat->fontMetrics().averageCharWidth() * 28);
+  chat->setMinimumWidth(chat->fontMetrics().averageCharWidth() * 34);
   dock->setWidget(chat);
   window.addDockWidget(Qt::RightDockWidgetArea, dock);
   dock->hide();

@@ -7,13 +7,16 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "model/front_end.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/network/chat_panel.h"
 #include "ui/widgets/outlined_label.h"
+#include "ui/widgets/window_placement.h"
 
 namespace kordanth {
 
@@ -106,7 +109,8 @@ LobbyWindow::LobbyWindow(const Game &game, LobbyRole role, QWidget *parent)
   layout->addWidget(chat_, 1);
   layout->addLayout(buttons);
   Show(table_);
-  resize(sizeHint().width() + 80, sizeHint().height() + 160);
+  chat_->typingLine()->setFocus();
+  resize(sizeHint().width() + 80, sizeHint().height());
 }
 
 void LobbyWindow::AddRow(QGridLayout *grid, int seat) {
@@ -225,15 +229,21 @@ void LobbyWindow::ShowStatus() {
     return;
   }
   const bool seated = ownSeat_ >= 0;
+  const bool ready = seated && table_.seats[Index(ownSeat_)].state == SeatState::Ready;
   readyBox_->setEnabled(seated);
-  if (seated)
-    readyBox_->setChecked(table_.seats[Index(ownSeat_)].state == SeatState::Ready);
-  status_->setText(seated ? QCoreApplication::translate(
-                                "LobbyWindow",
-                                "You sit at Player %1. Mark yourself ready; the host starts the "
-                                "game.")
-                                .arg(ownSeat_ + 1)
-                          : QCoreApplication::translate("LobbyWindow", "Take a free seat."));
+  readyBox_->setChecked(ready);
+  if (!seated)
+    status_->setText(QCoreApplication::translate("LobbyWindow", "Take a free seat."));
+  else if (ready)
+    status_->setText(QCoreApplication::translate(
+                         "LobbyWindow", "You sit at Player %1 and are ready; the host starts the "
+                                        "game.")
+                         .arg(ownSeat_ + 1));
+  else
+    status_->setText(QCoreApplication::translate(
+                         "LobbyWindow", "You sit at Player %1. Mark yourself ready; the host "
+                                        "starts the game.")
+                         .arg(ownSeat_ + 1));
 }
 
 void LobbyWindow::SetStartAllowed(bool allowed) {
@@ -248,6 +258,24 @@ void LobbyWindow::ShowProblem(const QString &problem) { status_->setText(problem
 void LobbyWindow::Dismiss() {
   dismissed_ = true;
   close();
+}
+
+void LobbyWindow::showEvent(QShowEvent *event) {
+  if (!placed_)
+    Place();
+  placed_ = true;
+  QWidget::showEvent(event);
+}
+
+void LobbyWindow::Place() {
+  const QWidget *main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QRect available = (main != nullptr ? main->screen() : screen())->availableGeometry();
+  const QRect over = main != nullptr && main->isVisible() ? main->frameGeometry() : available;
+  QRect frame(QPoint(), size().grownBy(FrameMargins(*this)));
+  frame.moveCenter(over.center());
+  const QRect placed = FrameInside(frame, available);
+  resize(placed.marginsRemoved(FrameMargins(*this)).size());
+  move(placed.topLeft());
 }
 
 void LobbyWindow::closeEvent(QCloseEvent *event) {

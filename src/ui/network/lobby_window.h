@@ -69,6 +69,7 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
 private:
   struct Row {
@@ -86,6 +87,9 @@ private:
   // The host's list of the free remote seats the player of seat may go to.
   void FillMoveList(int seat);
   void ShowStatus();
+  // Centred over the main window while it shows, else on its screen, and
+  // wholly on that screen.
+  void Place();
 
   const Game &game_;
   LobbyRole role_;
@@ -100,6 +104,7 @@ private:
   QCheckBox *readyBox_ = nullptr;
   QPushButton *cancel_ = nullptr;
   bool dismissed_ = false;
+  bool placed_ = false;
 };
 
 } // namespace kordanth
