@@ -15,6 +15,10 @@ namespace kordanth {
 
 namespace {
 
+// Each move in the lobby sends every connection the lobby again: a player
+// who moves or marks ready faster than chat's pace is told to wait.
+constexpr const char *kTooManyMoves = "too many moves: wait a moment";
+
 // Often enough that a peer flooding the host gets little ahead of it.
 constexpr std::chrono::milliseconds kWatchInterval{50};
 
@@ -140,6 +144,29 @@ std::optional<std::string> GameHost::SetLobbyInfo(LobbyInfo info) {
 
 void GameHost::SendLobby() { SendAll(Lobby()); }
 
+std::optional<std::string> GameHost::SetRemoteSeats(const std::array<bool, kSeats> &remote) {
+  if (auto fixed = SeatsFixed())
+    return fixed;
+  remote_ = remote;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const auto at = static_cast<std::size_t>(seat);
+    QWebSocket *socket = players_[at];
+    if (remote_[at] || !socket)
+      continue;
+    if (const auto free = FreeSeat()) {
+      Move(seat, *free);
+      continue;
+    }
+    players_[at] = nullptr;
+    seats_[at] = {};
+    connections_[socket].seat = -1;
+    Refuse(socket, "the host has no seat for a player on another machine left");
+  }
+  emit SeatsChanged();
+  LobbyMoved();
+  return std::nullopt;
+}
+
 std::optional<std::string> GameHost::PlaceInSeat(int from, int to) {
   if (auto fixed = SeatsFixed())
     return fixed;
@@ -246,6 +273,7 @@ void GameHost::Accept() {
     connection.socket = socket;
     connection.since = std::chrono::steady_clock::now();
     connection.chat = LineBucket(limits_.chatBurst, limits_.chatInterval);
+    connection.moves = connection.chat;
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { Received(socket, text.toUtf8()); });
     connect(socket, &QWebSocket::binaryMessageReceived, this,
@@ -440,6 +468,8 @@ void GameHost::Sat(QWebSocket *socket, int seat, const TakeSeat &take) {
     why = "you are Player " + std::to_string(seat + 1) + " already";
   else if (!why && players_[to])
     why = "Player " + std::to_string(take.seat + 1) + " is taken";
+  else if (!why && !TakeLobbyMove(socket))
+    why = kTooManyMoves;
   if (why) {
     Send(socket, ActionDenied{*why});
     return;
@@ -454,8 +484,16 @@ void GameHost::MarkedReady(QWebSocket *socket, int seat, const ReadyMark &mark) 
     Send(socket, ActionDenied{*fixed});
     return;
   }
+  if (!TakeLobbyMove(socket)) {
+    Send(socket, ActionDenied{kTooManyMoves});
+    return;
+  }
   seats_[static_cast<std::size_t>(seat)].ready = mark.ready;
   LobbyMoved();
+}
+
+bool GameHost::TakeLobbyMove(QWebSocket *socket) {
+  return connections_[socket].moves.Take(LineBucket::Clock::now());
 }
 
 void GameHost::Chatted(QWebSocket *socket, Connection &connection, const ChatLine &line) {
@@ -486,9 +524,16 @@ void GameHost::Move(int from, int to) {
 
 void GameHost::SendAll(const HostMessage &message) {
   const QString text = QString::fromStdString(FormatMessage(message));
+  // A socket that fails as it is written to may report itself gone at once,
+  // which changes the map.
+  std::vector<QPointer<QWebSocket>> joined;
   for (const auto &[key, connection] : connections_) {
-    if (connection.socket && connection.Joined())
-      connection.socket->sendTextMessage(text);
+    if (connection.Joined())
+      joined.push_back(connection.socket);
+  }
+  for (const QPointer<QWebSocket> &socket : joined) {
+    if (socket)
+      socket->sendTextMessage(text);
   }
 }
 

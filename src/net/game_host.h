@@ -48,7 +48,8 @@ struct HostLimits {
   // Descriptors kept free for the players, the game's files and Qt itself:
   // no connection is accepted that would take one of them.
   int spareDescriptors = 16;
-  // Chat lines one connection may send at once, and the pace after them.
+  // Chat lines one connection may send at once, and the pace after them;
+  // moves in the lobby (sit, ready) keep the same pace, counted apart.
   int chatBurst = 3;
   std::chrono::milliseconds chatInterval{500};
 };
@@ -92,6 +93,10 @@ public:
   // Why info cannot be shown (an option the wire cannot carry), or nothing
   // once every connection has the new lobby.
   std::optional<std::string> SetLobbyInfo(LobbyInfo info);
+  // Before the game begins, which seats players on other machines take: a
+  // player whose seat is no longer one moves to the lowest free remote
+  // seat, or is refused when there is none. Why not, or nothing.
+  std::optional<std::string> SetRemoteSeats(const std::array<bool, kSeats> &remote);
   // The seat kinds or names shown changed outside the host (the owner set
   // another player type): every connection gets the lobby again.
   void SendLobby();
@@ -156,9 +161,11 @@ private:
     bool watcher = false;  // joined to watch
     bool joinHeld = false; // its join waits for the throttle
     bool refused = false;
-    std::chrono::steady_clock::time_point since;        // accepted, or refused
-    std::string name;                                   // a watcher's
-    LineBucket chat{3, std::chrono::milliseconds(500)}; // from HostLimits once accepted
+    std::chrono::steady_clock::time_point since; // accepted, or refused
+    std::string name;                            // a watcher's
+    // Chat lines, and moves in the lobby, each at chat's pace; set when accepted.
+    LineBucket chat{HostLimits{}.chatBurst, HostLimits{}.chatInterval};
+    LineBucket moves = chat;
     bool Joined() const { return seat >= 0 || watcher; }
   };
   // A remote seat's player as the lobby shows them.
@@ -184,6 +191,8 @@ private:
   void Handle(QWebSocket *socket, const Connection &connection, const ClientMessage &message);
   void Sat(QWebSocket *socket, int seat, const TakeSeat &take);
   void MarkedReady(QWebSocket *socket, int seat, const ReadyMark &mark);
+  // Whether the player may move in the lobby now, at the pace of chat.
+  bool TakeLobbyMove(QWebSocket *socket);
   void Chatted(QWebSocket *socket, Connection &connection, const ChatLine &line);
   // Moves the player of seat from to seat to, which is free; tells them.
   void Move(int from, int to);

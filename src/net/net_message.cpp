@@ -338,14 +338,13 @@ std::optional<std::string> ReadLobbyLine(std::string_view line, LobbyTable &tabl
   if (first != (kind == "clock"))
     return first ? std::string("the lobby begins with its clock line") : wrongOrder();
   const std::size_t count = kind == "seat" ? 4 : kind == "option" ? 2 : kind == "clock" ? 2 : 1;
-  const bool named = kind != "clock";
   if (kind != "clock" && kind != "option" && kind != "seat" && kind != "watcher")
     return "unknown lobby line " + Shown(kind);
   const auto split = SplitWords(line, count);
   if (const auto *reason = std::get_if<std::string>(&split))
     return *reason;
   const Split &parts = std::get<Split>(split);
-  if (parts.words.size() != count || (!named && parts.rest))
+  if (parts.words.size() != count || (kind == "clock" && parts.rest))
     return "a lobby " + Shown(kind) + " line has the wrong number of fields";
   if (kind == "clock") {
     const auto seconds = Number("the turn clock", parts.words[1], 0, kLongestTurnClockSeconds);
@@ -355,9 +354,10 @@ std::optional<std::string> ReadLobbyLine(std::string_view line, LobbyTable &tabl
   } else if (kind == "option") {
     if (seats > 0)
       return wrongOrder();
-    if (!parts.rest || table.options.size() == kMaxLobbyOptions)
-      return std::string("a lobby option needs a value, and there are at most ") +
-             std::to_string(kMaxLobbyOptions);
+    if (!parts.rest)
+      return std::string("a lobby option needs a value");
+    if (table.options.size() == kMaxLobbyOptions)
+      return "the lobby has more than " + std::to_string(kMaxLobbyOptions) + " options";
     table.options.push_back({std::string(parts.words[1]), std::string(*parts.rest)});
   } else if (kind == "seat") {
     if (seats == kSeats)
@@ -377,9 +377,10 @@ std::optional<std::string> ReadLobbyLine(std::string_view line, LobbyTable &tabl
   } else {
     if (seats < kSeats)
       return wrongOrder();
-    if (!parts.rest || table.watchers.size() == kMaxWatchers)
-      return std::string("a lobby watcher needs a name, and there are at most ") +
-             std::to_string(kMaxWatchers);
+    if (!parts.rest)
+      return std::string("a lobby watcher needs a name");
+    if (table.watchers.size() == kMaxWatchers)
+      return "the lobby has more than " + std::to_string(kMaxWatchers) + " watchers";
     table.watchers.emplace_back(*parts.rest);
   }
   return std::nullopt;

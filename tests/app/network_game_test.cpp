@@ -86,9 +86,10 @@ protected:
     ASSERT_TRUE(HostSays("listening on port"));
   }
 
-  Player Join(const std::string &name) {
-    return Start(name,
-                 "--join 127.0.0.1:" + std::to_string(port_) + " --code " + kCode + " --wait 30");
+  // A player, or with more options a named player or a watcher.
+  Player Join(const std::string &name, const std::string &more = "") {
+    return Start(name, "--join 127.0.0.1:" + std::to_string(port_) + " --code " + kCode +
+                           " --wait 30" + more);
   }
 
   // Waits, within the time limit, for a line on the host's standard error.
@@ -140,6 +141,19 @@ TEST_F(NetworkGame, WholeGamesEndWithEveryPlayerPrintingTheSameResultAndState) {
     ExpectAgreement(host, {Finished(first), Finished(second)});
     EXPECT_NE(host.find("winner seat"), std::string::npos);
   }
+}
+
+// A watcher who comes before the players follows the whole game from the
+// lobby on and ends with the same two lines; the players' names change
+// nothing of the game.
+TEST_F(NetworkGame, PlayersAndAWatcherEndWithTheSameResultAndState) {
+  StartHost(9);
+  const Player watcher = Join("watcher", " --watch --name Wendy");
+  const Player first = Join("first", " --name Anna");
+  const Player second = Join("second", " --name 'Bob van Berg'");
+  const std::string host = Finished(host_);
+  ExpectAgreement(host, {Finished(first), Finished(second), Finished(watcher)});
+  EXPECT_NE(host.find("winner seat"), std::string::npos);
 }
 
 // The host's Expert seat plays on the host; its player's game holds it as a

@@ -81,6 +81,8 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--host 0 --seats remote,hard,none,none,none,none,none --games 2",
       "--host 0 --seats remote,hard,none,none,none,none,none --code 7KQ2",
       "--host 0 --seats remote,hard,none,none,none,none,none --wait 0",
+      "--host 0 --seats remote,hard,none,none,none,none,none --name Anna",
+      "--host 0 --seats remote,hard,none,none,none,none,none --watch",
       "--code 7KQ2-MX4D-0PRT-V9HC",
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC",
       // A match's values, its companions alone, and what a match does not take.
@@ -125,6 +127,13 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       // by mistake ends at once).
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --wait 86401",
       "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --wait 2147484",
+      // A name of 1 to 24 printable characters, and --name and --watch only to join.
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --name",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --name '   '",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --name " + std::string(25, 'x'),
+      "--name Anna",
+      "--watch",
+      "--watch --code 7KQ2-MX4D-0PRT-V9HC",
   };
   // The odds of a fight take no game options, before them or after.
   const std::string oddsCases[] = {

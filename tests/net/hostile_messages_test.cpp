@@ -146,6 +146,11 @@ TEST_F(HostileMessages, StrangersAreRefusedBeforeTheyJoin) {
       {"KORDANTH/2 answer yes", "join with the code first"},
       {JoinText() + "\nmore", "join needs one name line"},
       {"KORDANTH/2 join 7KQ2-MX4D-0PRT-V9HC", "join takes 2 fields, not 1"},
+      {JoinText(JoinMode::Play, " Anna"), "a name begins or ends with a blank"},
+      {JoinText(JoinMode::Watch, "Zo\u00eb\u202e"), "a name holds an invisible format character"},
+      {"KORDANTH/2 join 7KQ2-MX4D-0PRT-V9HC spectate\nAnna", "unknown mode 'spectate'"},
+      {"KORDANTH/2 clock 1 30", "unknown message kind 'clock'"},
+      {"KORDANTH/2 said host\nAnna\nhi", "unknown message kind 'said'"},
       {"KORDANTH/2 chat\nhello", "join with the code first"},
       {"KORDANTH/2 sit 1", "join with the code first"},
       {"KORDANTH/2 ready yes", "join with the code first"},
@@ -181,6 +186,9 @@ TEST_F(HostileMessages, PlayersActOnlyForTheirOwnSeatInTheirOwnTurn) {
       {"KORDANTH/2 trade", notTheirTurn, false},
       {"KORDANTH/2 press 5 left", notTheirTurn, false},
       {"KORDANTH/2 answer yes", "no question is waiting", false},
+      // The game has begun: the lobby's seats are fixed.
+      {"KORDANTH/2 sit 3", "the game has begun", false},
+      {"KORDANTH/2 ready no", "the game has begun", false},
   };
   for (const Hostile &c : denied)
     Expect(other, c);
@@ -200,6 +208,15 @@ TEST_F(HostileMessages, PlayersActOnlyForTheirOwnSeatInTheirOwnTurn) {
   // Messages that break the rules of the wire cost the connection.
   Expect(other, {JoinText(), "already joined as Player"});
   Expect(playing, {"KORDANTH/2 release 42 left", "country must be a number from 0 to 41"});
+  for (const Hostile &c : std::vector<Hostile>{
+           {"KORDANTH/2 sit 9", "seat must be a number from 1 to 7"},
+           {"KORDANTH/2 ready maybe", "unknown ready mark"},
+           {"KORDANTH/2 chat\n" + std::string(201, 'x'), "1 to 200 characters, not 201"},
+           {"KORDANTH/2 chat\nsneaky \u202e", "invisible format character"},
+       }) {
+    std::unique_ptr<RawClient> again = Joined();
+    Expect(*again, c);
+  }
   EXPECT_FALSE(host_->Connected(0));
   EXPECT_FALSE(host_->Connected(2));
 }
