@@ -184,9 +184,17 @@ private slots:
     QTest::mouseClick(cy.lobby()->readyBox(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(hostLobby->startButton()->isEnabled(), kWaitMs);
     QVERIFY(HostSeesReady(t, {0, 1, 2}));
-    // Ann changes her mind, and back.
+    // Ann changes her mind, and back, each time once her lobby shows the
+    // host's last word.
+    const auto annSees = [&ann](const char *ready) {
+      return ann.lobby()->readyLabel(1)->text() == QLatin1String(ready);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        annSees("ready") && HasLobby(cy) && cy.lobby()->readyBox()->isChecked(), kWaitMs);
     QTest::mouseClick(ann.lobby()->readyBox(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!hostLobby->startButton()->isEnabled(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(annSees(""), kWaitMs);
+    QVERIFY(!ann.lobby()->readyBox()->isChecked());
     QTest::mouseClick(ann.lobby()->readyBox(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(hostLobby->startButton()->isEnabled(), kWaitMs);
 

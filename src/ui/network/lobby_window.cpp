@@ -253,7 +253,11 @@ void LobbyWindow::SetStartAllowed(bool allowed) {
   ShowStatus();
 }
 
-void LobbyWindow::ShowProblem(const QString &problem) { status_->setText(problem); }
+// The ready box goes back to what the host last said.
+void LobbyWindow::ShowProblem(const QString &problem) {
+  ShowStatus();
+  status_->setText(problem);
+}
 
 void LobbyWindow::Dismiss() {
   dismissed_ = true;
