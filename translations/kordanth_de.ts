@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChatPanel</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Say something</source>
+        <translation>Etwas sagen</translation>
+    </message>
+</context>
+<context>
     <name>ClientSession</name>
     <message>
         <source>Player %1</source>
@@ -78,6 +93,26 @@
     <message>
         <source>Your time ran out: the host ended your turn.</source>
         <translation>Deine Zeit ist abgelaufen: der Gastgeber hat deinen Zug beendet.</translation>
+    </message>
+    <message>
+        <source>You are watching: you play no seat.</source>
+        <translation>Du schaust zu: Du spielst keinen Platz.</translation>
+    </message>
+    <message>
+        <source>%1 - watching</source>
+        <translation>%1 - Zuschauer</translation>
+    </message>
+    <message>
+        <source>You are watching. Waiting for the host&apos;s game.</source>
+        <translation>Du schaust zu. Warte auf das Spiel des Gastgebers.</translation>
+    </message>
+    <message>
+        <source>You are watching the game.</source>
+        <translation>Du schaust dem Spiel zu.</translation>
+    </message>
+    <message>
+        <source>Too many lines: wait a moment.</source>
+        <translation>Zu viele Zeilen: Warte einen Moment.</translation>
     </message>
 </context>
 <context>
@@ -908,6 +943,14 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
         <source>Turn clock:</source>
         <translation>Zugzeit:</translation>
     </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>Give a name of 1 to %1 letters, digits or signs.</source>
+        <translation>Gib einen Namen aus 1 bis %1 Buchstaben, Ziffern oder Zeichen an.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>
@@ -942,6 +985,116 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     <message>
         <source>Ask the player who hosts the game for the address, port and join code.</source>
         <translation>Frag den Spieler, der das Spiel hostet, nach Adresse, Port und Beitrittscode.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch only</source>
+        <translation>Nur &amp;zuschauen</translation>
+    </message>
+    <message>
+        <source>See the board, the log and the chat without taking a seat</source>
+        <translation>Brett, Protokoll und Chat sehen, ohne einen Platz zu nehmen</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Dein &amp;Name:</translation>
+    </message>
+</context>
+<context>
+    <name>JoinSettings</name>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>LobbyWindow</name>
+    <message>
+        <source>%1 - Lobby</source>
+        <translation>%1 - Lobby</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>Spiel &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Ready</source>
+        <translation>&amp;Bereit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Verlassen</translation>
+    </message>
+    <message>
+        <source>Place this player in another free remote seat</source>
+        <translation>Diesen Spieler auf einen anderen freien Netzwerkplatz setzen</translation>
+    </message>
+    <message>
+        <source>Take Seat</source>
+        <translation>Platz nehmen</translation>
+    </message>
+    <message>
+        <source>Watching: nobody</source>
+        <translation>Zuschauer: niemand</translation>
+    </message>
+    <message>
+        <source>Watching: %1</source>
+        <translation>Zuschauer: %1</translation>
+    </message>
+    <message>
+        <source>Turn clock: %1 seconds for a remote player&apos;s turn</source>
+        <translation>Zugzeit: %1 Sekunden für den Zug eines Netzwerkspielers</translation>
+    </message>
+    <message>
+        <source>Turn clock: none</source>
+        <translation>Zugzeit: keine</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>away</source>
+        <translation>weg</translation>
+    </message>
+    <message>
+        <source>Move to...</source>
+        <translation>Setzen auf...</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Every player is ready: start when you like.</source>
+        <translation>Alle Spieler sind bereit: Starte, wann du willst.</translation>
+    </message>
+    <message>
+        <source>Waiting for every remote seat to be taken and its player ready.</source>
+        <translation>Warte, bis jeder Netzwerkplatz besetzt und sein Spieler bereit ist.</translation>
+    </message>
+    <message>
+        <source>You are watching. The game shows once the host starts it.</source>
+        <translation>Du schaust zu. Das Spiel erscheint, sobald der Gastgeber es startet.</translation>
+    </message>
+    <message>
+        <source>You sit at Player %1. Mark yourself ready; the host starts the game.</source>
+        <translation>Du sitzt auf Spieler %1. Melde dich bereit; der Gastgeber startet das Spiel.</translation>
+    </message>
+    <message>
+        <source>Take a free seat.</source>
+        <translation>Nimm einen freien Platz.</translation>
+    </message>
+    <message>
+        <source>You sit at Player %1 and are ready; the host starts the game.</source>
+        <translation>Du sitzt auf Spieler %1 und bist bereit; der Gastgeber startet das Spiel.</translation>
     </message>
 </context>
 <context>

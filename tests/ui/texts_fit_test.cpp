@@ -24,6 +24,7 @@
 #include "ui/help/handbook_window.h"
 #include "ui/network/host_dialog.h"
 #include "ui/network/join_dialog.h"
+#include "ui/network/lobby_window.h"
 #include "ui/settings/translations.h"
 
 namespace kordanth {
@@ -141,6 +142,22 @@ private slots:
     ExpectWhole(&host, "Host");
     JoinDialog join(JoinTarget{QStringLiteral("127.0.0.1"), 50123});
     ExpectWhole(&join, "Join");
+    // The lobby with a seat of each state, long names and a turn clock.
+    LobbyTable table;
+    table.seats[0] = {SeatKind::Remote, SeatState::Ready, std::string(24, 'W')};
+    table.seats[1] = {SeatKind::Remote, SeatState::Open, ""};
+    table.seats[2] = {SeatKind::Remote, SeatState::Away, "Ben"};
+    table.seats[3] = {SeatKind::Local, SeatState::Fixed, "Hostess"};
+    table.seats[4] = {SeatKind::Expert, SeatState::Fixed, ""};
+    table.watchers = {"Dee", "Eve"};
+    table.turnClockSeconds = 120;
+    for (LobbyRole role : {LobbyRole::Host, LobbyRole::Player, LobbyRole::Watcher}) {
+      LobbyWindow lobby(t.game, role);
+      lobby.Show(table);
+      lobby.SetOwnSeat(role == LobbyRole::Player ? 0 : -1);
+      lobby.SetStartAllowed(true);
+      ExpectWhole(&lobby, "Lobby");
+    }
     StatisticsWindow statistics(t.game, t.window.get());
     ExpectWhole(&statistics, "Statistics");
     GameLog log(t.game, t.window.get());

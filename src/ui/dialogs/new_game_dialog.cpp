@@ -28,27 +28,36 @@ constexpr double kDialogPoints = 9.75;
 
 } // namespace
 
+OutlinedLabel *SeatLabel(QWidget *owner, const Game &game, int seat) {
+  auto *label = new OutlinedLabel(owner);
+  label->setObjectName(QStringLiteral("Label1_%1").arg(seat));
+  label->setFont(SansFont(kDialogPoints, true));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setText(QCoreApplication::translate("NewGameDialog", "Player #%1%2 :")
+                     .arg(seat + 1)
+                     .arg(QString::fromStdString(game.Players[seat].Symbol)));
+  label->setTextColor(SeatColour(game, seat));
+  return label;
+}
+
+QString TypeEntryText(int entry) {
+  return entry == kRemoteEntry
+             ? QCoreApplication::translate("NewGameDialog", "Remote")
+             : QCoreApplication::translate("NewGameDialog",
+                                           kTypeEntries[static_cast<std::size_t>(entry)]);
+}
+
 std::array<QComboBox *, kSeats> AddSeatRows(QWidget *owner, QGridLayout *grid, const Game &game,
                                             const std::array<PlayerType, kSeats> &types,
                                             bool remote) {
   std::array<QComboBox *, kSeats> lists{};
   for (int seat = 0; seat < kSeats; ++seat) {
-    const Player &player = game.Players[seat];
-    auto *label = new OutlinedLabel(owner);
-    label->setObjectName(QStringLiteral("Label1_%1").arg(seat));
-    label->setFont(SansFont(kDialogPoints, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setText(QCoreApplication::translate("NewGameDialog", "Player #%1%2 :")
-                       .arg(seat + 1)
-                       .arg(QString::fromStdString(player.Symbol)));
-    label->setTextColor(SeatColour(game, seat));
+    OutlinedLabel *label = SeatLabel(owner, game, seat);
 
     auto *list = new QComboBox(owner);
     list->setObjectName(QStringLiteral("ComboPlay_%1").arg(seat));
-    for (const char *entry : kTypeEntries)
-      list->addItem(QCoreApplication::translate("NewGameDialog", entry));
-    if (remote)
-      list->addItem(QCoreApplication::translate("NewGameDialog", "Remote"));
+    for (int entry = 0; entry <= (remote ? kRemoteEntry : kRemoteEntry - 1); ++entry)
+      list->addItem(TypeEntryText(entry));
     list->setCurrentIndex(static_cast<int>(types[static_cast<std::size_t>(seat)]));
     lists[static_cast<std::size_t>(seat)] = list;
 

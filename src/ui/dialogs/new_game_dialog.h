@@ -14,11 +14,17 @@ class QPushButton;
 
 namespace kordanth {
 
+class OutlinedLabel;
+
 // The seat rows of the New Game dialog, added to grid from row 0: one
 // coloured "Player #" label and one type list per seat, each list at the type
 // given (its index is the type's value). With remote every list ends with
 // "Remote", at kRemoteEntry: a human seat played from another machine.
 constexpr int kRemoteEntry = static_cast<int>(PlayerType::Expert) + 1;
+// The coloured "Player #" label of seat, as the seat rows show it.
+OutlinedLabel *SeatLabel(QWidget *owner, const Game &game, int seat);
+// The words of a type list's entry: a type's name, or "Remote".
+QString TypeEntryText(int entry);
 std::array<QComboBox *, kSeats> AddSeatRows(QWidget *owner, QGridLayout *grid, const Game &game,
                                             const std::array<PlayerType, kSeats> &types,
                                             bool remote);

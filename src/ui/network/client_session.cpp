@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QPushButton>
 #include <QStatusBar>
@@ -36,12 +37,15 @@
 #include "ui/input/trade_in_clicks.h"
 #include "ui/menus/menus.h"
 #include "ui/menus/window_menus.h"
+#include "ui/network/chat_panel.h"
 #include "ui/network/join_dialog.h"
+#include "ui/network/lobby_window.h"
 #include "ui/network/state_replay.h"
 #include "ui/network/turn_countdown.h"
 #include "ui/replay/replay_view.h"
 #include "ui/replay/step_clock.h"
 #include "ui/replay/turn_replay.h"
+#include "ui/settings/join_settings.h"
 #include "ui/settings/window_settings.h"
 #include "ui/widgets/outlined_label.h"
 
@@ -51,6 +55,8 @@ namespace {
 
 constexpr const char *kLostPrefix = "connection to the host lost";
 constexpr const char *kRefusedPrefix = "refused: ";
+// How the host refuses a chat line said too soon after others.
+constexpr const char *kChatTooSoonPrefix = "too many lines";
 
 QString SeatName(int seat) {
   return QCoreApplication::translate("ClientSession", "Player %1").arg(seat + 1);
@@ -111,6 +117,9 @@ struct ClientSession::Parts {
   MapGuide *guide = nullptr;          // the window's
   TurnCountdown *countdown = nullptr; // the window's status line's
   GameClient client;
+  ChatPanel *chat;              // the window's dock's
+  LobbyWindow *lobby = nullptr; // the window's, until the game begins
+  bool watching = false;
   bool played = false;
   std::string ruleHint;
   bool finished = false;
@@ -129,7 +138,8 @@ ClientSession::Parts::Parts(ClientSession &session, MainWindow &window, const Ga
                                               session.Act({ActionKind::Release, country, button});
                                             },
                                             [&session] { session.Act({ActionKind::MapRelease}); }}),
-      tradeInClicks(window, [&session] { session.Act({ActionKind::TradeIn}); }) {}
+      tradeInClicks(window, [&session] { session.Act({ActionKind::TradeIn}); }),
+      chat(AddChatDock(window)) {}
 
 ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore &settings)
     : d_(std::make_unique<Parts>(*this, window, base, settings)) {
@@ -153,6 +163,7 @@ ClientSession::ClientSession(MainWindow &window, const Game &base, SettingsStore
   for (int country = 0; country < kCountries; ++country)
     window.country(country)->installEventFilter(this);
   connect(window.endButton(), &QPushButton::clicked, this, [this] { Act({ActionKind::EndTurn}); });
+  connect(d_->chat, &ChatPanel::lineTyped, this, &ClientSession::Say);
   connect(&d_->ui.menus(), &GameMenus::triggered, this, [this](Command command) {
     switch (command) {
     case Command::SaveGame:
@@ -188,6 +199,7 @@ ClientSession::~ClientSession() {
 
 const Game &ClientSession::game() const { return d_->game; }
 int ClientSession::seat() const { return d_->seat; }
+bool ClientSession::watching() const { return d_->watching; }
 const std::string &ClientSession::lastState() const { return d_->lastState; }
 bool ClientSession::playedLastState() const { return d_->played; }
 WindowFrontEnd &ClientSession::frontEnd() { return d_->ui; }
@@ -197,9 +209,16 @@ TurnReplay &ClientSession::replay() { return d_->replay; }
 GameLog &ClientSession::gameLog() { return *d_->log; }
 WindowMenus &ClientSession::windowMenus() { return *d_->windowMenus; }
 TurnCountdown &ClientSession::turnCountdown() { return *d_->countdown; }
+ChatPanel &ClientSession::chat() { return *d_->chat; }
+LobbyWindow *ClientSession::lobby() const { return d_->lobby; }
 
 void ClientSession::Join(const QString &address, quint16 port, const std::string &code,
                          const WaitLimits &limits) {
+  Join(address, port, code, DefaultPlayerName(), false, limits);
+}
+
+void ClientSession::Join(const QString &address, quint16 port, const std::string &code,
+                         const QString &name, bool watch, const WaitLimits &limits) {
   QUrl url;
   url.setScheme(QStringLiteral("ws"));
   url.setHost(address);
@@ -207,9 +226,12 @@ void ClientSession::Join(const QString &address, quint16 port, const std::string
   // The wire takes the code in its written form: a code typed with blanks
   // would not even be one field.
   const std::optional<std::string> written = NormalJoinCode(code);
-  d_->client.Join(
-      url, written ? *written : QString::fromStdString(code).simplified().remove(' ').toStdString(),
-      limits);
+  JoinRequest join;
+  join.code =
+      written ? *written : QString::fromStdString(code).simplified().remove(' ').toStdString();
+  join.mode = watch ? JoinMode::Watch : JoinMode::Play;
+  join.name = name.trimmed().toStdString();
+  d_->client.Join(url, join, limits);
 }
 
 bool ClientSession::OwnTurnWaits() const {
@@ -223,7 +245,11 @@ void ClientSession::Act(const PlayerAction &action) {
     d_->client.Send(action);
     return;
   }
-  if (d_->finished || d_->lastState.empty()) {
+  if (d_->watching) {
+    d_->ui.ShowHint(
+        QCoreApplication::translate("ClientSession", "You are watching: you play no seat.")
+            .toStdString());
+  } else if (d_->finished || d_->lastState.empty()) {
     d_->ui.ShowHint(
         (d_->finished ? QCoreApplication::translate("ClientSession", "The game is over.")
                       : QCoreApplication::translate("ClientSession", "The game has not begun yet."))
@@ -239,24 +265,74 @@ void ClientSession::Act(const PlayerAction &action) {
   }
 }
 
-void ClientSession::On(const Watching &) {}
-void ClientSession::On(const LobbyTable &) {}
-void ClientSession::On(const ChatHeard &) {}
-
 void ClientSession::On(const SeatGiven &given) {
   d_->client.EndSilenceLimit();
   d_->seat = given.seat;
   d_->window.setWindowTitle(QCoreApplication::translate("ClientSession", "%1 - %2 (joined)")
                                 .arg(QString::fromUtf8(kAppTitle), SeatName(d_->seat)));
   d_->ui.UpdateCardsLabel(d_->seat);
-  if (!d_->window.isVisible()) {
-    d_->window.show();
-    d_->window.CentreOnScreen();
-  }
+  if (d_->lobby != nullptr)
+    d_->lobby->SetOwnSeat(d_->seat);
   d_->ui.ShowHint(
       QCoreApplication::translate("ClientSession", "You play %1. Waiting for the host's game.")
           .arg(SeatName(d_->seat))
           .toStdString());
+}
+
+void ClientSession::On(const Watching & /*watching*/) {
+  d_->client.EndSilenceLimit();
+  d_->watching = true;
+  d_->window.setWindowTitle(QCoreApplication::translate("ClientSession", "%1 - watching")
+                                .arg(QString::fromUtf8(kAppTitle)));
+  d_->ui.ShowHint(
+      QCoreApplication::translate("ClientSession", "You are watching. Waiting for the host's game.")
+          .toStdString());
+}
+
+// Until the game begins; the tables that come after show in the game itself.
+void ClientSession::On(const LobbyTable &table) {
+  if (!d_->lastState.empty() || d_->finished)
+    return;
+  OpenLobby();
+  d_->lobby->Show(table);
+}
+
+void ClientSession::OpenLobby() {
+  if (d_->lobby != nullptr)
+    return;
+  d_->lobby =
+      new LobbyWindow(d_->base, d_->watching ? LobbyRole::Watcher : LobbyRole::Player, &d_->window);
+  d_->lobby->SetOwnSeat(d_->seat);
+  connect(d_->lobby, &LobbyWindow::seatChosen, this,
+          [this](int seat) { d_->client.Send(TakeSeat{seat}); });
+  connect(d_->lobby, &LobbyWindow::readyChosen, this,
+          [this](bool ready) { d_->client.Send(ReadyMark{ready}); });
+  connect(d_->lobby->chat(), &ChatPanel::lineTyped, this, &ClientSession::Say);
+  // Leaving the lobby leaves the game, as closing the game's window does.
+  connect(d_->lobby, &LobbyWindow::cancelled, &d_->window, &QWidget::close);
+  d_->lobby->show();
+  d_->lobby->raise();
+}
+
+void ClientSession::CloseLobby() {
+  if (d_->lobby == nullptr)
+    return;
+  d_->lobby->Dismiss();
+  d_->lobby->deleteLater();
+  d_->lobby = nullptr;
+}
+
+void ClientSession::On(const ChatHeard &line) {
+  const QString name = QString::fromStdString(line.name);
+  const QString text = QString::fromStdString(line.text);
+  d_->chat->AddLine(name, text);
+  if (d_->lobby != nullptr)
+    d_->lobby->chat()->AddLine(name, text);
+}
+
+void ClientSession::Say(const QString &text) {
+  if (!d_->finished)
+    d_->client.Send(ChatLine{text.toStdString()});
 }
 
 void ClientSession::On(const GameSnapshot &snapshot) {
@@ -286,10 +362,17 @@ void ClientSession::On(const GameSnapshot &snapshot) {
   if (!d_->sent.empty())
     d_->sent.pop_front();
   d_->answers.Clear();
+  const bool first = d_->lastState.empty();
   d_->lastState = snapshot.savedGame;
   // A clock, if any, follows the state of each turn of this player's.
   if (!OwnTurnWaits())
     d_->countdown->Halt();
+  if (first) {
+    CloseLobby();
+    d_->window.show();
+    d_->window.CentreOnScreen();
+    ChatDock(*d_->chat)->show();
+  }
   // As after a click in a local game, once the click has been acted on.
   d_->guide->GameChanged();
   d_->replay.Play();
@@ -334,6 +417,9 @@ void ClientSession::ShowState() {
     d_->ui.ShowHint(d_->ruleHint.empty()
                         ? QCoreApplication::translate("ClientSession", "Your turn.").toStdString()
                         : d_->ruleHint);
+  else if (d_->watching)
+    d_->ui.ShowHint(
+        QCoreApplication::translate("ClientSession", "You are watching the game.").toStdString());
   else if (HumanTurnRunning(d_->game))
     d_->ui.ShowHint(QCoreApplication::translate("ClientSession", "%1 is playing.")
                         .arg(SeatName(d_->game.Loop.WaitingSeat))
@@ -359,8 +445,22 @@ void ClientSession::On(const QuestionAsked &question) {
   d_->client.Send(QuestionAnswer{answer});
 }
 
-// The click refused is the first one still waiting for the host.
+// The click refused is the first one still waiting for the host, unless
+// what was refused is a line of chat, or a change of the lobby.
 void ClientSession::On(const ActionDenied &denied) {
+  const QString reason = QString::fromStdString(denied.reason);
+  if (denied.reason.starts_with(kChatTooSoonPrefix)) {
+    const QString hint =
+        QCoreApplication::translate("ClientSession", "Too many lines: wait a moment.");
+    d_->chat->ShowHint(hint);
+    if (d_->lobby != nullptr)
+      d_->lobby->chat()->ShowHint(hint);
+    return;
+  }
+  if (d_->lobby != nullptr) {
+    d_->lobby->ShowProblem(reason);
+    return;
+  }
   if (!d_->sent.empty())
     d_->sent.pop_front();
   d_->answers.Clear();
@@ -368,6 +468,9 @@ void ClientSession::On(const ActionDenied &denied) {
 }
 
 void ClientSession::On(const SeatAway &away) {
+  // The lobby's table shows who left before the game.
+  if (d_->lastState.empty())
+    return;
   d_->ui.ShowHint(QCoreApplication::translate("ClientSession", "Waiting for %1 to come back")
                       .arg(SeatName(away.seat))
                       .toStdString());
@@ -388,7 +491,7 @@ void ClientSession::Lost(const std::string &why) {
     return;
   const std::string reason =
       why.starts_with(kRefusedPrefix) ? why.substr(std::string(kRefusedPrefix).size()) : why;
-  if (d_->seat < 0 && d_->lastState.empty()) {
+  if (d_->seat < 0 && !d_->watching && d_->lastState.empty()) {
     // Never joined: the host's reason, and nothing else happens.
     d_->finished = true;
     d_->ui.Message(QCoreApplication::translate("ClientSession", "Could not join the game: %1.")
@@ -413,6 +516,8 @@ void ClientSession::Lost(const std::string &why) {
 void ClientSession::Finish(const std::string &text, const std::string &why) {
   d_->finished = true;
   d_->countdown->Halt();
+  d_->chat->Close();
+  CloseLobby();
   d_->replay.SkipToEnd();
   if (d_->lastState.empty()) {
     d_->ui.Message(text, kAppTitle, Buttons::Ok, Icon::Information);
@@ -489,11 +594,12 @@ bool ClientSession::eventFilter(QObject *watched, QEvent *event) {
 ClientSession *JoinNetworkGameFromWindow(QWidget *parent, const QString &dataFolder,
                                          const Game &base, SettingsStore &settings,
                                          const WaitLimits &limits) {
-  JoinDialog dialog(LoadJoinTarget(settings), parent);
+  JoinDialog dialog(LoadJoinTarget(settings), LoadPlayerName(settings), parent);
   if (dialog.exec() != QDialog::Accepted)
     return nullptr;
   const JoinTarget target = dialog.target();
   SaveJoinTarget(target, settings);
+  SavePlayerName(dialog.name(), settings);
   auto *window = new MainWindow(dataFolder);
   window->setAttribute(Qt::WA_DeleteOnClose);
   auto *session = new ClientSession(*window, base, settings);
@@ -502,7 +608,8 @@ ClientSession *JoinNetworkGameFromWindow(QWidget *parent, const QString &dataFol
     if (!window->isVisible())
       window->deleteLater();
   });
-  session->Join(target.address, target.port, dialog.code(), limits);
+  session->Join(target.address, target.port, dialog.code(), dialog.name(), dialog.watchOnly(),
+                limits);
   return session;
 }
 

@@ -1,9 +1,12 @@
-// The window of a player who joined a network game: it shows the host's game
-// as every state message brings it and sends the player's clicks and answers
-// to the host, which alone plays the game. The window's labels are drawn from
-// the session's own copy of the last state, with the cards of the player's
-// own seat only. Nothing here changes the host's game except through the
-// messages of the protocol (docs/network_protocol.md).
+// The window of a player who joined a network game: until the game begins
+// it shows the host's lobby (take a free seat, mark ready, chat); then it
+// shows the host's game as every state message brings it and sends the
+// player's clicks and answers to the host, which alone plays the game, with
+// the chat docked beside the board. The window's labels are drawn from the
+// session's own copy of the last state, with the cards of the player's own
+// seat only; a watcher's window shows no seat's cards and sends nothing but
+// chat. Nothing here changes the host's game except through the messages of
+// the protocol (docs/network_protocol.md).
 #pragma once
 
 #include <QObject>
@@ -32,7 +35,9 @@ struct SeatGiven;
 struct TurnClock;
 struct WaitLimits;
 struct Watching;
+class ChatPanel;
 class GameLog;
+class LobbyWindow;
 class MainWindow;
 class MapGuide;
 class MapMouse;
@@ -55,16 +60,21 @@ public:
   ClientSession(MainWindow &window, const Game &base, SettingsStore &settings);
   ~ClientSession() override;
 
-  // Connects to the host and asks for a seat with code, as typed. The window
-  // is shown once the host gives a seat; a join that takes longer than
-  // limits is given up as a refused one.
+  // Connects to the host and asks, with code as typed, for a seat under
+  // name, or only to watch. The lobby window shows once the host sends its
+  // lobby, the main window once the game begins; a join that takes longer
+  // than limits is given up as a refused one.
   void Join(const QString &address, quint16 port, const std::string &code,
             const WaitLimits &limits = kJoinWaitLimits);
+  void Join(const QString &address, quint16 port, const std::string &code, const QString &name,
+            bool watch, const WaitLimits &limits = kJoinWaitLimits);
 
   // The last state received, or the base before the first.
   const Game &game() const;
-  // The seat the host gave, from 0; -1 before.
+  // The seat the host gave, from 0; -1 before, and for a watcher.
   int seat() const;
+  // The host took the join as a watcher's.
+  bool watching() const;
   // The exact saved-game text of the last state; empty before the first.
   const std::string &lastState() const;
   // Whether this window played its own way to the last state, and so showed
@@ -86,6 +96,10 @@ public:
   WindowMenus &windowMenus();
   // The time left in the player's own turn, when the host limits it.
   TurnCountdown &turnCountdown();
+  // The chat beside the board.
+  ChatPanel &chat();
+  // Nothing before the host's lobby and once the game has begun.
+  LobbyWindow *lobby() const;
 
 signals:
   void stateReceived();
@@ -106,12 +120,15 @@ private:
   void On(const SeatAway &away);
   void On(const Refused &refused);
   void On(const GameEnded &ended);
-  // This window joins to play and shows neither the lobby nor the chat
-  // yet.
   void On(const Watching &watching);
   void On(const LobbyTable &table);
   void On(const ChatHeard &line);
   void On(const TurnClock &clock);
+  // The lobby window, from the first table until the game begins.
+  void OpenLobby();
+  void CloseLobby();
+  // The player said a line.
+  void Say(const QString &text);
   void Lost(const std::string &why);
 
   // Sends action when the player's turn waits; otherwise tells the player why not.

@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "net/plain_text.h"
 #include "ui/dialogs/new_game_dialog.h"
+#include "ui/settings/join_settings.h"
 #include "ui/widgets/ui_fonts.h"
 
 namespace kordanth {
@@ -38,7 +40,7 @@ void AllowEntries(QComboBox *list, const std::function<bool(int)> &allowed) {
 } // namespace
 
 HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const std::string &code,
-                       int turnClockMinutes, QWidget *parent)
+                       int turnClockMinutes, const QString &name, QWidget *parent)
     : QDialog(parent), game_(game) {
   setObjectName(QStringLiteral("HostDialog"));
   setWindowTitle(QCoreApplication::translate("HostDialog", "Host Network Game"));
@@ -86,6 +88,13 @@ HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const std:
                   0);
   grid->addWidget(code_, row, 1);
   grid->addWidget(copy_, row++, 2);
+
+  name_ = new QLineEdit(name.isEmpty() ? DefaultPlayerName() : name, this);
+  name_->setObjectName(QStringLiteral("PlayerName"));
+  name_->setMaxLength(static_cast<int>(kMaxNameCharacters));
+  grid->addWidget(new QLabel(QCoreApplication::translate("HostDialog", "Your name:"), this), row,
+                  0);
+  grid->addWidget(name_, row++, 1);
 
   auto *advice =
       new QLabel(QCoreApplication::translate("HostDialog", "Give the other players this machine's "
@@ -143,11 +152,18 @@ HostChoice HostDialog::choice() const {
   chosen.code = code_->text().toStdString();
   chosen.keepBoard = keepBoard_ != nullptr && keepBoard_->isChecked();
   chosen.turnClock = std::chrono::minutes(turnClock_->currentData().toInt());
+  chosen.name = name_->text().trimmed().toStdString();
   return chosen;
 }
 
 // A game hosted with no Remote seat would be a game for this window alone.
 void HostDialog::Confirm() {
+  if (NameProblem(name_->text().trimmed().toStdString())) {
+    problem_->setText(QCoreApplication::translate(
+                          "HostDialog", "Give a name of 1 to %1 letters, digits or signs.")
+                          .arg(kMaxNameCharacters));
+    return;
+  }
   for (int seat = 0; seat < kSeats; ++seat) {
     if (typeList(seat)->currentIndex() == kRemoteEntry) {
       accept();

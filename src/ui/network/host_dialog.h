@@ -4,7 +4,8 @@
 // with a Copy button) and, while a game is under way, "Go on with the game on
 // the board", which keeps that game and lets only its Human seats become
 // Remote, and the turn clock: Off, or the minutes each remote turn may take.
-// OK needs at least one Remote seat.
+// The host's player goes by the name in "Your name", as a joining player
+// does. OK needs at least one Remote seat and a name.
 #pragma once
 
 #include <QDialog>
@@ -29,9 +30,9 @@ class HostDialog : public QDialog {
 public:
   // The lists start at the seats' types; gameUnderWay offers going on with
   // the board's game; turnClockMinutes (one of kTurnClockMinutes) is chosen
-  // at first.
+  // at first; name is the name kept (the default one when empty).
   HostDialog(const Game &game, bool gameUnderWay, int port, const std::string &code,
-             int turnClockMinutes = 0, QWidget *parent = nullptr);
+             int turnClockMinutes = 0, const QString &name = {}, QWidget *parent = nullptr);
 
   // The seats, port, code and board as shown.
   HostChoice choice() const;
@@ -41,6 +42,7 @@ public:
   QComboBox *turnClockList() const { return turnClock_; }
   QLineEdit *codeField() const { return code_; }
   QPushButton *copyButton() const { return copy_; }
+  QLineEdit *nameEdit() const { return name_; }
   // Nothing when no game is under way.
   QCheckBox *keepBoardBox() const { return keepBoard_; }
   QLabel *problem() const { return problem_; }
@@ -56,6 +58,7 @@ private:
   QComboBox *turnClock_ = nullptr;
   QLineEdit *code_ = nullptr;
   QPushButton *copy_ = nullptr;
+  QLineEdit *name_ = nullptr;
   QCheckBox *keepBoard_ = nullptr;
   QLabel *problem_ = nullptr;
   QPushButton *ok_ = nullptr;

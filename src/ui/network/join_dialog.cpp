@@ -1,5 +1,6 @@
 #include "ui/network/join_dialog.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,10 +12,12 @@
 
 #include "model/front_end.h"
 #include "net/join_code.h"
+#include "net/plain_text.h"
 
 namespace kordanth {
 
-JoinDialog::JoinDialog(const JoinTarget &last, QWidget *parent) : QDialog(parent) {
+JoinDialog::JoinDialog(const JoinTarget &last, const QString &name, QWidget *parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("JoinDialog"));
   setWindowTitle(QCoreApplication::translate("JoinDialog", "%1 - Join Network Game")
                      .arg(QString::fromUtf8(kAppTitle)));
@@ -32,10 +35,20 @@ JoinDialog::JoinDialog(const JoinTarget &last, QWidget *parent) : QDialog(parent
   code_->setObjectName(QStringLiteral("Code"));
   code_->setPlaceholderText(QCoreApplication::translate("JoinDialog", "e.g. 7KQ2-MX4D-0PRT-V9HC"));
 
+  name_ = new QLineEdit(name.isEmpty() ? DefaultPlayerName() : name, this);
+  name_->setObjectName(QStringLiteral("PlayerName"));
+  name_->setMaxLength(static_cast<int>(kMaxNameCharacters));
+  watch_ = new QCheckBox(QCoreApplication::translate("JoinDialog", "&Watch only"), this);
+  watch_->setObjectName(QStringLiteral("WatchOnly"));
+  watch_->setToolTip(QCoreApplication::translate(
+      "JoinDialog", "See the board, the log and the chat without taking a seat"));
+
   auto *form = new QFormLayout;
   form->addRow(QCoreApplication::translate("JoinDialog", "Host &address:"), address_);
   form->addRow(QCoreApplication::translate("JoinDialog", "&Port:"), port_);
   form->addRow(QCoreApplication::translate("JoinDialog", "Join &code:"), code_);
+  form->addRow(QCoreApplication::translate("JoinDialog", "Your &name:"), name_);
+  form->addRow(QString(), watch_);
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   join_ = buttons->addButton(QCoreApplication::translate("JoinDialog", "&Join"),
@@ -56,6 +69,7 @@ JoinDialog::JoinDialog(const JoinTarget &last, QWidget *parent) : QDialog(parent
 
   connect(address_, &QLineEdit::textChanged, this, &JoinDialog::Check);
   connect(code_, &QLineEdit::textChanged, this, &JoinDialog::Check);
+  connect(name_, &QLineEdit::textChanged, this, &JoinDialog::Check);
   Check();
   // The address is usually the one of last time: the code is what is typed.
   (last.address.isEmpty() ? address_ : code_)->setFocus();
@@ -63,7 +77,8 @@ JoinDialog::JoinDialog(const JoinTarget &last, QWidget *parent) : QDialog(parent
 
 void JoinDialog::Check() {
   join_->setEnabled(!address_->text().trimmed().isEmpty() &&
-                    NormalJoinCode(code_->text().toStdString()).has_value());
+                    NormalJoinCode(code_->text().toStdString()).has_value() &&
+                    !NameProblem(name().toStdString()));
 }
 
 JoinTarget JoinDialog::target() const {
@@ -71,5 +86,9 @@ JoinTarget JoinDialog::target() const {
 }
 
 std::string JoinDialog::code() const { return code_->text().toStdString(); }
+
+QString JoinDialog::name() const { return name_->text().trimmed(); }
+
+bool JoinDialog::watchOnly() const { return watch_->isChecked(); }
 
 } // namespace kordanth

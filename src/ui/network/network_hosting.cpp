@@ -1,8 +1,10 @@
 #include "ui/network/network_hosting.h"
 
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -12,13 +14,15 @@
 #include "play/human_turn.h"
 #include "play/round_loop.h"
 #include "ui/board/main_window.h"
+#include "ui/network/chat_panel.h"
+#include "ui/network/lobby_window.h"
 #include "ui/network/turn_countdown.h"
 
 namespace kordanth {
 
 NetworkHosting::NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &front)
-    : ctx_(ctx), front_(front), awayBar_(new QWidget(&window)), awayText_(new QLabel(awayBar_)),
-      joinText_(new QLabel(awayBar_)),
+    : window_(window), ctx_(ctx), front_(front), awayBar_(new QWidget(&window)),
+      awayText_(new QLabel(awayBar_)), joinText_(new QLabel(awayBar_)),
       takeOver_(new QPushButton(
           QCoreApplication::translate("NetworkHosting", "Computer Takes Over"), awayBar_)) {
   awayBar_->setObjectName(QStringLiteral("AwayBar"));
@@ -42,12 +46,15 @@ NetworkHosting::NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &f
     if (const auto seat = AwaySeat())
       emit takeOverChosen(*seat);
   });
+  chat_ = AddChatDock(window);
+  connect(chat_, &ChatPanel::lineTyped, this, &NetworkHosting::Say);
 }
 
-NetworkHosting::~NetworkHosting() = default;
+NetworkHosting::~NetworkHosting() { delete lobby_; }
 
 std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats> &remote,
                                                   quint16 port, const std::string &code,
+                                                  const std::string &name,
                                                   std::chrono::milliseconds turnClock) {
   auto *host = new GameHost(ctx_, code, remote, {}, this);
   if (auto error = host->Listen(QHostAddress::Any, port)) {
@@ -55,6 +62,14 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
     return error;
   }
   host_ = host;
+  name_ = name;
+  // The lobby shows the host's name and the turn clock among its options.
+  LobbyInfo info;
+  info.hostName = name;
+  info.turnClockSeconds =
+      static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(turnClock).count());
+  host_->SetLobbyInfo(info);
+  chat_->Clear();
   remote_ = remote;
   joined_ = {};
   over_ = false;
@@ -63,19 +78,81 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
                          .arg(QString::fromStdString(code)));
   connect(host_, &GameHost::ActionApplied, this, &NetworkHosting::actionApplied);
   connect(host_, &GameHost::SeatsChanged, this, &NetworkHosting::ShowAway);
+  connect(host_, &GameHost::LobbyChanged, this, &NetworkHosting::ShowLobby);
+  connect(host_, &GameHost::ChatReceived, this, &NetworkHosting::Heard);
   if (turnClock.count() > 0) {
     clocks_ = std::make_unique<TurnClocks>(ctx_, *host_, turnClock);
-    // Shown among the lobby's options.
-    LobbyInfo shown;
-    shown.turnClockSeconds =
-        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(turnClock).count());
-    host_->SetLobbyInfo(shown);
     connect(clocks_.get(), &TurnClocks::turnEndedOnTime, this, &NetworkHosting::turnRanOut);
   }
   return std::nullopt;
 }
 
+void NetworkHosting::OpenLobby() {
+  if (!host_ || host_->Begun())
+    return;
+  if (lobby_ == nullptr) {
+    lobby_ = new LobbyWindow(ctx_.game, LobbyRole::Host, &window_);
+    connect(lobby_, &LobbyWindow::moveChosen, this, [this](int from, int to) {
+      if (const auto problem = host_->PlaceInSeat(from, to))
+        lobby_->ShowProblem(QString::fromStdString(*problem));
+    });
+    connect(lobby_, &LobbyWindow::startChosen, this, [this] {
+      if (host_ && host_->AllReady())
+        emit startChosen();
+    });
+    connect(lobby_, &LobbyWindow::cancelled, this, &NetworkHosting::lobbyCancelled);
+    connect(lobby_->chat(), &ChatPanel::lineTyped, this, &NetworkHosting::Say);
+    ShowLobby();
+  }
+  lobby_->show();
+  lobby_->raise();
+  lobby_->activateWindow();
+}
+
+void NetworkHosting::SendLobby() {
+  if (!host_)
+    return;
+  host_->SendLobby();
+  ShowLobby();
+}
+
+void NetworkHosting::ShowLobby() {
+  if (lobby_ == nullptr || !host_)
+    return;
+  lobby_->Show(host_->Lobby());
+  lobby_->SetStartAllowed(host_->AllReady());
+}
+
+void NetworkHosting::CloseLobby() {
+  if (lobby_ == nullptr)
+    return;
+  lobby_->Dismiss();
+  lobby_->deleteLater();
+  lobby_ = nullptr;
+}
+
+void NetworkHosting::Say(const QString &text) {
+  if (!host_)
+    return;
+  if (const auto problem = host_->SendChat(name_, text.toStdString())) {
+    const QString hint = QString::fromStdString(*problem);
+    chat_->ShowHint(hint);
+    if (lobby_ != nullptr)
+      lobby_->chat()->ShowHint(hint);
+  }
+}
+
+void NetworkHosting::Heard(const ChatHeard &line) {
+  const QString name = QString::fromStdString(line.name);
+  const QString text = QString::fromStdString(line.text);
+  chat_->AddLine(name, text);
+  if (lobby_ != nullptr)
+    lobby_->chat()->AddLine(name, text);
+}
+
 void NetworkHosting::Begin() {
+  CloseLobby();
+  ChatDock(*chat_)->show();
   front_.SetRemote(remote_);
   // The board's game may be in a remote seat's turn, whose hand shows.
   if (HumanTurnRunning(ctx_.game))
@@ -88,12 +165,15 @@ void NetworkHosting::Begin() {
 void NetworkHosting::Stop(const std::string &reason) {
   if (!host_)
     return;
-  if (!over_)
+  // The players in the lobby have no game to end: the connection closes.
+  if (!over_ && host_->Begun())
     host_->SendGameOver(reason);
   clocks_.reset();
   countdown_->Halt();
   host_->CloseAll();
   host_->disconnect(this);
+  CloseLobby();
+  ChatDock(*chat_)->hide();
   host_->Stop();
   stopped_.push_back(host_);
   host_ = nullptr;

@@ -1,10 +1,11 @@
 // Hosting a network game from the window: the GameHost that listens for the
-// players of the remote seats, the seats it plays for them, and a bar in the
-// status line that says whose player is away ("Waiting for Player N to come
-// back") with a button to let the computer take that seat over. The session
-// owns it, starts and stops it and keeps the game; this only talks to the
-// players. A stopped host stays until the session ends, while its
-// connections close in their own time.
+// players of the remote seats, the seats it plays for them, the lobby window
+// where they gather before the game begins, the chat docked beside the
+// board, and a bar in the status line that says whose player is away
+// ("Waiting for Player N to come back") with a button to let the computer
+// take that seat over. The session owns it, starts and stops it and keeps
+// the game; this only talks to the players. A stopped host stays until the
+// session ends, while its connections close in their own time.
 #pragma once
 
 #include <QObject>
@@ -26,7 +27,9 @@ class QWidget;
 
 namespace kordanth {
 
+class ChatPanel;
 class GameHost;
+class LobbyWindow;
 class HostFrontEnd;
 class MainWindow;
 class TurnClocks;
@@ -35,8 +38,8 @@ class TurnCountdown;
 // What the host chose: the seat types (a remote seat is a Human in the game),
 // which seats are played from other machines, the port to listen on (0 for
 // any free one), the join code (made afresh when empty), whether the game
-// on the board goes on instead of a new one and the limit on each remote
-// turn (zero for none).
+// on the board goes on instead of a new one, the limit on each remote turn
+// (zero for none) and the host's player's name.
 struct HostChoice {
   std::array<PlayerType, kSeats> types{};
   std::array<bool, kSeats> remote{};
@@ -44,6 +47,7 @@ struct HostChoice {
   std::string code;
   bool keepBoard = false;
   std::chrono::seconds turnClock{0};
+  std::string name = "Player";
 };
 
 class NetworkHosting : public QObject {
@@ -53,12 +57,18 @@ public:
   NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &front);
   ~NetworkHosting() override;
 
-  // Listens on every address at port for the players of the remote seats.
-  // Why it failed, with nothing changed, or nothing.
-  // turnClock limits each remote turn; zero for no limit.
+  // Listens on every address at port for the players of the remote seats;
+  // name is the host's player's, in the lobby and the chat; turnClock limits
+  // each remote turn, zero for no limit. Why it failed, with nothing changed,
+  // or nothing.
   std::optional<std::string> Listen(const std::array<bool, kSeats> &remote, quint16 port,
-                                    const std::string &code,
+                                    const std::string &code, const std::string &name,
                                     std::chrono::milliseconds turnClock = {});
+  // Shows the lobby window of the players gathering, until the game begins
+  // or the hosting ends; raised when it is already open.
+  void OpenLobby();
+  // The seats' types on the board changed: the lobby shows them.
+  void SendLobby();
   // The game as it now stands is the one the players play.
   void Begin();
   // Tells every player why, closes every connection and listens no more.
@@ -84,8 +94,16 @@ public:
   QPushButton *takeOverButton() const { return takeOver_; }
   // The clock of the remote turn under way, in the status line.
   TurnCountdown *turnCountdown() const { return countdown_; }
+  // Nothing while no lobby is open.
+  LobbyWindow *lobby() const { return lobby_; }
+  // The chat beside the board, shown once the game has begun.
+  ChatPanel *chat() const { return chat_; }
 
 signals:
+  // The lobby's Start Game was pressed, with every remote seat ready.
+  void startChosen();
+  // The lobby was closed or cancelled before the game began.
+  void lobbyCancelled();
   // A remote player's click was applied to the game.
   void actionApplied();
   // The host wants the computer to play this seat from now on.
@@ -100,7 +118,13 @@ private:
   // The first remote seat without its player, shown in the bar.
   void ShowAway();
   std::optional<int> AwaySeat() const;
+  void ShowLobby();
+  void CloseLobby();
+  // The host's player says text.
+  void Say(const QString &text);
+  void Heard(const ChatHeard &line);
 
+  MainWindow &window_;
   Context &ctx_;
   HostFrontEnd &front_;
   GameHost *host_ = nullptr;
@@ -114,6 +138,9 @@ private:
   QLabel *joinText_ = nullptr;
   QPushButton *takeOver_ = nullptr;
   TurnCountdown *countdown_ = nullptr;
+  ChatPanel *chat_ = nullptr;
+  LobbyWindow *lobby_ = nullptr;
+  std::string name_;
 };
 
 // The line the players get when the game on the board has ended.

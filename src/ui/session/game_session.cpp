@@ -44,6 +44,7 @@
 #include "ui/replay/round_skip.h"
 #include "ui/replay/turn_replay.h"
 #include "ui/session/autosave.h"
+#include "ui/settings/join_settings.h"
 #include "ui/settings/language_menus.h"
 #include "ui/settings/window_settings.h"
 #include "ui/settings/window_shape.h"
@@ -140,6 +141,8 @@ struct GameSession::Parts {
   std::unique_ptr<NetworkHosting> hosting;
   std::unique_ptr<RoundSkip> roundSkip;
   std::optional<RoundDriver::Hold> replayHold;
+  // While the players of a hosted game gather.
+  std::optional<RoundDriver::Hold> lobbyHold;
 };
 
 GameSession::Parts::Parts(GameSession &session, MainWindow &window, Game &game, Generator &gen,
@@ -231,6 +234,8 @@ GameSession::GameSession(MainWindow &window, Game &game, Generator &gen, Setting
     else
       AfterRemoteAction();
   });
+  connect(d_->hosting.get(), &NetworkHosting::startChosen, this, &GameSession::StartHostedGame);
+  connect(d_->hosting.get(), &NetworkHosting::lobbyCancelled, this, &GameSession::StopHosting);
   connect(d_->networkMenus->hostAction(), &QAction::triggered, this, &GameSession::ShowHostDialog);
   // The joined game has a window of its own; this one's game stays as it is.
   connect(d_->networkMenus->joinAction(), &QAction::triggered, this, [this] {
@@ -264,6 +269,13 @@ bool GameSession::LocalTurnWaits() const {
 }
 
 std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
+  if (auto error = GatherPlayers(choice))
+    return error;
+  StartHostedGame();
+  return std::nullopt;
+}
+
+std::optional<std::string> GameSession::GatherPlayers(const HostChoice &choice) {
   const RoundDriver::Hold noTurnsMeanwhile(d_->driver);
   d_->driver.AbandonThinking();
   Game &game = d_->ctx.game;
@@ -294,7 +306,8 @@ std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
   }
   // The port of a game hosted until now may be the one asked for.
   StopHosting();
-  if (auto error = d_->hosting->Listen(choice.remote, choice.port, code, choice.turnClock))
+  if (auto error =
+          d_->hosting->Listen(choice.remote, choice.port, code, choice.name, choice.turnClock))
     return error;
   if (!choice.keepBoard) {
     std::array<PlayerType, kSeats> types = choice.types;
@@ -303,15 +316,28 @@ std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
         types[static_cast<std::size_t>(seat)] = PlayerType::Human;
     }
     NewGameWithSeats(d_->ctx, types);
+    // The lobby shows the seats of the new game.
+    d_->hosting->SendLobby();
   }
-  d_->hosting->Begin();
+  // No turn is played until the players are in.
+  d_->lobbyHold.emplace(d_->driver);
   d_->ui.SyncMenus();
   return std::nullopt;
+}
+
+void GameSession::StartHostedGame() {
+  d_->hosting->Begin();
+  d_->lobbyHold.reset();
+  d_->ui.SyncMenus();
 }
 
 std::optional<quint16> GameSession::hostingPort() const { return d_->hosting->Port(); }
 
 void GameSession::ShowHostDialog() {
+  if (d_->hosting->lobby() != nullptr) {
+    d_->hosting->OpenLobby();
+    return;
+  }
   const RoundDriver::Hold noTurnsMeanwhile(d_->driver);
   const std::optional<std::string> code = MakeJoinCode();
   if (!code) {
@@ -324,11 +350,12 @@ void GameSession::ShowHostDialog() {
   }
   const Game &game = d_->ctx.game;
   HostDialog dialog(game, BoardGameGoesOn(game), d_->windowSettings.networkPort, *code,
-                    d_->windowSettings.turnClockMinutes, &d_->window);
+                    d_->windowSettings.turnClockMinutes, LoadPlayerName(d_->settings), &d_->window);
   if (dialog.exec() != QDialog::Accepted)
     return;
   const HostChoice choice = dialog.choice();
-  if (const auto error = HostGame(choice)) {
+  SavePlayerName(QString::fromStdString(choice.name), d_->settings);
+  if (const auto error = GatherPlayers(choice)) {
     d_->ui.Message(QCoreApplication::translate("GameSession", "The game cannot be hosted: %1")
                        .arg(QString::fromStdString(*error))
                        .toStdString(),
@@ -338,9 +365,13 @@ void GameSession::ShowHostDialog() {
   d_->windowSettings.networkPort = choice.port;
   d_->windowSettings.turnClockMinutes =
       static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(choice.turnClock).count());
+  d_->hosting->OpenLobby();
 }
 
-void GameSession::StopHosting() { d_->hosting->Stop("the host ended the game"); }
+void GameSession::StopHosting() {
+  d_->hosting->Stop("the host ended the game");
+  d_->lobbyHold.reset();
+}
 
 void GameSession::TakeOver(int seat) {
   d_->driver.AbandonThinking();

@@ -86,14 +86,21 @@ public:
   // Nothing until the guide has once been shown.
   FirstGameGuide *firstGameGuide();
 
-  // Hosts a network game as chosen, without a dialog: listens, then starts a
-  // new game of those seats at once or goes on with the board's game. The
-  // reason when it cannot, with nothing else changed: a game hosted before
-  // has ended first, since its port may be the one asked for.
+  // Hosts a network game as chosen, without a dialog or lobby: gathers the
+  // players (GatherPlayers), then starts at once (StartHostedGame).
   std::optional<std::string> HostGame(const HostChoice &choice);
+  // Listens for the players as chosen, with a new game of those seats on
+  // the board (or the board's game, to go on with) that they see once it
+  // starts. The reason when it cannot, with nothing else changed: a game
+  // hosted before has ended first, since its port may be the one asked for.
+  std::optional<std::string> GatherPlayers(const HostChoice &choice);
+  // The players gathered get the game, and its turns are played.
+  void StartHostedGame();
   // The port the hosted game listens on, while one is hosted.
   std::optional<quint16> hostingPort() const;
-  // The Host Network Game item: the dialog, then HostGame.
+  // The Host Network Game item: the dialog, then GatherPlayers and the
+  // lobby, whose Start Game starts the hosted game. While a lobby is open
+  // the item raises it.
   void ShowHostDialog();
 
   // The first game of the run: the one left unfinished last time, when the
