@@ -27,7 +27,7 @@ public:
   }
 
   int Run(const std::string &hostPort, const std::string &code) {
-    client_.Join(QUrl(QString::fromStdString("ws://" + hostPort)), code,
+    client_.Join(QUrl(QString::fromStdString("wss://" + hostPort)), code,
                  {.silence = std::chrono::seconds(waitSeconds_)});
     events_.exec();
     return status_;

@@ -1,6 +1,8 @@
 // A client of a network game: one WebSocket connection to the host, the
 // host's messages parsed and checked as they arrive, and the player's own
-// messages sent. A hostile host, or anyone between, can make the client
+// messages sent. The connection is TLS 1.3 to a host whose certificate the
+// join code pins; the secret goes only to that host. A hostile host, or
+// anyone between, can make the client
 // hold no more than a message of the protocol's size and a little unsent
 // data, and keep it waiting no longer than its limits.
 #pragma once
@@ -14,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "net/join_code.h"
 #include "net/net_message.h"
 
 namespace kordanth {
@@ -35,7 +38,10 @@ public:
   // The socket, which outlives the timers, says nothing more once they are gone.
   ~GameClient() override;
 
-  // Connects, then sends the join with code.
+  // Connects to a wss:// host, makes sure it is the one the whole join code
+  // (as typed) pins, then sends the join with the code's secret. A plain
+  // ws:// host or a code without the fingerprint ends the join, once Join
+  // has returned, before anything is sent.
   void Join(const QUrl &host, const std::string &code, const WaitLimits &limits = {});
   // From now on the host may stay silent as long as it likes.
   void EndSilenceLimit() { silence_.stop(); }
@@ -47,6 +53,10 @@ public:
   std::function<void(const std::string &)> onClosed;
 
 private:
+  // Lets the handshake go on past the errors of a certificate nobody
+  // vouches for, when it is the one pinned; otherwise ends the join.
+  void CheckCertificate(const QList<QSslError> &errors);
+  bool Pinned(const QSslCertificate &certificate) const;
   void Received(const QByteArray &bytes);
   // Why message breaks the order of the protocol, if it does.
   std::optional<std::string> OutOfOrder(const HostMessage &message) const;
@@ -60,7 +70,7 @@ private:
   QTimer connecting_;
   QTimer silence_;
   QTimer unsent_;
-  std::string code_;
+  JoinCode code_;
   bool seated_ = false;
   bool stateSeen_ = false;
   bool closed_ = false;

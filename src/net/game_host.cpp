@@ -8,6 +8,7 @@
 #include "net/game_snapshot.h"
 #include "net/join_code.h"
 #include "net/remote_action.h"
+#include "net/unsent_bytes.h"
 
 namespace kordanth {
 
@@ -26,13 +27,17 @@ std::optional<int> SystemDescriptorLimit() {
 
 } // namespace
 
-GameHost::GameHost(Context &ctx, std::string code, std::array<bool, kSeats> remote,
-                   HostLimits limits, QObject *parent)
+GameHost::GameHost(Context &ctx, std::string code, const HostIdentity &identity,
+                   std::array<bool, kSeats> remote, HostLimits limits, QObject *parent)
     : QObject(parent), ctx_(ctx), code_(std::move(code)), remote_(remote), limits_(limits),
-      server_(QStringLiteral("Kordanth"), QWebSocketServer::NonSecureMode) {
+      server_(QStringLiteral("Kordanth"), QWebSocketServer::SecureMode) {
+  // A peer that does not speak TLS 1.3 fails the handshake and is dropped
+  // before it is a connection of the host's.
+  server_.setSslConfiguration(identity.ServerConfiguration());
   if (!limits_.descriptors)
     limits_.descriptors = SystemDescriptorLimit();
-  // A peer that never finishes the handshake holds a descriptor as well.
+  // A peer that never finishes the handshakes (TLS, then WebSocket) holds a
+  // descriptor as well.
   server_.setHandshakeTimeout(limits_.joinTime);
   connect(&server_, &QWebSocketServer::newConnection, this, &GameHost::Accept);
   watch_.setInterval(kWatchInterval);
@@ -168,7 +173,7 @@ void GameHost::Watch() {
       continue;
     const bool overdue =
         connection.seat < 0 && !connection.joinHeld && now - connection.since >= limits_.joinTime;
-    if (connection.socket->bytesToWrite() > limits_.unsentBytes || (overdue && connection.refused))
+    if (UnsentBytes(*connection.socket) > limits_.unsentBytes || (overdue && connection.refused))
       cut.push_back(connection.socket);
     else if (overdue)
       late.push_back(connection.socket);

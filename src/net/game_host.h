@@ -3,7 +3,8 @@
 // of the waiting seat does to the game and sends every client the game as it
 // stands. The game itself (starting it, playing the computer turns) stays
 // with whoever owns the host, which hears of every change through
-// ActionApplied and of seats coming and going through SeatsChanged.
+// ActionApplied and of seats coming and going through SeatsChanged. Every
+// connection is TLS 1.3 with the host's own certificate.
 #pragma once
 
 #include <QHostAddress>
@@ -19,6 +20,7 @@
 
 #include "model/front_end.h"
 #include "net/click_questions.h"
+#include "net/host_identity.h"
 #include "net/join_throttle.h"
 #include "net/net_message.h"
 
@@ -48,8 +50,8 @@ class GameHost : public QObject {
   Q_OBJECT
 
 public:
-  GameHost(Context &ctx, std::string code, std::array<bool, kSeats> remote, HostLimits limits = {},
-           QObject *parent = nullptr);
+  GameHost(Context &ctx, std::string code, const HostIdentity &identity,
+           std::array<bool, kSeats> remote, HostLimits limits = {}, QObject *parent = nullptr);
   ~GameHost() override;
 
   // Why listening failed, or nothing.

@@ -91,7 +91,7 @@ protected:
   // A new host of the game, with these limits.
   void Host(const HostLimits &limits) {
     host_.reset();
-    host_ = std::make_unique<GameHost>(table_.ctx, kCode,
+    host_ = std::make_unique<GameHost>(table_.ctx, kCode, kordanth::testing::TestIdentity(),
                                        std::array<bool, kSeats>{true, false, true}, limits);
     ASSERT_FALSE(host_->Listen(QHostAddress::LocalHost, 0));
     // As the host's owner does once no computer turn is due.

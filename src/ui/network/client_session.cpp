@@ -13,7 +13,6 @@
 #include "model/front_end.h"
 #include "model/number_text.h"
 #include "net/game_client.h"
-#include "net/join_code.h"
 #include "net/remote_action.h"
 #include "play/game_display.h"
 #include "play/human_turn.h"
@@ -192,15 +191,10 @@ WindowMenus &ClientSession::windowMenus() { return *d_->windowMenus; }
 void ClientSession::Join(const QString &address, quint16 port, const std::string &code,
                          const WaitLimits &limits) {
   QUrl url;
-  url.setScheme(QStringLiteral("ws"));
+  url.setScheme(QStringLiteral("wss"));
   url.setHost(address);
   url.setPort(port);
-  // The wire takes the code in its written form: a code typed with blanks
-  // would not even be one field.
-  const std::optional<std::string> written = NormalJoinCode(code);
-  d_->client.Join(
-      url, written ? *written : QString::fromStdString(code).simplified().remove(' ').toStdString(),
-      limits);
+  d_->client.Join(url, code, limits);
 }
 
 bool ClientSession::OwnTurnWaits() const {

@@ -50,7 +50,8 @@ public:
   ClientSession(MainWindow &window, const Game &base, SettingsStore &settings);
   ~ClientSession() override;
 
-  // Connects to the host and asks for a seat with code, as typed. The window
+  // Connects to the host over TLS, checks it is the one the whole code (as
+  // typed) pins, and asks for a seat with the code's secret. The window
   // is shown once the host gives a seat; a join that takes longer than
   // limits is given up as a refused one.
   void Join(const QString &address, quint16 port, const std::string &code,

@@ -30,12 +30,17 @@ JoinDialog::JoinDialog(const JoinTarget &last, QWidget *parent) : QDialog(parent
   port_->setValue(last.port);
   code_ = new QLineEdit(this);
   code_->setObjectName(QStringLiteral("Code"));
-  code_->setPlaceholderText(QCoreApplication::translate("JoinDialog", "e.g. 7KQ2-MX4D-0PRT-V9HC"));
+  code_->setPlaceholderText(
+      QCoreApplication::translate("JoinDialog", "e.g. 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A"));
+  code_->setMinimumWidth(code_->fontMetrics().horizontalAdvance(code_->placeholderText()) + 16);
+  hint_ = new QLabel(this);
+  hint_->setObjectName(QStringLiteral("CodeHint"));
 
   auto *form = new QFormLayout;
   form->addRow(QCoreApplication::translate("JoinDialog", "Host &address:"), address_);
   form->addRow(QCoreApplication::translate("JoinDialog", "&Port:"), port_);
   form->addRow(QCoreApplication::translate("JoinDialog", "Join &code:"), code_);
+  form->addRow(QString(), hint_);
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   join_ = buttons->addButton(QCoreApplication::translate("JoinDialog", "&Join"),
@@ -62,8 +67,14 @@ JoinDialog::JoinDialog(const JoinTarget &last, QWidget *parent) : QDialog(parent
 }
 
 void JoinDialog::Check() {
+  const std::string typed = code_->text().toStdString();
   join_->setEnabled(!address_->text().trimmed().isEmpty() &&
-                    NormalJoinCode(code_->text().toStdString()).has_value());
+                    std::holds_alternative<JoinCode>(ParseJoinCode(typed)));
+  hint_->setText(NormalJoinSecret(typed)
+                     ? QCoreApplication::translate("JoinDialog",
+                                                   "This is half a code: the host's fingerprint "
+                                                   "is missing. Ask the host for the whole code.")
+                     : QString());
 }
 
 JoinTarget JoinDialog::target() const {

@@ -1,7 +1,8 @@
-// The Join Network Game dialog: the host's address and port, and the join
-// code the host's player passed on, typed as it comes (either case, blanks,
-// with or without dashes). Join is offered once there is an address and the
-// code reads as one.
+// The Join Network Game dialog: the host's address and port, and the whole
+// join code the host's player passed on, typed as it comes (either case,
+// blanks, with or without dashes). Join is offered once there is an address
+// and the code reads as a whole one; a code of the secret alone gets a hint
+// to ask for the rest.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 
 #include "ui/settings/join_settings.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -30,6 +32,7 @@ public:
   QSpinBox *portBox() const { return port_; }
   QLineEdit *codeEdit() const { return code_; }
   QPushButton *joinButton() const { return join_; }
+  QLabel *codeHint() const { return hint_; }
 
 private:
   void Check();
@@ -37,6 +40,7 @@ private:
   QLineEdit *address_ = nullptr;
   QSpinBox *port_ = nullptr;
   QLineEdit *code_ = nullptr;
+  QLabel *hint_ = nullptr;
   QPushButton *join_ = nullptr;
 };
 

@@ -4,10 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include "net/game_host.h"
 #include "net/host_front_end.h"
+#include "net/join_code.h"
 #include "play/human_turn.h"
 #include "play/round_loop.h"
 #include "ui/board/main_window.h"
@@ -40,9 +42,21 @@ NetworkHosting::NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &f
   });
 }
 
+const HostIdentity *NetworkHosting::Identity() {
+  if (!identity_)
+    identity_ = HostIdentity::InFolder(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+  return identity_ ? &*identity_ : nullptr;
+}
+
 std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats> &remote,
                                                   quint16 port, const std::string &code) {
-  auto *host = new GameHost(ctx_, code, remote, {}, this);
+  const HostIdentity *identity = Identity();
+  if (!identity)
+    return QCoreApplication::translate("NetworkHosting",
+                                       "no key and certificate could be made for the host")
+        .toStdString();
+  auto *host = new GameHost(ctx_, code, *identity, remote, {}, this);
   if (auto error = host->Listen(QHostAddress::Any, port)) {
     delete host;
     return error;
@@ -51,9 +65,10 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
   remote_ = remote;
   joined_ = {};
   over_ = false;
-  joinText_->setText(QCoreApplication::translate("NetworkHosting", "(port %1, code %2)")
-                         .arg(host_->Port())
-                         .arg(QString::fromStdString(code)));
+  joinText_->setText(
+      QCoreApplication::translate("NetworkHosting", "(port %1, code %2)")
+          .arg(host_->Port())
+          .arg(QString::fromStdString(WholeJoinCode(code, identity->Fingerprint().toStdString()))));
   connect(host_, &GameHost::ActionApplied, this, &NetworkHosting::actionApplied);
   connect(host_, &GameHost::SeatsChanged, this, &NetworkHosting::ShowAway);
   return std::nullopt;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/front_end.h"
+#include "net/host_identity.h"
 #include "net/net_message.h"
 #include "ui/settings/window_settings.h"
 
@@ -30,7 +31,7 @@ class MainWindow;
 
 // What the host chose: the seat types (a remote seat is a Human in the game),
 // which seats are played from other machines, the port to listen on (0 for
-// any free one), the join code (made afresh when empty) and whether the game
+// any free one), the join code's secret (made afresh when empty) and whether the game
 // on the board goes on instead of a new one.
 struct HostChoice {
   std::array<PlayerType, kSeats> types{};
@@ -46,8 +47,13 @@ public:
   // front takes the remote players' answers through GivenAnswer.
   NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &front);
 
-  // Listens on every address at port for the players of the remote seats.
-  // Why it failed, with nothing changed, or nothing.
+  // The host's key and certificate, kept in the program's data folder and
+  // read or made the first time they are asked for; nothing when OpenSSL
+  // cannot make them.
+  const HostIdentity *Identity();
+  // Listens on every address at port for the players of the remote seats,
+  // who join with code's secret. Why it failed, with nothing changed, or
+  // nothing.
   std::optional<std::string> Listen(const std::array<bool, kSeats> &remote, quint16 port,
                                     const std::string &code);
   // The game as it now stands is the one the players play.
@@ -87,6 +93,7 @@ private:
 
   Context &ctx_;
   HostFrontEnd &front_;
+  std::optional<HostIdentity> identity_;
   GameHost *host_ = nullptr;
   std::vector<GameHost *> stopped_;
   std::array<bool, kSeats> remote_{};

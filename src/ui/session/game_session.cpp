@@ -280,7 +280,7 @@ std::optional<std::string> GameSession::HostGame(const HostChoice &choice) {
   }
   std::string code = choice.code;
   if (code.empty()) {
-    const std::optional<std::string> made = MakeJoinCode();
+    const std::optional<std::string> made = MakeJoinSecret();
     if (!made)
       return QCoreApplication::translate("GameSession", "no secure random source for the join code")
           .toStdString();
@@ -307,18 +307,22 @@ std::optional<quint16> GameSession::hostingPort() const { return d_->hosting->Po
 
 void GameSession::ShowHostDialog() {
   const RoundDriver::Hold noTurnsMeanwhile(d_->driver);
-  const std::optional<std::string> code = MakeJoinCode();
-  if (!code) {
-    d_->ui.Message(QCoreApplication::translate("GameSession",
-                                               "No secure random source for the join "
-                                               "code: the game cannot be hosted.")
-                       .toStdString(),
-                   kAppTitle, Buttons::Ok, Icon::Critical);
+  const std::optional<std::string> secret = MakeJoinSecret();
+  const HostIdentity *identity = d_->hosting->Identity();
+  if (!secret || !identity) {
+    d_->ui.Message(
+        (secret ? QCoreApplication::translate("GameSession",
+                                              "No key and certificate could be made for the "
+                                              "host: the game cannot be hosted.")
+                : QCoreApplication::translate("GameSession", "No secure random source for the join "
+                                                             "code: the game cannot be hosted."))
+            .toStdString(),
+        kAppTitle, Buttons::Ok, Icon::Critical);
     return;
   }
   const Game &game = d_->ctx.game;
-  HostDialog dialog(game, BoardGameGoesOn(game), d_->windowSettings.networkPort, *code,
-                    &d_->window);
+  HostDialog dialog(game, BoardGameGoesOn(game), d_->windowSettings.networkPort,
+                    {*secret, FingerprintHalf(identity->Fingerprint().toStdString())}, &d_->window);
   if (dialog.exec() != QDialog::Accepted)
     return;
   const HostChoice choice = dialog.choice();
