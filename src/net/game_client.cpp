@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <algorithm>
 
 #include "net/unsent_bytes.h"
@@ -123,7 +124,9 @@ void GameClient::CheckCertificate(const QList<QSslError> &errors) {
 void GameClient::Lost() {
   if (closed_)
     return;
-  if (socket_.error() == QAbstractSocket::SslHandshakeFailedError) {
+  // A host that is no TLS server fails the handshake, or gives up on it.
+  if (socket_.error() == QAbstractSocket::SslHandshakeFailedError ||
+      (!encrypted_ && socket_.error() == QAbstractSocket::RemoteHostClosedError)) {
     GiveUp("no encrypted connection with the host (is it a Kordanth host of this version?): " +
            socket_.errorString().toStdString());
     return;
@@ -160,6 +163,10 @@ void GameClient::Join(const QUrl &host, const std::string &code, const WaitLimit
   if (limits.silence)
     silence_.start(*limits.silence);
   socket_.open(host);
+  // The TLS socket under the WebSocket tells when the handshake is over.
+  if (const auto *tls =
+          socket_.findChild<const QSslSocket *>(QString(), Qt::FindDirectChildrenOnly))
+    connect(tls, &QSslSocket::encrypted, this, [this] { encrypted_ = true; });
 }
 
 void GameClient::Send(const ClientMessage &message) {

@@ -71,6 +71,7 @@ private:
   QTimer silence_;
   QTimer unsent_;
   JoinCode code_;
+  bool encrypted_ = false; // the TLS handshake is over
   bool seated_ = false;
   bool stateSeen_ = false;
   bool closed_ = false;

@@ -26,6 +26,9 @@ bool RunEventsUntil(const std::function<bool()> &done, int milliseconds) {
 }
 
 const HostIdentity &TestIdentity() {
+  // Qt's TLS backend, which reads the key and certificate, wants the
+  // application object.
+  EnsureCoreApplication();
   static const HostIdentity identity = *HostIdentity::Make();
   return identity;
 }
