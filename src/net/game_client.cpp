@@ -49,7 +49,7 @@ GameClient::GameClient(QObject *parent) : QObject(parent) {
   // unsent pongs is only seen by looking.
   unsent_.setInterval(kUnsentCheck);
   connect(&unsent_, &QTimer::timeout, this, [this] {
-    if (UnsentBytes(socket_) > kMaxUnsentBytes)
+    if (UnsentBytes(socket_, tls_) > kMaxUnsentBytes)
       GiveUp("the host does not read what it is sent");
   });
   // The pin is checked twice: while TLS reports the certificate's errors
@@ -166,7 +166,10 @@ void GameClient::Join(const QUrl &host, const std::string &code, const WaitLimit
   // The TLS socket under the WebSocket tells when the handshake is over.
   if (const auto *tls =
           socket_.findChild<const QSslSocket *>(QString(), Qt::FindDirectChildrenOnly))
-    connect(tls, &QSslSocket::encrypted, this, [this] { encrypted_ = true; });
+    connect(tls, &QSslSocket::encrypted, this, [this, tls] {
+      encrypted_ = true;
+      tls_ = tls;
+    });
 }
 
 void GameClient::Send(const ClientMessage &message) {

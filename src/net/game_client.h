@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -67,6 +69,7 @@ private:
   void GiveUp(const std::string &why);
 
   QWebSocket socket_;
+  QPointer<const QSslSocket> tls_; // under socket_, once encrypted
   QTimer connecting_;
   QTimer silence_;
   QTimer unsent_;

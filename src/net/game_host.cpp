@@ -139,7 +139,8 @@ void GameHost::Accept() {
     }
     socket->setMaxAllowedIncomingMessageSize(kMaxReadMessageBytes);
     socket->setMaxAllowedIncomingFrameSize(kMaxReadMessageBytes);
-    connections_[socket] = Connection{socket, -1, false, false, std::chrono::steady_clock::now()};
+    connections_[socket] = Connection{socket, TlsSocketOf(*socket, server_),   -1, false,
+                                      false,  std::chrono::steady_clock::now()};
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { Received(socket, text.toUtf8()); });
     connect(socket, &QWebSocket::binaryMessageReceived, this,
@@ -173,7 +174,8 @@ void GameHost::Watch() {
       continue;
     const bool overdue =
         connection.seat < 0 && !connection.joinHeld && now - connection.since >= limits_.joinTime;
-    if (UnsentBytes(*connection.socket) > limits_.unsentBytes || (overdue && connection.refused))
+    if (UnsentBytes(*connection.socket, connection.tls) > limits_.unsentBytes ||
+        (overdue && connection.refused))
       cut.push_back(connection.socket);
     else if (overdue)
       late.push_back(connection.socket);

@@ -10,6 +10,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QSslSocket>
 #include <QTimer>
 #include <QWebSocketServer>
 #include <array>
@@ -103,8 +104,9 @@ private:
   // What the host knows of one connection.
   struct Connection {
     QPointer<QWebSocket> socket;
-    int seat = -1;         // -1 before joining
-    bool joinHeld = false; // its join waits for the throttle
+    QPointer<const QSslSocket> tls; // under socket, where what TLS holds piles up
+    int seat = -1;                  // -1 before joining
+    bool joinHeld = false;          // its join waits for the throttle
     bool refused = false;
     std::chrono::steady_clock::time_point since; // accepted, or refused
   };

@@ -277,7 +277,11 @@ TEST_F(HostileMessages, IdlePeersAndPeersThatReadNothingAreCutOff) {
   ASSERT_TRUE(idle.Open(host_->Port()));
   EXPECT_EQ(idle.Next(), "KORDANTH/1 refused no join within the time");
   EXPECT_TRUE(idle.WaitClosed());
-  EXPECT_TRUE(PingsWithoutReadingAreCutOff(host_->Port(), 64 * 1024 * 1024));
+  // Time enough to join, so that only what the flood leaves unsent (pongs
+  // that TLS has encrypted, most of it) cuts the peer off.
+  limits.joinTime = 30s;
+  Host(limits);
+  EXPECT_TRUE(PingsWithoutReadingAreCutOff(host_->Port(), 16 * 1024 * 1024));
   // Players who join in time play on.
   std::unique_ptr<RawClient> player = Joined();
   kordanth::testing::RunEventsUntil([] { return false; }, 400);
