@@ -149,6 +149,8 @@ void GameClient::Join(const QUrl &host, const std::string &code, const WaitLimit
               host.scheme().toStdString() + "://";
   else if (const auto *why = std::get_if<std::string>(&parsed))
     refusal = *why;
+  else if (!QSslSocket::supportsSsl())
+    refusal = "cannot join: Qt has no TLS backend (OpenSSL) here";
   if (refusal) {
     // Told once Join has returned, as every other end of a join is.
     QTimer::singleShot(0, this, [this, why = *refusal] { GiveUp(why); });

@@ -55,6 +55,8 @@ GameHost::~GameHost() {
 }
 
 std::optional<std::string> GameHost::Listen(const QHostAddress &address, quint16 port) {
+  if (!QSslSocket::supportsSsl())
+    return std::string("cannot host: Qt has no TLS backend (OpenSSL) here");
   if (!server_.listen(address, port))
     return "cannot listen on port " + std::to_string(port) + ": " +
            server_.errorString().toStdString();

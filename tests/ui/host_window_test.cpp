@@ -242,6 +242,9 @@ private slots:
     // The computer takes the seat over in the middle of its turn: it places
     // what is left, the turn ends and the game goes on.
     const int turns = game.Loop.TurnsPlayed;
+    // The computer may play the game to its end meanwhile (a join over TLS
+    // takes longer than the rest of it): the winner's box is closed.
+    ModalScript endOfGame;
     QTest::mouseClick(t.session->hosting().takeOverButton(), Qt::LeftButton);
     QCOMPARE(game.Players[0].PType, PlayerType::Hard);
     QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed >= turns + 2, kWait);
