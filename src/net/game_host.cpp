@@ -141,8 +141,9 @@ void GameHost::Accept() {
     }
     socket->setMaxAllowedIncomingMessageSize(kMaxReadMessageBytes);
     socket->setMaxAllowedIncomingFrameSize(kMaxReadMessageBytes);
-    connections_[socket] = Connection{socket, TlsSocketOf(*socket, server_),   -1, false,
-                                      false,  std::chrono::steady_clock::now()};
+    connections_[socket] = Connection{.socket = socket,
+                                      .tls = TlsSocketOf(*socket, server_),
+                                      .since = std::chrono::steady_clock::now()};
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { Received(socket, text.toUtf8()); });
     connect(socket, &QWebSocket::binaryMessageReceived, this,
