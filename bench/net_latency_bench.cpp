@@ -1,6 +1,7 @@
 // Network play on the loopback: the time from a remote player's click to the
 // game's new state arriving at every client, through the host's WebSocket
-// server and two clients of our own, all in this process. The median is
+// server and two clients of our own, all in this process, every connection
+// TLS 1.3 as in a real game. The median is
 // reported as median_ms.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "bench_table.h"
 #include "net/game_client.h"
 #include "net/game_host.h"
+#include "net/join_code.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
 
@@ -55,7 +57,12 @@ void ClickToEveryClient(benchmark::State &state) {
     game->Players[seat].PType = seats[static_cast<std::size_t>(seat)];
   StartGame(table.ctx, false);
   PlayRounds(table.ctx);
-  GameHost host(table.ctx, kCode, {true, false, true});
+  const auto identity = HostIdentity::Make();
+  if (!identity) {
+    state.SkipWithError("no key and certificate for the host");
+    return;
+  }
+  GameHost host(table.ctx, kCode, *identity, {true, false, true});
   if (host.Listen(QHostAddress::LocalHost, 0)) {
     state.SkipWithError("cannot listen on the loopback");
     return;
@@ -71,7 +78,8 @@ void ClickToEveryClient(benchmark::State &state) {
       else if (std::holds_alternative<GameSnapshot>(message))
         ++remote.states;
     };
-    remote.client.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(host.Port())), kCode);
+    remote.client.Join(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(host.Port())),
+                       WholeJoinCode(kCode, identity->Fingerprint().toStdString()));
   }
   if (!RunUntil([&] { return remotes[0].states > 0 && remotes[1].states > 0; })) {
     state.SkipWithError("the clients did not join");

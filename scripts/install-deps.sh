@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config libssl-dev
   qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-websockets-dev qt6-multimedia-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6opengl6-dev libgl-dev

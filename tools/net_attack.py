@@ -7,23 +7,43 @@ SIM is a built kordanth-sim; the descriptor attack runs against
 SANITIZED_SIM when given (a build with -DKORDANTH_SANITIZE=ON), else SIM.
 Each attack starts its own host or fake host on 127.0.0.1, prints its
 figures and PASS or FAIL; the exit status is the number of failures.
+Every connection is TLS, as the game's are; an attacker checks no
+certificate. The hosts keep their key in a data folder of this run's, which
+the fake host borrows so that the client it meets finds its pin.
 """
 
 import base64
 import hashlib
 import os
 import resource
+import re
 import select
+import shutil
 import socket
+import ssl
 import struct
 import subprocess
 import sys
 import tempfile
 import time
 
-CODE = "7KQ2-MX4D-0PRT-V9HC"
+SECRET = "7KQ2-MX4D-0PRT-V9HC"
 MB = 1024 * 1024
+DATA = tempfile.mkdtemp(prefix="net_attack")
+IDENTITY = os.path.join(DATA, "kordanth-sim", "host_identity.pem")
+UPGRADE = (b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+           b"Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+           b"Sec-WebSocket-Version: 13\r\n\r\n")
 failures = 0
+
+
+def attacker_tls():
+    """TLS 1.3 that trusts any host, as an attacker's does."""
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+    context.check_hostname = False
+    context.verify_mode = ssl.CERT_NONE
+    context.minimum_version = ssl.TLSVersion.TLSv1_3
+    return context
 
 
 def report(name, ok, figures):
@@ -72,12 +92,16 @@ class Host:
                 resource.setrlimit(resource.RLIMIT_NOFILE, (descriptor_limit, descriptor_limit))
 
         self.process = subprocess.Popen(
-            [sim, "--host", str(self.port), "--code", CODE, "--seed", "3",
+            [sim, "--host", str(self.port), "--code", SECRET, "--seed", "3",
              "--seats", "remote,hard,none,none,none,none,none", "--wait", "120"],
-            stdout=self.out, stderr=self.err, preexec_fn=limit)
+            stdout=self.out, stderr=self.err, preexec_fn=limit,
+            env=dict(os.environ, XDG_DATA_HOME=DATA))
         deadline = time.time() + 20
         while b"listening on port" not in self.stderr() and time.time() < deadline:
             time.sleep(0.05)
+        # The whole code: the secret and the host's fingerprint.
+        told = re.search(rb"join code ([0-9A-Z-]{39})", self.stderr())
+        self.code = told.group(1).decode() if told else SECRET
 
     def stderr(self):
         self.err.seek(0)
@@ -97,14 +121,13 @@ class Host:
 
 
 def ws_connect(port, timeout=5):
-    """A raw TCP connection that has made the WebSocket handshake, or None."""
+    """A TLS connection that has made the WebSocket handshake, or None."""
     peer = socket.socket()
     peer.settimeout(timeout)
     try:
         peer.connect(("127.0.0.1", port))
-        peer.sendall(b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                     b"Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                     b"Sec-WebSocket-Version: 13\r\n\r\n")
+        peer = attacker_tls().wrap_socket(peer)
+        peer.sendall(UPGRADE)
         answer = b""
         while b"\r\n\r\n" not in answer:
             chunk = peer.recv(4096)
@@ -174,7 +197,7 @@ def idle_connections(sim, count=40):
                 while peer.recv(65536):
                     pass
                 closed_at[peer] = time.time() - start
-            except BlockingIOError:
+            except (BlockingIOError, ssl.SSLWantReadError):
                 pass
             except OSError:
                 closed_at[peer] = time.time() - start
@@ -201,17 +224,28 @@ def close_at_once(sim, rounds=5, count=60):
             peer.settimeout(2)
             try:
                 peer.connect(("127.0.0.1", host.port))
-                peers.append(peer)
+                peer.setblocking(False)
+                peers.append(attacker_tls().wrap_socket(peer, do_handshake_on_connect=False))
             except OSError:
                 peer.close()
-        for peer in peers:
-            peer.sendall(b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                         b"Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                         b"Sec-WebSocket-Version: 13\r\n\r\n")
+        # Every handshake a step at a time, for a second: those the host
+        # takes on ask for the upgrade.
+        shaking, deadline = list(peers), time.time() + 1
+        while shaking and time.time() < deadline:
+            for peer in list(shaking):
+                try:
+                    peer.do_handshake()
+                    peer.send(UPGRADE)
+                    shaking.remove(peer)
+                except (ssl.SSLWantReadError, ssl.SSLWantWriteError):
+                    pass
+                except OSError:
+                    shaking.remove(peer)
+            time.sleep(0.01)
         time.sleep(1)
         for peer in peers:
             try:
-                upgraded += b" 101 " in peer.recv(4096, socket.MSG_DONTWAIT)
+                upgraded += b" 101 " in peer.recv(4096)
             except OSError:
                 pass
         # Reset, all at once.
@@ -221,7 +255,7 @@ def close_at_once(sim, rounds=5, count=60):
         time.sleep(0.5)
     busy = (cpu_seconds(host.process.pid) - cpu_start) / (time.time() - start)
     # The hosted game goes on: an honest player joins and plays it to the end.
-    player = subprocess.run([sim, "--join", f"127.0.0.1:{host.port}", "--code", CODE,
+    player = subprocess.run([sim, "--join", f"127.0.0.1:{host.port}", "--code", host.code,
                              "--wait", "30"], capture_output=True, timeout=120)
     try:
         host.process.wait(timeout=60)
@@ -239,17 +273,25 @@ def close_at_once(sim, rounds=5, count=60):
 
 
 def fake_host_big_frame(sim, seconds=10):
+    # A host made once, for its key, certificate and whole code.
+    real = Host(sim)
+    code = real.code
+    real.stop()
+    tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    tls.minimum_version = ssl.TLSVersion.TLSv1_3
+    tls.load_cert_chain(IDENTITY)
     listener = socket.socket()
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))
     listener.listen(1)
     port = listener.getsockname()[1]
-    client = subprocess.Popen([sim, "--join", f"127.0.0.1:{port}", "--code", CODE,
+    client = subprocess.Popen([sim, "--join", f"127.0.0.1:{port}", "--code", code,
                                "--wait", "30"], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     listener.settimeout(10)
     peak, streamed = 0.0, 0
     try:
         peer, _ = listener.accept()
+        peer = tls.wrap_socket(peer, server_side=True)
         request = b""
         while b"\r\n\r\n" not in request:
             request += peer.recv(4096)
@@ -267,7 +309,7 @@ def fake_host_big_frame(sim, seconds=10):
         while time.time() - start < seconds and client.poll() is None:
             try:
                 streamed += peer.send(chunk)
-            except BlockingIOError:
+            except (BlockingIOError, ssl.SSLWantWriteError, ssl.SSLWantReadError):
                 select.select([], [peer], [], 0.05)
             except OSError:
                 break
@@ -296,6 +338,7 @@ def main():
     idle_connections(sim)
     close_at_once(sys.argv[-1])
     fake_host_big_frame(sim)
+    shutil.rmtree(DATA, ignore_errors=True)
     sys.exit(failures)
 
 

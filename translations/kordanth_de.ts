@@ -894,6 +894,10 @@
         <source>A game was left unfinished. Resume it?</source>
         <translation>Ein Spiel wurde nicht beendet. Fortsetzen?</translation>
     </message>
+    <message>
+        <source>No key and certificate could be made for the host: the game cannot be hosted.</source>
+        <translation>Für den Gastgeber konnten kein Schlüssel und kein Zertifikat erzeugt werden: Das Spiel kann nicht gehostet werden.</translation>
+    </message>
 </context>
 <context>
     <name>HostDialog</name>
@@ -914,18 +918,20 @@
         <translation>Beitrittscode:</translation>
     </message>
     <message>
-        <source>Give the other players this machine&apos;s address, the port and the join code.
-The port must be open to them. The game travels unencrypted.</source>
-        <translation>Gib den anderen Spielern die Adresse dieses Rechners, den Port und den Beitrittscode.
-Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.</translation>
-    </message>
-    <message>
         <source>Go on with the game on the board</source>
         <translation>Das Spiel auf dem Brett fortsetzen</translation>
     </message>
     <message>
         <source>Choose Remote for at least one seat.</source>
         <translation>Wähle für mindestens einen Platz „Netzwerk“.</translation>
+    </message>
+    <message>
+        <source>Give the other players this machine&apos;s address, the port and the whole join code.
+The port must be open to them. The code lets their machines make sure they reach this one;
+the game travels encrypted.</source>
+        <translation>Gib den anderen Spielern die Adresse dieses Rechners, den Port und den ganzen Beitrittscode.
+Der Port muss für sie offen sein. Mit dem Code prüfen ihre Rechner, dass sie diesen erreichen;
+das Spiel wird verschlüsselt übertragen.</translation>
     </message>
     <message>
         <source>How long each remote player&apos;s turn may take; when the time is up the turn ends, and after three such turns in a row the computer takes the seat over</source>
@@ -963,10 +969,6 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
         <translation>Name oder Adresse des Gastgeber-Rechners</translation>
     </message>
     <message>
-        <source>e.g. 7KQ2-MX4D-0PRT-V9HC</source>
-        <translation>z. B. 7KQ2-MX4D-0PRT-V9HC</translation>
-    </message>
-    <message>
         <source>Host &amp;address:</source>
         <translation>&amp;Adresse des Gastgebers:</translation>
     </message>
@@ -985,6 +987,14 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     <message>
         <source>Ask the player who hosts the game for the address, port and join code.</source>
         <translation>Frag den Spieler, der das Spiel hostet, nach Adresse, Port und Beitrittscode.</translation>
+    </message>
+    <message>
+        <source>e.g. 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A</source>
+        <translation>z. B. 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A</translation>
+    </message>
+    <message>
+        <source>This is half a code: the host&apos;s fingerprint is missing. Ask the host for the whole code.</source>
+        <translation>Das ist nur ein halber Code: Der Fingerabdruck des Gastgebers fehlt. Frag den Gastgeber nach dem ganzen Code.</translation>
     </message>
     <message>
         <source>&amp;Watch only</source>
@@ -1344,6 +1354,10 @@ Der Port muss für sie offen sein. Das Spiel wird unverschlüsselt übertragen.<
     <message>
         <source>Waiting for Player %1 to join</source>
         <translation>Warte auf den Beitritt von Spieler %1</translation>
+    </message>
+    <message>
+        <source>no key and certificate could be made for the host</source>
+        <translation>für den Gastgeber konnten kein Schlüssel und kein Zertifikat erzeugt werden</translation>
     </message>
 </context>
 <context>

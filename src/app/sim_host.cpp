@@ -4,6 +4,7 @@
 // back, for at most --wait seconds.
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
@@ -13,6 +14,7 @@
 #include "net/game_host.h"
 #include "net/game_snapshot.h"
 #include "net/host_front_end.h"
+#include "net/host_identity.h"
 #include "net/join_code.h"
 #include "net/state_hash.h"
 #include "net/turn_clock.h"
@@ -181,14 +183,15 @@ int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
   char *argv[] = {name, nullptr};
   QCoreApplication application(argc, argv);
 
-  std::string code;
-  if (options.code) {
-    code = *options.code;
-  } else if (auto made = MakeJoinCode()) {
-    code = *made;
-    std::fprintf(stderr, "kordanth-sim: join code %s\n", code.c_str());
-  } else {
+  const std::optional<std::string> code = options.code ? options.code : MakeJoinSecret();
+  if (!code) {
     std::fprintf(stderr, "kordanth-sim: no secure random source for the join code\n");
+    return 1;
+  }
+  const auto identity = HostIdentity::InFolder(
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+  if (!identity) {
+    std::fprintf(stderr, "kordanth-sim: no key and certificate could be made for the host\n");
     return 1;
   }
   std::array<bool, kSeats> remote{};
@@ -201,7 +204,7 @@ int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
   HostFrontEnd ui(game, local, remote, [&players](int seat) { return players->GivenAnswer(seat); });
   ExpertPlanner planner({.threads = EveryCore()});
   Context ctx{game, ui, gen, &planner};
-  GameHost host(ctx, code, remote);
+  GameHost host(ctx, *code, *identity, remote);
   players = &host;
   std::optional<TurnClocks> clocks;
   if (options.turnClockSeconds) {
@@ -215,6 +218,9 @@ int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
     std::fprintf(stderr, "kordanth-sim: %s\n", error->c_str());
     return 1;
   }
+  // The players need the whole code, the host's fingerprint with the secret.
+  std::fprintf(stderr, "kordanth-sim: join code %s\n",
+               WholeJoinCode(*code, identity->Fingerprint().toStdString()).c_str());
   std::fprintf(stderr, "kordanth-sim: listening on port %u\n", static_cast<unsigned>(host.Port()));
   HeadlessHost headless(ctx, host, maxRounds, options.waitSeconds);
   if (clocks) {

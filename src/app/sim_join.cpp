@@ -28,7 +28,7 @@ public:
   }
 
   int Run(const std::string &hostPort, const JoinRequest &join) {
-    client_.Join(QUrl(QString::fromStdString("ws://" + hostPort)), join,
+    client_.Join(QUrl(QString::fromStdString("wss://" + hostPort)), join,
                  {.silence = std::chrono::seconds(waitSeconds_)});
     events_.exec();
     return status_;

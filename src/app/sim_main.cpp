@@ -25,6 +25,7 @@
 #include "model/front_end.h"
 #include "model/seed.h"
 #include "model/whole_number.h"
+#include "net/join_code.h"
 #include "play/load_game.h"
 #include "play/new_game.h"
 #include "play/round_loop.h"
@@ -94,11 +95,17 @@ std::optional<std::string> NetworkProblem(const SimOptions &options) {
       return std::string("--join takes only --code, --database, --wait, --name and --watch");
     if (!network.code)
       return std::string("--join needs --code");
+    const auto parsed = ParseJoinCode(*network.code);
+    if (const auto *why = std::get_if<std::string>(&parsed))
+      return "--code: " + *why;
   } else if (network.hostPort) {
     if (!remoteSeat)
       return std::string("--host needs at least one remote seat in --seats");
     if (options.load || options.save || options.games != 1 || options.log)
       return std::string("--host plays one new game: no --load, --save, --games or --log");
+    if (network.code && !NormalJoinSecret(*network.code))
+      return std::string("--code with --host is the secret alone (16 letters and digits): the "
+                         "host adds its certificate's fingerprint");
   } else if (remoteSeat) {
     return std::string("--seats: remote seats need --host PORT");
   } else if (options.networkOptionGiven) {

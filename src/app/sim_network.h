@@ -18,8 +18,9 @@ inline constexpr int kLongestWaitSeconds = 24 * 60 * 60;
 
 struct NetworkOptions {
   std::optional<int> hostPort;
-  std::optional<std::string> join;     // HOST:PORT
-  std::optional<std::string> code;     // written form
+  std::optional<std::string> join; // HOST:PORT
+  // Written form: --host's secret, or the whole code --join pins the host with.
+  std::optional<std::string> code;
   int waitSeconds = 60;                // for players to join or come back, and for the host
   std::string name = "Player";         // the joining player's or watcher's
   bool watch = false;                  // join as a watcher
@@ -31,13 +32,15 @@ struct NetworkOptions {
 std::optional<std::string> ParseNetworkOption(std::string_view option, std::string_view value,
                                               NetworkOptions &options);
 
-// One game hosted on port: seats of type Human are the remote ones. Returns
-// the exit status.
+// One game hosted on port: seats of type Human are the remote ones. The
+// host's key and certificate are kept in the data folder of kordanth-sim
+// (under $XDG_DATA_HOME); the whole join code goes to standard error. Returns the exit status.
 int HostNetworkGame(Game &game, Generator &gen, FrontEnd &local,
                     const std::array<PlayerType, kSeats> &seats, int maxRounds,
                     const NetworkOptions &options);
 
-// Joins the host and plays the seat it gives. base is the game after the
+// Joins the host over TLS, once it showed the certificate the code pins,
+// and plays the seat it gives. base is the game after the
 // start-up, with the map the host's game is read over.
 int JoinNetworkGame(const Game &base, const NetworkOptions &options);
 

@@ -24,10 +24,15 @@ std::optional<std::string> ParseNetworkOption(std::string_view option, std::stri
       return "--join needs HOST:PORT with a port from 1 to 65535, not " + shown;
     options.join = std::string(value);
   } else if (option == "--code") {
-    options.code = NormalJoinCode(value);
+    // The host's secret alone, or a player's whole code: which one the
+    // other options say, once they are all read.
+    options.code = NormalJoinSecret(value);
+    const auto parsed = ParseJoinCode(value);
+    if (const auto *whole = std::get_if<JoinCode>(&parsed))
+      options.code = whole->secret + "-" + whole->fingerprint;
     if (!options.code)
-      return "--code needs 16 letters and digits, in groups of four like 7KQ2-MX4D-0PRT-V9HC, "
-             "not " +
+      return "--code needs 16 letters and digits in groups of four like 7KQ2-MX4D-0PRT-V9HC "
+             "(--host), or the 32 of a whole code (--join), not " +
              shown;
   } else if (option == "--name") {
     const auto name = NormalPlayerName(value);

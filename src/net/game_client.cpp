@@ -1,8 +1,32 @@
 #include "net/game_client.h"
 
+#include <QCryptographicHash>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <algorithm>
+
+#include "net/unsent_bytes.h"
+
 namespace kordanth {
 
 namespace {
+
+constexpr std::string_view kNotPinned =
+    "the host's certificate does not match the join code: someone may be in between";
+
+// What a self-signed certificate reached by address brings by itself: no
+// authority signed it and its name is not the address. Pinned, it may pass
+// with these; any other error (expired, a bad signature) still ends the join.
+bool ExpectedOfSelfSigned(const QSslError &error) {
+  switch (error.error()) {
+  case QSslError::SelfSignedCertificate:
+  case QSslError::CertificateUntrusted:
+  case QSslError::HostNameMismatch:
+    return true;
+  default:
+    return false;
+  }
+}
 
 // The client's own messages are a few dozen bytes and its pongs little more:
 // more than this waiting to go means a host that reads nothing.
@@ -25,10 +49,19 @@ GameClient::GameClient(QObject *parent) : QObject(parent) {
   // unsent pongs is only seen by looking.
   unsent_.setInterval(kUnsentCheck);
   connect(&unsent_, &QTimer::timeout, this, [this] {
-    if (socket_.bytesToWrite() > kMaxUnsentBytes)
+    if (UnsentBytes(socket_, tls_) > kMaxUnsentBytes)
       GiveUp("the host does not read what it is sent");
   });
+  // The pin is checked twice: while TLS reports the certificate's errors
+  // (a mismatch ends the handshake there), and again before the secret is
+  // sent, for a certificate some authority vouches for, which brings no
+  // errors at all.
+  connect(&socket_, &QWebSocket::sslErrors, this, &GameClient::CheckCertificate);
   connect(&socket_, &QWebSocket::connected, this, [this] {
+    if (!Pinned(socket_.sslConfiguration().peerCertificate())) {
+      GiveUp(std::string(kNotPinned));
+      return;
+    }
     connecting_.stop();
     unsent_.start();
     Send(join_);
@@ -66,9 +99,38 @@ void GameClient::GiveUp(const std::string &why) {
     onClosed(why);
 }
 
+bool GameClient::Pinned(const QSslCertificate &certificate) const {
+  const QByteArray digest = certificate.digest(QCryptographicHash::Sha256);
+  return !certificate.isNull() &&
+         FingerprintMatches(
+             code_, std::string_view(digest.constData(), static_cast<std::size_t>(digest.size())));
+}
+
+void GameClient::CheckCertificate(const QList<QSslError> &errors) {
+  if (closed_)
+    return;
+  if (!Pinned(socket_.sslConfiguration().peerCertificate())) {
+    GiveUp(std::string(kNotPinned));
+    return;
+  }
+  const auto unexpected = std::ranges::find_if_not(errors, ExpectedOfSelfSigned);
+  if (unexpected != errors.end()) {
+    GiveUp("the host's certificate is not usable: " + unexpected->errorString().toStdString());
+    return;
+  }
+  socket_.ignoreSslErrors(errors);
+}
+
 void GameClient::Lost() {
   if (closed_)
     return;
+  // A host that is no TLS server fails the handshake, or gives up on it.
+  if (socket_.error() == QAbstractSocket::SslHandshakeFailedError ||
+      (!encrypted_ && socket_.error() == QAbstractSocket::RemoteHostClosedError)) {
+    GiveUp("no encrypted connection with the host (is it a Kordanth host of this version?): " +
+           socket_.errorString().toStdString());
+    return;
+  }
   if (socket_.closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
     GiveUp("the host sent a bad message: a frame or message longer than " +
            std::to_string(kMaxReadMessageBytes) + " bytes");
@@ -80,12 +142,38 @@ void GameClient::Lost() {
 }
 
 void GameClient::Join(const QUrl &host, const JoinRequest &join, const WaitLimits &limits) {
+  const auto parsed = ParseJoinCode(join.code);
+  std::optional<std::string> refusal;
+  if (host.scheme() != QStringLiteral("wss"))
+    refusal = "only an encrypted connection (wss://) is joined, not " +
+              host.scheme().toStdString() + "://";
+  else if (const auto *why = std::get_if<std::string>(&parsed))
+    refusal = *why;
+  else if (!QSslSocket::supportsSsl())
+    refusal = "cannot join: Qt has no TLS backend (OpenSSL) here";
+  if (refusal) {
+    // Told once Join has returned, as every other end of a join is.
+    QTimer::singleShot(0, this, [this, why = *refusal] { GiveUp(why); });
+    return;
+  }
+  code_ = std::get<JoinCode>(parsed);
   join_ = join;
+  join_.code = code_.secret;
+  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setProtocol(QSsl::TlsV1_3OrLater);
+  socket_.setSslConfiguration(tls);
   if (limits.connecting)
     connecting_.start(*limits.connecting);
   if (limits.silence)
     silence_.start(*limits.silence);
   socket_.open(host);
+  // The TLS socket under the WebSocket tells when the handshake is over.
+  if (const auto *tls =
+          socket_.findChild<const QSslSocket *>(QString(), Qt::FindDirectChildrenOnly))
+    connect(tls, &QSslSocket::encrypted, this, [this, tls] {
+      encrypted_ = true;
+      tls_ = tls;
+    });
 }
 
 void GameClient::Send(const ClientMessage &message) {

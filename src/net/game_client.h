@@ -1,11 +1,15 @@
 // A client of a network game: one WebSocket connection to the host, the
 // host's messages parsed and checked as they arrive, and the player's own
-// messages sent. A hostile host, or anyone between, can make the client
+// messages sent. The connection is TLS 1.3 to a host whose certificate the
+// join code pins; the secret goes only to that host. A hostile host, or
+// anyone between, can make the client
 // hold no more than a message of the protocol's size and a little unsent
 // data, and keep it waiting no longer than its limits.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -14,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "net/join_code.h"
 #include "net/net_message.h"
 
 namespace kordanth {
@@ -35,7 +40,11 @@ public:
   // The socket, which outlives the timers, says nothing more once they are gone.
   ~GameClient() override;
 
-  // Connects, then sends join: the code, to play or to watch, and the name.
+  // Connects to a wss:// host, makes sure it is the one the whole join code
+  // (as typed, in join.code) pins, then sends the join with the code's
+  // secret, to play or to watch, and the name. A plain ws:// host or a code
+  // without the fingerprint ends the join, once Join has returned, before
+  // anything is sent.
   void Join(const QUrl &host, const JoinRequest &join, const WaitLimits &limits = {});
   // Joins to play, under the name "Player".
   void Join(const QUrl &host, const std::string &code, const WaitLimits &limits = {}) {
@@ -53,6 +62,10 @@ public:
   std::function<void(const std::string &)> onClosed;
 
 private:
+  // Lets the handshake go on past the errors of a certificate nobody
+  // vouches for, when it is the one pinned; otherwise ends the join.
+  void CheckCertificate(const QList<QSslError> &errors);
+  bool Pinned(const QSslCertificate &certificate) const;
   void Received(const QByteArray &bytes);
   // Why message breaks the order of the protocol, if it does.
   std::optional<std::string> OutOfOrder(const HostMessage &message) const;
@@ -63,10 +76,13 @@ private:
   void GiveUp(const std::string &why);
 
   QWebSocket socket_;
+  QPointer<const QSslSocket> tls_; // under socket_, once encrypted
   QTimer connecting_;
   QTimer silence_;
   QTimer unsent_;
-  JoinRequest join_;
+  JoinRequest join_; // as sent: its code is the secret alone
+  JoinCode code_;
+  bool encrypted_ = false; // the TLS handshake is over
   bool seated_ = false;
   bool watching_ = false;
   bool stateSeen_ = false;

@@ -10,6 +10,7 @@
 #include "net/join_code.h"
 #include "net/plain_text.h"
 #include "net/remote_action.h"
+#include "net/unsent_bytes.h"
 
 namespace kordanth {
 
@@ -32,13 +33,17 @@ std::optional<int> SystemDescriptorLimit() {
 
 } // namespace
 
-GameHost::GameHost(Context &ctx, std::string code, std::array<bool, kSeats> remote,
-                   HostLimits limits, QObject *parent)
+GameHost::GameHost(Context &ctx, std::string code, const HostIdentity &identity,
+                   std::array<bool, kSeats> remote, HostLimits limits, QObject *parent)
     : QObject(parent), ctx_(ctx), code_(std::move(code)), remote_(remote), limits_(limits),
-      server_(QStringLiteral("Kordanth"), QWebSocketServer::NonSecureMode) {
+      server_(QStringLiteral("Kordanth"), QWebSocketServer::SecureMode) {
+  // A peer that does not speak TLS 1.3 fails the handshake and is dropped
+  // before it is a connection of the host's.
+  server_.setSslConfiguration(identity.ServerConfiguration());
   if (!limits_.descriptors)
     limits_.descriptors = SystemDescriptorLimit();
-  // A peer that never finishes the handshake holds a descriptor as well.
+  // A peer that never finishes the handshakes (TLS, then WebSocket) holds a
+  // descriptor as well.
   server_.setHandshakeTimeout(limits_.joinTime);
   connect(&server_, &QWebSocketServer::newConnection, this, &GameHost::Accept);
   watch_.setInterval(kWatchInterval);
@@ -56,6 +61,8 @@ GameHost::~GameHost() {
 }
 
 std::optional<std::string> GameHost::Listen(const QHostAddress &address, quint16 port) {
+  if (!QSslSocket::supportsSsl())
+    return std::string("cannot host: Qt has no TLS backend (OpenSSL) here");
   if (!server_.listen(address, port))
     return "cannot listen on port " + std::to_string(port) + ": " +
            server_.errorString().toStdString();
@@ -296,6 +303,7 @@ void GameHost::Accept() {
     socket->setMaxAllowedIncomingFrameSize(kMaxReadMessageBytes);
     Connection &connection = connections_[socket];
     connection.socket = socket;
+    connection.tls = TlsSocketOf(*socket, server_);
     connection.since = std::chrono::steady_clock::now();
     connection.chat = LineBucket(limits_.chatBurst, limits_.chatInterval);
     connection.moves = connection.chat;
@@ -332,7 +340,8 @@ void GameHost::Watch() {
       continue;
     const bool overdue =
         !connection.Joined() && !connection.joinHeld && now - connection.since >= limits_.joinTime;
-    if (connection.socket->bytesToWrite() > limits_.unsentBytes || (overdue && connection.refused))
+    if (UnsentBytes(*connection.socket, connection.tls) > limits_.unsentBytes ||
+        (overdue && connection.refused))
       cut.push_back(connection.socket);
     else if (overdue)
       late.push_back(connection.socket);

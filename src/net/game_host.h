@@ -7,12 +7,14 @@
 // The game itself (starting it, playing the computer turns) stays with
 // whoever owns the host, which hears of every change through ActionApplied,
 // of seats coming and going through SeatsChanged, of the lobby through
-// LobbyChanged and of each chat line through ChatReceived.
+// LobbyChanged and of each chat line through ChatReceived. Every connection
+// is TLS 1.3 with the host's own certificate.
 #pragma once
 
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QSslSocket>
 #include <QTimer>
 #include <QWebSocketServer>
 #include <array>
@@ -25,6 +27,7 @@
 
 #include "model/front_end.h"
 #include "net/click_questions.h"
+#include "net/host_identity.h"
 #include "net/join_throttle.h"
 #include "net/line_bucket.h"
 #include "net/net_message.h"
@@ -66,8 +69,8 @@ class GameHost : public QObject {
   Q_OBJECT
 
 public:
-  GameHost(Context &ctx, std::string code, std::array<bool, kSeats> remote, HostLimits limits = {},
-           QObject *parent = nullptr);
+  GameHost(Context &ctx, std::string code, const HostIdentity &identity,
+           std::array<bool, kSeats> remote, HostLimits limits = {}, QObject *parent = nullptr);
   ~GameHost() override;
 
   // Why listening failed, or nothing.
@@ -167,9 +170,10 @@ private:
   // What the host knows of one connection.
   struct Connection {
     QPointer<QWebSocket> socket;
-    int seat = -1;         // -1 before joining and for a watcher
-    bool watcher = false;  // joined to watch
-    bool joinHeld = false; // its join waits for the throttle
+    QPointer<const QSslSocket> tls; // under socket, where what TLS holds piles up
+    int seat = -1;                  // -1 before joining and for a watcher
+    bool watcher = false;           // joined to watch
+    bool joinHeld = false;          // its join waits for the throttle
     bool refused = false;
     std::chrono::steady_clock::time_point since; // accepted, or refused
     std::string name;                            // a watcher's

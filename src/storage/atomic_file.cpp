@@ -134,13 +134,16 @@ void SyncFolder(const std::string &file) {
 
 // The content written, flushed and renamed over target.file; errno is set on
 // failure.
-bool WriteAndRename(const SaveTarget &target, std::string_view text) {
+bool WriteAndRename(const SaveTarget &target, std::string_view text, FileReaders readers) {
   Temporary temporary = OpenTemporary(target.file);
   if (temporary.fd < 0)
     return false;
-  // A replaced file keeps its own permissions; a new one gets the umask's.
-  bool ok = WriteAll(temporary.fd, text) &&
-            (!target.existingMode || ::fchmod(temporary.fd, *target.existingMode) == 0) &&
+  // A replaced file keeps its own permissions, a new one gets the umask's,
+  // unless only the owner may read it.
+  const std::optional<mode_t> mode = readers == FileReaders::OwnerOnly
+                                         ? std::optional<mode_t>(S_IRUSR | S_IWUSR)
+                                         : target.existingMode;
+  bool ok = (!mode || ::fchmod(temporary.fd, *mode) == 0) && WriteAll(temporary.fd, text) &&
             ::fsync(temporary.fd) == 0 && Name(temporary, target.file);
   int error = errno;
   if (::close(temporary.fd) != 0 && ok) {
@@ -159,13 +162,14 @@ bool WriteAndRename(const SaveTarget &target, std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> ReplaceFileContent(const std::string &path, std::string_view text) {
+std::optional<std::string> ReplaceFileContent(const std::string &path, std::string_view text,
+                                              FileReaders readers) {
   auto resolved = ResolveSaveTarget(path);
   if (auto *refusal = std::get_if<std::string>(&resolved))
     return *refusal;
   const SaveTarget &target = std::get<SaveTarget>(resolved);
   RemoveStaleTemporaries(target.file);
-  if (!WriteAndRename(target, text))
+  if (!WriteAndRename(target, text, readers))
     return SaveFailure(path, errno);
   SyncFolder(target.file);
   return std::nullopt;

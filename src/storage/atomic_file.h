@@ -15,9 +15,15 @@
 
 namespace kordanth {
 
+// Who may read the file once replaced: whoever could read the file it
+// replaces (a new file: as the umask allows), or its owner alone, as a
+// secret wants, from before the first byte of it is written.
+enum class FileReaders { AsBefore, OwnerOnly };
+
 // Returns a description of the failure, or nothing when the file now holds
 // exactly text. On failure the target is left as it was.
-std::optional<std::string> ReplaceFileContent(const std::string &path, std::string_view text);
+std::optional<std::string> ReplaceFileContent(const std::string &path, std::string_view text,
+                                              FileReaders readers = FileReaders::AsBefore);
 
 // Whether ReplaceFileContent could write path now, without writing it: the
 // description of what would stop it, or nothing. Leaves no trace.

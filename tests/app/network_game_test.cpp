@@ -53,7 +53,7 @@ bool IsResultAndState(std::string_view output) {
 using namespace kordanth::testing;
 
 constexpr int kSecondsEach = 90;
-constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
+constexpr const char *kSecret = "7KQ2-MX4D-0PRT-V9HC";
 
 // A port of the loopback that nothing listens on right now.
 int FreeLoopbackPort() {
@@ -76,19 +76,30 @@ struct Player {
 
 class NetworkGame : public ::testing::Test {
 protected:
+  // The hosts keep their key and certificate in a data folder of the test's.
+  void SetUp() override { ::setenv("XDG_DATA_HOME", dir_.File("data").c_str(), 1); }
+
   // Starts the host of a game, by default with two remote seats, and waits
   // until it listens.
   void StartHost(int seed, const std::string &seats = "remote,hard,remote,hard,none,none,none",
                  const std::string &more = "") {
     port_ = FreeLoopbackPort();
-    host_ = Start("host", "--host " + std::to_string(port_) + " --code " + kCode + " --seats " +
+    host_ = Start("host", "--host " + std::to_string(port_) + " --code " + kSecret + " --seats " +
                               seats + " --wait 30 --seed " + std::to_string(seed) + more);
     ASSERT_TRUE(HostSays("listening on port"));
+    // The whole code the host printed: the secret given, then its fingerprint.
+    const std::string log = ReadWholeFile(host_.err);
+    constexpr std::string_view kCodeLine = "kordanth-sim: join code ";
+    const std::size_t at = log.find(kCodeLine);
+    ASSERT_NE(at, std::string::npos) << log;
+    code_ = log.substr(at + kCodeLine.size(), log.find('\n', at) - at - kCodeLine.size());
+    ASSERT_EQ(code_.size(), 39U) << log;
+    ASSERT_EQ(code_.substr(0, 20), std::string(kSecret) + "-");
   }
 
   // A player, or with more options a named player or a watcher.
   Player Join(const std::string &name, const std::string &more = "") {
-    return Start(name, "--join 127.0.0.1:" + std::to_string(port_) + " --code " + kCode +
+    return Start(name, "--join 127.0.0.1:" + std::to_string(port_) + " --code " + code_ +
                            " --wait 30" + more);
   }
 
@@ -117,6 +128,7 @@ protected:
 
   Player host_;
   int port_ = 0;
+  std::string code_; // whole
 
 private:
   Player Start(const std::string &name, const std::string &arguments) {
@@ -182,8 +194,9 @@ TEST_F(NetworkGame, AWrongCodeIsRefusedWithOneLineAndTheGameGoesOn) {
   ASSERT_TRUE(HostSays("Player 1 joined"));
   ASSERT_TRUE(HostSays("Player 3 joined"));
   TempDir scratch;
-  const auto refused = RunSimulator(
-      "--join 127.0.0.1:" + std::to_string(port_) + " --code 7KQ2-MX4D-0PRT-V9HD", scratch);
+  const auto refused = RunSimulator("--join 127.0.0.1:" + std::to_string(port_) +
+                                        " --code 7KQ2-MX4D-0PRT-V9HD" + code_.substr(19),
+                                    scratch);
   EXPECT_NE(refused.status, 0);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "kordanth-sim: refused: wrong join code\n");

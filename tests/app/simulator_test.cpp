@@ -80,6 +80,9 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
       "--host 0",
       "--host 0 --seats remote,hard,none,none,none,none,none --games 2",
       "--host 0 --seats remote,hard,none,none,none,none,none --code 7KQ2",
+      // The host adds its own fingerprint to the secret it is given.
+      "--host 0 --seats remote,hard,none,none,none,none,none --code "
+      "7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A",
       "--host 0 --seats remote,hard,none,none,none,none,none --wait 0",
       // A turn clock from a second to an hour, for a host only.
       "--host 0 --seats remote,hard,none,none,none,none,none --turn-clock 0",
@@ -123,24 +126,27 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
   const std::string joinCases[] = {
       "--join 127.0.0.1",
       "--join 127.0.0.1:5",
-      "--join :5 --code 7KQ2-MX4D-0PRT-V9HC",
-      "--join 127.0.0.1:0 --code 7KQ2-MX4D-0PRT-V9HC",
-      "--join 127.0.0.1:65536 --code 7KQ2-MX4D-0PRT-V9HC",
-      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HU",
-      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --games 2",
-      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --host 6",
-      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --turn-clock 5",
+      "--join :5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A",
+      "--join 127.0.0.1:0 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A",
+      "--join 127.0.0.1:65536 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5U",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A --games 2",
+      // The secret alone does not say which host to trust.
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A --host 6",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A --turn-clock 5",
       // More than a day of waiting (nothing listens on port 5, so a wait taken
       // by mistake ends at once).
-      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --wait 86401",
-      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --wait 2147484",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A --wait 86401",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A --wait 2147484",
       // A name of 1 to 24 printable characters, and --name and --watch only to join.
-      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --name",
-      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --name '   '",
-      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC --name " + std::string(25, 'x'),
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A --name",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A --name '   '",
+      "--join 127.0.0.1:5 --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A --name " +
+          std::string(25, 'x'),
       "--name Anna",
       "--watch",
-      "--watch --code 7KQ2-MX4D-0PRT-V9HC",
+      "--watch --code 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A",
   };
   // The odds of a fight take no game options, before them or after.
   const std::string oddsCases[] = {

@@ -2,10 +2,14 @@
 
 #include <QCryptographicHash>
 
+#include "raw_client.h"
+
 namespace kordanth::testing {
 
 HostileHost::HostileHost(bool answerHandshake) : answer_(answerHandshake) {
-  QObject::connect(&server_, &QTcpServer::newConnection, [this] { Accept(); });
+  server_.setSslConfiguration(TestIdentity().ServerConfiguration());
+  // A connection is pending once its TLS handshake is over.
+  QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] { Accept(); });
   server_.listen(QHostAddress::LocalHost, 0);
 }
 

@@ -1,12 +1,13 @@
-// A host on 127.0.0.1 that answers the WebSocket opening handshake and then
-// writes whatever bytes a test gives it, raw: frames of any announced length,
-// pings, messages out of order. It reads nothing after the handshake, so
+// A host on 127.0.0.1 that speaks TLS with the tests' certificate, answers
+// the WebSocket opening handshake and then writes whatever bytes a test gives
+// it, raw inside TLS: frames of any announced length, pings, messages out of
+// order. It reads nothing after the handshake, so
 // whatever the client sends piles up in the client.
 #pragma once
 
 #include <QByteArray>
 #include <QPointer>
-#include <QTcpServer>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <cstdint>
 #include <string>
@@ -42,7 +43,7 @@ private:
   void Accept();
   void Handshake();
 
-  QTcpServer server_;
+  QSslServer server_;
   QPointer<QTcpSocket> socket_;
   QByteArray request_;
   bool answer_;

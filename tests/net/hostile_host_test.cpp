@@ -1,5 +1,5 @@
-// What the client does with a hostile host on the loopback (or anyone
-// between the players, on plain ws://): a frame or message longer than the
+// What the client does with a hostile host on the loopback, one that holds
+// the certificate the code pins: a frame or message longer than the
 // protocol's is refused from its header, without being read; a host that
 // reads nothing of the client's pongs is left; messages out of the
 // protocol's order end the connection; and a host that only seems alive
@@ -36,8 +36,8 @@ public:
       ++closings;
       closed = why;
     };
-    client_.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(host.Port())),
-                 JoinRequest{kordanth::testing::kCode, mode, "Tester"}, limits);
+    client_.Join(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(host.Port())),
+                 JoinRequest{kordanth::testing::WholeTestCode(), mode, "Tester"}, limits);
   }
 
   std::vector<HostMessage> messages;
@@ -208,7 +208,8 @@ TEST_F(HostileHosts, TheHeadlessClientLeavesWithOneLine) {
     join.setWorkingDirectory(QStringLiteral(KORDANTH_BUILD_DIR));
     join.start(QStringLiteral(KORDANTH_BUILD_DIR "/kordanth-sim"),
                {QStringLiteral("--join"), QStringLiteral("127.0.0.1:%1").arg(host.Port()),
-                QStringLiteral("--code"), QString::fromLatin1(kordanth::testing::kCode)});
+                QStringLiteral("--code"),
+                QString::fromStdString(kordanth::testing::WholeTestCode())});
     ASSERT_TRUE(RunEventsUntil([&] { return host.Open(); }, 10000));
     host.Write(c.sent);
     const QByteArray filler(64 * 1024, 'A');

@@ -4,12 +4,16 @@
 // as before, to the last byte of its exact saved text.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +42,27 @@ int OpenDescriptors() {
   return static_cast<int>(std::distance(open, std::filesystem::directory_iterator()));
 }
 
-// A peer that upgrades to a WebSocket, then only sends pings and never reads
-// what comes back. True when the host cut it off before maxBytes were sent
-// or five seconds went by.
+// Runs one step of OpenSSL on a non-blocking socket until it is done, the
+// host's events running between; false when it failed or the time ran out.
+bool TlsStep(SSL *ssl, const std::function<int()> &step) {
+  bool failed = false;
+  const bool done = kordanth::testing::RunEventsUntil([&] {
+    const int result = step();
+    if (result > 0)
+      return true;
+    const int error = SSL_get_error(ssl, result);
+    failed = error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE;
+    return failed;
+  });
+  return done && !failed;
+}
+
+// A peer that speaks TLS and upgrades to a WebSocket, then only sends pings
+// and never reads what comes back, not even TLS's own records. True when the
+// host cut it off before maxBytes were sent or five seconds went by.
 bool PingsWithoutReadingAreCutOff(quint16 port, std::size_t maxBytes) {
+  // A write to a connection the host cut off fails instead of ending us.
+  ::signal(SIGPIPE, SIG_IGN);
   const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
   // A small window, so that the pongs pile up on the host's side.
   const int window = 4096;
@@ -51,11 +72,20 @@ bool PingsWithoutReadingAreCutOff(quint16 port, std::size_t maxBytes) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = htons(port);
   bool cut = false;
+  SSL_CTX *context = SSL_CTX_new(TLS_client_method());
+  SSL *ssl = SSL_new(context);
   if (::connect(peer, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+    ::fcntl(peer, F_SETFL, ::fcntl(peer, F_GETFL) | O_NONBLOCK);
+    SSL_set_fd(ssl, peer);
+    // An attacker trusts any certificate.
+    SSL_set_verify(ssl, SSL_VERIFY_NONE, nullptr);
+    SSL_set_mode(ssl, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     const std::string upgrade = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
                                 "Connection: Upgrade\r\nSec-WebSocket-Key: "
                                 "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
-    ::send(peer, upgrade.data(), upgrade.size(), MSG_NOSIGNAL);
+    const bool open = TlsStep(ssl, [ssl] { return SSL_connect(ssl); }) && TlsStep(ssl, [&] {
+                        return SSL_write(ssl, upgrade.data(), static_cast<int>(upgrade.size()));
+                      });
     // Masked pings of 125 bytes, a batch at a time, the host running between.
     std::string ping = {'\x89', '\xfd', 0, 0, 0, 0};
     ping += std::string(125, 'p');
@@ -64,12 +94,18 @@ bool PingsWithoutReadingAreCutOff(quint16 port, std::size_t maxBytes) {
       batch += ping;
     std::size_t sent = 0;
     kordanth::testing::RunEventsUntil([&] {
-      const ssize_t wrote = ::send(peer, batch.data(), batch.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-      cut = wrote < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+      if (!open)
+        return true;
+      const int wrote = SSL_write(ssl, batch.data(), static_cast<int>(batch.size()));
+      const int error = wrote > 0 ? SSL_ERROR_NONE : SSL_get_error(ssl, wrote);
+      cut =
+          error != SSL_ERROR_NONE && error != SSL_ERROR_WANT_WRITE && error != SSL_ERROR_WANT_READ;
       sent += wrote > 0 ? static_cast<std::size_t>(wrote) : 0;
       return cut || sent >= maxBytes;
     });
   }
+  SSL_free(ssl);
+  SSL_CTX_free(context);
   ::close(peer);
   return cut;
 }
@@ -92,7 +128,7 @@ protected:
   // A new host of the game, with these limits.
   void Host(const HostLimits &limits) {
     host_.reset();
-    host_ = std::make_unique<GameHost>(table_.ctx, kCode,
+    host_ = std::make_unique<GameHost>(table_.ctx, kCode, kordanth::testing::TestIdentity(),
                                        std::array<bool, kSeats>{true, false, true}, limits);
     ASSERT_FALSE(host_->Listen(QHostAddress::LocalHost, 0));
     // As the host's owner does once no computer turn is due.
@@ -263,7 +299,11 @@ TEST_F(HostileMessages, IdlePeersAndPeersThatReadNothingAreCutOff) {
   ASSERT_TRUE(idle.Open(host_->Port()));
   EXPECT_EQ(idle.NextNot("lobby"), "KORDANTH/2 refused no join within the time");
   EXPECT_TRUE(idle.WaitClosed());
-  EXPECT_TRUE(PingsWithoutReadingAreCutOff(host_->Port(), 64 * 1024 * 1024));
+  // Time enough to join, so that only what the flood leaves unsent (pongs
+  // that TLS has encrypted, most of it) cuts the peer off.
+  limits.joinTime = 30s;
+  Host(limits);
+  EXPECT_TRUE(PingsWithoutReadingAreCutOff(host_->Port(), 16 * 1024 * 1024));
   // Players who join in time play on.
   std::unique_ptr<RawClient> player = Joined();
   kordanth::testing::RunEventsUntil([] { return false; }, 400);

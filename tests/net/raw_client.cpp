@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSslConfiguration>
+#include <QSslError>
 #include <QUrl>
+
+#include "net/join_code.h"
 
 namespace kordanth::testing {
 
@@ -21,6 +25,18 @@ bool RunEventsUntil(const std::function<bool()> &done, int milliseconds) {
   return done();
 }
 
+const HostIdentity &TestIdentity() {
+  // Qt's TLS backend, which reads the key and certificate, wants the
+  // application object.
+  EnsureCoreApplication();
+  static const HostIdentity identity = *HostIdentity::Make();
+  return identity;
+}
+
+std::string WholeTestCode() {
+  return WholeJoinCode(kCode, TestIdentity().Fingerprint().toStdString());
+}
+
 RawClient::RawClient() {
   EnsureCoreApplication();
   socket_.setMaxAllowedIncomingMessageSize(1 << 20);
@@ -33,7 +49,12 @@ RawClient::RawClient() {
 }
 
 bool RawClient::Open(quint16 port, int milliseconds) {
-  socket_.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+  // The errors a self-signed certificate reached by address brings, for the
+  // tests' certificate only: any other certificate still fails.
+  const QSslCertificate &pinned = TestIdentity().Certificate();
+  socket_.ignoreSslErrors({QSslError(QSslError::SelfSignedCertificate, pinned),
+                           QSslError(QSslError::HostNameMismatch, pinned)});
+  socket_.open(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(port)));
   return RunEventsUntil([this] { return IsOpen(); }, milliseconds);
 }
 

@@ -1,6 +1,7 @@
 // A WebSocket client on the loopback that sends any bytes at all and keeps
-// every message it gets, for tests of what the host does with them. Every
-// wait runs Qt's event loop for a bounded time.
+// every message it gets, for tests of what the host does with them. It
+// speaks TLS to hosts of the tests' identity, and trusts that certificate
+// alone. Every wait runs Qt's event loop for a bounded time.
 #pragma once
 
 #include <QWebSocket>
@@ -8,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "net/host_identity.h"
 #include "net/net_message.h"
 
 namespace kordanth::testing {
 
-// The join code of the hosts the tests start.
+// The join code's secret of the hosts the tests start.
 inline constexpr const char *kCode = "7KQ2-MX4D-0PRT-V9HC";
 
 // The join a client sends, with the hosts' code unless told.
@@ -20,6 +22,10 @@ inline std::string JoinText(JoinMode mode = JoinMode::Play, const std::string &n
                             const std::string &code = kCode) {
   return FormatMessage(JoinRequest{code, mode, name});
 }
+// The key and certificate of the hosts the tests start, made once.
+const HostIdentity &TestIdentity();
+// Their whole join code: kCode and the fingerprint of TestIdentity.
+std::string WholeTestCode();
 
 // The one application object of the test program, made on first use.
 void EnsureCoreApplication();

@@ -98,7 +98,7 @@ protected:
   HostFrontEnd front_{
       table_.game, table_.ui, {true, false}, [this](int seat) { return host_.GivenAnswer(seat); }};
   Context ctx_{table_.game, front_, table_.gen};
-  GameHost host_{ctx_, kCode, {true, false}};
+  GameHost host_{ctx_, kCode, kordanth::testing::TestIdentity(), {true, false}};
   int from_ = 0;
   int to_ = 0;
 };

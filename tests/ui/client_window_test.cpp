@@ -64,9 +64,11 @@ using testing::PlayingTable;
 
 namespace {
 
-constexpr const char *kCode = testing::kHostCode;
-// The same code as a player might type it.
-constexpr const char *kTypedCode = "7kq2 mx4d 0prt v9hc";
+// The whole code of the hosts of these tests, as written and as a player
+// might type it.
+const std::string kCode = testing::WholeHostCode(testing::TestHostIdentity());
+const std::string kTypedCode =
+    QString::fromStdString(kCode).toLower().replace('-', ' ').toStdString();
 constexpr int kWaitMs = 5000;
 
 // California (4) borders Appalachia (5); with the countries dealt by parity
@@ -117,7 +119,8 @@ public:
     StartGame(*ctx, true);
     game.TurnOrder = order;
     PlayRounds(*ctx);
-    host = std::make_unique<GameHost>(*ctx, kCode, remote);
+    host =
+        std::make_unique<GameHost>(*ctx, testing::kHostCode, testing::TestHostIdentity(), remote);
     if (host->Listen(QHostAddress::LocalHost, 0))
       qFatal("the host could not listen on the loopback address");
     QObject::connect(host.get(), &GameHost::ActionApplied, [this] { PlayOn(); });
@@ -183,13 +186,13 @@ void CheckLabelsShowHost(const ClientTable &c) {
 }
 
 // Joins through the dialog, with its Join button, at port of the loopback.
-ModalScript::Step JoinAt(quint16 port, const char *code) {
+ModalScript::Step JoinAt(quint16 port, const std::string &code) {
   return [port, code](QWidget *modal) {
     auto *dialog = qobject_cast<JoinDialog *>(modal);
     QVERIFY(dialog != nullptr);
     dialog->addressEdit()->setText(QStringLiteral("127.0.0.1"));
     dialog->portBox()->setValue(port);
-    dialog->codeEdit()->setText(QString::fromUtf8(code));
+    dialog->codeEdit()->setText(QString::fromStdString(code));
     QTest::mouseClick(dialog->joinButton(), Qt::LeftButton);
   };
 }
@@ -581,21 +584,28 @@ private slots:
     QCOMPARE(ExactSavedGameText(t.game, t.gen), last);
   }
 
-  // The join dialog offers Join only with an address and a code that reads
-  // as one, however typed.
+  // The join dialog offers Join only with an address and a whole code that
+  // reads as one, however typed; the secret alone gets a hint.
   void theJoinDialogWantsAnAddressAndACode() {
     struct Case {
       const char *address;
       const char *code;
       bool offered;
+      bool hinted; // that the fingerprint is missing
     };
+    const std::string undashed = QString::fromStdString(kCode).remove('-').toStdString();
+    const std::string cut = kCode.substr(0, kCode.size() - 1);
+    const std::string foreign = cut + "U";
     const Case cases[] = {
-        {"127.0.0.1", kCode, true},
-        {"127.0.0.1", kTypedCode, true},
-        {"127.0.0.1", "7KQ2MX4D0PRTV9HC", true},
-        {"", kCode, false},
-        {"127.0.0.1", "7KQ2-MX4D-0PRT", false},
-        {"127.0.0.1", "7KQ2-MX4D-0PRT-V9HU", false},
+        {"127.0.0.1", kCode.c_str(), true, false},
+        {"127.0.0.1", kTypedCode.c_str(), true, false},
+        {"127.0.0.1", undashed.c_str(), true, false},
+        {"", kCode.c_str(), false, false},
+        {"127.0.0.1", cut.c_str(), false, false},
+        {"127.0.0.1", foreign.c_str(), false, false},
+        // The secret alone, as the host's code was before it pinned the host.
+        {"127.0.0.1", "7KQ2-MX4D-0PRT-V9HC", false, true},
+        {"127.0.0.1", "7kq2 mx4d 0prt v9hc", false, true},
     };
     JoinDialog dialog(JoinTarget{QStringLiteral("old.example"), 5000});
     QCOMPARE(dialog.addressEdit()->text(), QStringLiteral("old.example"));
@@ -605,6 +615,8 @@ private slots:
       dialog.addressEdit()->setText(QString::fromUtf8(each.address));
       dialog.codeEdit()->setText(QString::fromUtf8(each.code));
       QVERIFY2(dialog.joinButton()->isEnabled() == each.offered, each.code);
+      QVERIFY2(dialog.codeHint()->text().contains(QStringLiteral("fingerprint")) == each.hinted,
+               each.code);
     }
     MemorySettingsStore settings;
     QCOMPARE(LoadJoinTarget(settings).port, kDefaultJoinPort);
@@ -619,7 +631,7 @@ private slots:
     MemorySettingsStore settings;
     const quint16 port = h.host->Port();
     ModalScript script;
-    script.Then(JoinAt(port, "2222-2222-2222-2222")).Press(QMessageBox::Ok);
+    script.Then(JoinAt(port, "2222-2222-2222-2222" + kCode.substr(19))).Press(QMessageBox::Ok);
     QPointer<ClientSession> session = JoinNetworkGameFromWindow(
         nullptr, QStringLiteral(KORDANTH_SOURCE_DATA_DIR), h.base, settings);
     QVERIFY(session != nullptr);
@@ -646,7 +658,8 @@ private slots:
     HostTable h({PlayerType::Human, PlayerType::Dummy}, 2, {0, 1, 2, 3, 4, 5, 6});
     QTcpServer mute;
     QVERIFY(mute.listen(QHostAddress::LocalHost, 0));
-    QWebSocketServer pinging(QStringLiteral("pings"), QWebSocketServer::NonSecureMode);
+    QWebSocketServer pinging(QStringLiteral("pings"), QWebSocketServer::SecureMode);
+    pinging.setSslConfiguration(testing::TestHostIdentity().ServerConfiguration());
     QVERIFY(pinging.listen(QHostAddress::LocalHost, 0));
     QTimer pings;
     connect(&pinging, &QWebSocketServer::newConnection, &pinging, [&pinging, &pings] {

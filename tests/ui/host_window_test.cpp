@@ -56,14 +56,16 @@ constexpr int kCalifornia = 4, kBritishColumbia = 6, kManitoba = 7;
 int ByParity(int country) { return country % 2; }
 
 // A player on another machine, here in the same process: joins the window's
-// game on the loopback with the code, keeps what the host sends and answers
+// game on the loopback with its whole code, keeps what the host sends and answers
 // every question with Yes or OK, unless the test acts on it instead.
 class RemotePlayer {
 public:
-  explicit RemotePlayer(quint16 port) {
+  explicit RemotePlayer(PlayingTable &t) : RemotePlayer(*t.session->hostingPort(), t) {}
+  RemotePlayer(quint16 port, PlayingTable &t) {
     client_.onMessage = [this](const HostMessage &message) { Heard(message); };
     client_.onClosed = [this](const std::string &) { closed = true; };
-    client_.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)), kCode);
+    client_.Join(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(port)),
+                 testing::WholeHostCode(*t.session->hosting().Identity()));
   }
 
   void Release(int country) {
@@ -145,10 +147,13 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(AwayShown(t), kWait);
     QCOMPARE(AwayText(t), QStringLiteral("Waiting for Player 1 to join"));
     // Beside it, what the players still to come need.
-    QCOMPARE(t.session->hosting().joinText()->text(),
-             QStringLiteral("(port %1, code %2)").arg(*t.session->hostingPort()).arg(kCode));
+    QCOMPARE(
+        t.session->hosting().joinText()->text(),
+        QStringLiteral("(port %1, code %2)")
+            .arg(*t.session->hostingPort())
+            .arg(QString::fromStdString(testing::WholeHostCode(*t.session->hosting().Identity()))));
 
-    RemotePlayer player(*t.session->hostingPort());
+    RemotePlayer player(t);
     QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states() == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!AwayShown(t), kWait);
 
@@ -215,7 +220,7 @@ private slots:
       return;
     Game &game = t.game;
     const quint16 port = *t.session->hostingPort();
-    auto player = std::make_unique<RemotePlayer>(port);
+    auto player = std::make_unique<RemotePlayer>(port, t);
     QTRY_VERIFY_WITH_TIMEOUT(player->seat == 0 && player->states() == 1, kWait);
     player->Release(kCalifornia);
     QTRY_COMPARE_WITH_TIMEOUT(Armies(game, kCalifornia), 4, kWait);
@@ -225,7 +230,7 @@ private slots:
     QCOMPARE(AwayText(t), QStringLiteral("Waiting for Player 1 to come back"));
 
     // Back with the code: the same seat, and the game as it stands.
-    player = std::make_unique<RemotePlayer>(port);
+    player = std::make_unique<RemotePlayer>(port, t);
     QTRY_VERIFY_WITH_TIMEOUT(player->seat == 0 && player->states() == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!AwayShown(t), kWait);
     QCOMPARE(Armies(game, kCalifornia), 4);
@@ -238,13 +243,16 @@ private slots:
     // The computer takes the seat over in the middle of its turn: it places
     // what is left, the turn ends and the game goes on.
     const int turns = game.Loop.TurnsPlayed;
+    // The computer may play the game to its end meanwhile (a join over TLS
+    // takes longer than the rest of it): the winner's box is closed.
+    ModalScript endOfGame;
     QTest::mouseClick(t.session->hosting().takeOverButton(), Qt::LeftButton);
     QCOMPARE(game.Players[0].PType, PlayerType::Hard);
     QTRY_VERIFY_WITH_TIMEOUT(game.Loop.TurnsPlayed >= turns + 2, kWait);
     QCOMPARE(game.Players[0].Pool == 0 || game.Loop.WaitingSeat == kNobody, true);
     QVERIFY(!AwayShown(t));
     // Nobody is left to take the seat back.
-    RemotePlayer late(port);
+    RemotePlayer late(port, t);
     QTRY_VERIFY_WITH_TIMEOUT(late.closed, kWait);
     QCOMPARE(late.seat, -1);
   }
@@ -271,7 +279,7 @@ private slots:
 
     QVERIFY(!t.session->HostGame(RemoteSeatZero(true)));
     QVERIFY(handHidden());
-    RemotePlayer player(*t.session->hostingPort());
+    RemotePlayer player(t);
     QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states() == 1, kWait);
     player.TradeIn(); // two cards make no set; the labels are drawn again
     QTRY_COMPARE_WITH_TIMEOUT(player.states(), 2, kWait);
@@ -319,14 +327,14 @@ private slots:
       modal->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
     });
 
-    auto first = std::make_unique<RemotePlayer>(port);
+    auto first = std::make_unique<RemotePlayer>(port, t);
     std::unique_ptr<RemotePlayer> back;
     const auto keep = [&](const QuestionAsked &question) {
       questions.push_back(question.text);
       gameWhileAsked.push_back(ExactSavedGameText(game, t.gen));
     };
     const auto rejoin = [&] {
-      back = std::make_unique<RemotePlayer>(port);
+      back = std::make_unique<RemotePlayer>(port, t);
       back->onQuestion = [&](const QuestionAsked &question) {
         keep(question);
         if (questions.size() == 2) {
@@ -389,7 +397,7 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(HumanTurnRunning(game), kWait);
     QCOMPARE(game.Loop.WaitingSeat, 0);
 
-    RemotePlayer player(*t.session->hostingPort());
+    RemotePlayer player(t);
     QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0 && player.states() >= 1, kWait);
     t.window->close();
     QTRY_VERIFY_WITH_TIMEOUT(player.ended.has_value(), kWait);
@@ -433,7 +441,7 @@ private slots:
     HostBoardGame(t);
     if (QTest::currentTestFailed())
       return;
-    RemotePlayer player(*t.session->hostingPort());
+    RemotePlayer player(t);
     QTRY_VERIFY_WITH_TIMEOUT(player.seat == 0, kWait);
     // New Game: "Abort Current Game?", then the seats as they are.
     ModalScript script;
@@ -448,10 +456,13 @@ private slots:
     QVERIFY(!t.session->hosting().Remote(0));
   }
 
+  // The dialog shows and copies the whole code; the host keeps its secret.
   void theDialogOffersRemoteSeatsThePortAndTheCode() {
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
-    HostDialog dialog(t.game, true, 50123, kCode);
+    const JoinCode code{kCode, "4NB8-ZZ1E-K7W3-QJ5A"};
+    const QString whole = QStringLiteral("7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A");
+    HostDialog dialog(t.game, true, 50123, code);
     for (int seat = 0; seat < kSeats; ++seat) {
       QCOMPARE(dialog.typeList(seat)->count(), kRemoteEntry + 1);
       QCOMPARE(dialog.typeList(seat)->itemText(kRemoteEntry), QStringLiteral("Remote"));
@@ -461,10 +472,10 @@ private slots:
     QCOMPARE(dialog.typeList(0)->currentText(), QStringLiteral("Human"));
     QCOMPARE(dialog.portBox()->value(), 50123);
     QVERIFY(dialog.codeField()->isReadOnly());
-    QCOMPARE(dialog.codeField()->text(), QString::fromLatin1(kCode));
+    QCOMPARE(dialog.codeField()->text(), whole);
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(dialog.copyButton(), Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(kCode));
+    QCOMPARE(QGuiApplication::clipboard()->text(), whole);
 
     // Without a Remote seat OK is refused.
     dialog.show();
@@ -531,12 +542,15 @@ private slots:
     t.session->networkMenus().hostAction()->trigger();
     QVERIFY(script.finished());
     QCOMPARE(script.unexpected, 0);
-    // A code made afresh, in the written form.
-    const std::optional<std::string> normal = NormalJoinCode(shownCode.toStdString());
-    QVERIFY(normal.has_value());
-    QCOMPARE(QString::fromStdString(*normal), shownCode);
-    QCOMPARE(shownCode.size(), 19);
-    QVERIFY(shownCode != QString::fromLatin1(kCode));
+    // A secret made afresh and the host's fingerprint, in the written form.
+    const auto parsed = ParseJoinCode(shownCode.toStdString());
+    QVERIFY(std::holds_alternative<JoinCode>(parsed));
+    const JoinCode &shown = std::get<JoinCode>(parsed);
+    QCOMPARE(QString::fromStdString(shown.secret + "-" + shown.fingerprint), shownCode);
+    QCOMPARE(shownCode.size(), 39);
+    QVERIFY(shown.secret != kCode);
+    QVERIFY(
+        FingerprintMatches(shown, t.session->hosting().Identity()->Fingerprint().toStdString()));
     QCOMPARE(t.session->hostingPort().value_or(0), port);
     QCOMPARE(t.session->windowSettings().networkPort, int(port));
     t.window->close();
@@ -549,14 +563,14 @@ private slots:
     PlayingTable t;
     t.PlayFrom(ByParity, 3);
     {
-      HostDialog fresh(t.game, true, 50123, kCode);
+      HostDialog fresh(t.game, true, 50123, JoinCode{kCode, "4NB8-ZZ1E-K7W3-QJ5A"});
       QStringList offered;
       for (int entry = 0; entry < fresh.turnClockList()->count(); ++entry)
         offered << fresh.turnClockList()->itemText(entry);
       QCOMPARE(offered, QStringList({"Off", "1 min", "2 min", "5 min", "10 min"}));
       QCOMPARE(fresh.turnClockList()->currentText(), QStringLiteral("Off"));
       QCOMPARE(fresh.choice().turnClock.count(), 0);
-      HostDialog kept(t.game, true, 50123, kCode, 5);
+      HostDialog kept(t.game, true, 50123, JoinCode{kCode, "4NB8-ZZ1E-K7W3-QJ5A"}, 5);
       QCOMPARE(kept.turnClockList()->currentText(), QStringLiteral("5 min"));
       QCOMPARE(kept.choice().turnClock.count(), 5 * 60);
     }

@@ -58,8 +58,8 @@ struct Joiner {
       : window(std::make_unique<MainWindow>(QStringLiteral(KORDANTH_SOURCE_DATA_DIR))),
         session(new ClientSession(*window, host.game, settings)) {
     session->replay().SetSpeed(ComputerSpeed::Instant);
-    session->Join(QStringLiteral("127.0.0.1"), *host.session->hostingPort(), testing::kHostCode,
-                  name, watch);
+    session->Join(QStringLiteral("127.0.0.1"), *host.session->hostingPort(),
+                  testing::WholeHostCode(*host.session->hosting().Identity()), name, watch);
   }
   LobbyWindow *lobby() const { return session->lobby(); }
   QString Hint() const { return session->guide().statusLine()->hint()->text(); }
@@ -299,7 +299,8 @@ private slots:
         {QStringLiteral("A") + QChar(0x202E) + QStringLiteral("B"), false},
     };
     JoinDialog dialog(JoinTarget{QStringLiteral("127.0.0.1"), 5000});
-    dialog.codeEdit()->setText(QString::fromUtf8(testing::kHostCode));
+    dialog.codeEdit()->setText(
+        QString::fromStdString(testing::WholeHostCode(testing::TestHostIdentity())));
     // The default name, before one was chosen.
     QCOMPARE(dialog.nameEdit()->text(), DefaultPlayerName());
     QVERIFY(dialog.joinButton()->isEnabled());

@@ -31,7 +31,6 @@ namespace kordanth {
 
 namespace {
 
-constexpr const char *kCode = testing::kHostCode;
 constexpr std::string_view kClientRole = "--client-window";
 constexpr int kWait = 30000;
 
@@ -57,7 +56,7 @@ public:
     StartUpWithoutWindow(base_, gen_, KORDANTH_SOURCE_DATA_DIR "/database.txt", settings_);
   }
 
-  int Play(quint16 port) {
+  int Play(quint16 port, const std::string &code) {
     // No box may open on the way: one is noted and closed, so that the run
     // fails instead of waiting for a click that never comes.
     QTimer boxes;
@@ -70,7 +69,7 @@ public:
     boxes.start(200);
     MainWindow window(QStringLiteral(KORDANTH_SOURCE_DATA_DIR));
     ClientSession &client = *new ClientSession(window, base_, settings_); // the window's
-    client.Join(QStringLiteral("127.0.0.1"), port, kCode);
+    client.Join(QStringLiteral("127.0.0.1"), port, code);
     if (!QTest::qWaitFor([&] { return client.OwnTurnWaits(); }, kWait))
       return Fail("its turn never came");
     const Game &game = client.game();
@@ -160,7 +159,8 @@ void NetworkWindowTest::RemotePlayersMouseTurnShowsOnTheHostsBoard() {
 
   QProcess client;
   client.start(QCoreApplication::applicationFilePath(),
-               {QString::fromLatin1(kClientRole), QString::number(*t.session->hostingPort())});
+               {QString::fromLatin1(kClientRole), QString::number(*t.session->hostingPort()),
+                QString::fromStdString(testing::WholeHostCode(*t.session->hosting().Identity()))});
   QVERIFY(client.waitForStarted(kWait));
   const bool ended =
       QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 2 * kWait);
@@ -200,8 +200,8 @@ void NetworkWindowTest::RemotePlayersMouseTurnShowsOnTheHostsBoard() {
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
-  if (argc == 3 && argv[1] == kordanth::kClientRole)
-    return kordanth::ClientWindowRun().Play(static_cast<quint16>(std::stoi(argv[2])));
+  if (argc == 4 && argv[1] == kordanth::kClientRole)
+    return kordanth::ClientWindowRun().Play(static_cast<quint16>(std::stoi(argv[2])), argv[3]);
   kordanth::NetworkWindowTest test;
   return QTest::qExec(&test, argc, argv);
 }

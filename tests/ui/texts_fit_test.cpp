@@ -138,7 +138,7 @@ private slots:
     t.PlayFrom(ByParity, 3);
     NewGameDialog newGame(t.game, kSomeOfEach);
     ExpectWhole(&newGame, "New Game");
-    HostDialog host(t.game, true, 50123, "7KQ2-MX4D-0PRT-V9HC");
+    HostDialog host(t.game, true, 50123, {"7KQ2-MX4D-0PRT-V9HC", "4NB8-ZZ1E-K7W3-QJ5A"});
     ExpectWhole(&host, "Host");
     JoinDialog join(JoinTarget{QStringLiteral("127.0.0.1"), 50123});
     ExpectWhole(&join, "Join");

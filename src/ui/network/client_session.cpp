@@ -16,7 +16,6 @@
 #include "model/front_end.h"
 #include "model/number_text.h"
 #include "net/game_client.h"
-#include "net/join_code.h"
 #include "net/remote_action.h"
 #include "play/game_display.h"
 #include "play/human_turn.h"
@@ -220,15 +219,12 @@ void ClientSession::Join(const QString &address, quint16 port, const std::string
 void ClientSession::Join(const QString &address, quint16 port, const std::string &code,
                          const QString &name, bool watch, const WaitLimits &limits) {
   QUrl url;
-  url.setScheme(QStringLiteral("ws"));
+  url.setScheme(QStringLiteral("wss"));
   url.setHost(address);
   url.setPort(port);
-  // The wire takes the code in its written form: a code typed with blanks
-  // would not even be one field.
-  const std::optional<std::string> written = NormalJoinCode(code);
+  // The client reads the whole code as typed and sends only its secret.
   JoinRequest join;
-  join.code =
-      written ? *written : QString::fromStdString(code).simplified().remove(' ').toStdString();
+  join.code = code;
   join.mode = watch ? JoinMode::Watch : JoinMode::Play;
   join.name = name.trimmed().toStdString();
   d_->client.Join(url, join, limits);

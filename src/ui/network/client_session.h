@@ -60,10 +60,11 @@ public:
   ClientSession(MainWindow &window, const Game &base, SettingsStore &settings);
   ~ClientSession() override;
 
-  // Connects to the host and asks, with code as typed, for a seat under
-  // name, or only to watch. The lobby window shows once the host sends its
-  // lobby, the main window once the game begins; a join that takes longer
-  // than limits is given up as a refused one.
+  // Connects to the host over TLS, checks it is the one the whole code (as
+  // typed) pins, and asks, with the code's secret, for a seat under name, or
+  // only to watch. The lobby window shows once the host sends its lobby, the
+  // main window once the game begins; a join that takes longer than limits
+  // is given up as a refused one.
   void Join(const QString &address, quint16 port, const std::string &code,
             const WaitLimits &limits = kJoinWaitLimits);
   void Join(const QString &address, quint16 port, const std::string &code, const QString &name,

@@ -39,9 +39,9 @@ void AllowEntries(QComboBox *list, const std::function<bool(int)> &allowed) {
 
 } // namespace
 
-HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const std::string &code,
+HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const JoinCode &code,
                        int turnClockMinutes, const QString &name, QWidget *parent)
-    : QDialog(parent), game_(game) {
+    : QDialog(parent), game_(game), secret_(code.secret) {
   setObjectName(QStringLiteral("HostDialog"));
   setWindowTitle(QCoreApplication::translate("HostDialog", "Host Network Game"));
   setFont(SansFont(kDialogPoints));
@@ -75,7 +75,7 @@ HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const std:
                   0);
   grid->addWidget(turnClock_, row++, 1);
 
-  code_ = new QLineEdit(QString::fromStdString(code), this);
+  code_ = new QLineEdit(QString::fromStdString(code.secret + "-" + code.fingerprint), this);
   code_->setObjectName(QStringLiteral("JoinCode"));
   code_->setReadOnly(true);
   code_->setMinimumWidth(code_->fontMetrics().horizontalAdvance(code_->text()) + 16);
@@ -96,12 +96,14 @@ HostDialog::HostDialog(const Game &game, bool gameUnderWay, int port, const std:
                   0);
   grid->addWidget(name_, row++, 1);
 
-  auto *advice =
-      new QLabel(QCoreApplication::translate("HostDialog", "Give the other players this machine's "
-                                                           "address, the port and the join code.\n"
-                                                           "The port must be open to them. The "
-                                                           "game travels unencrypted."),
-                 this);
+  auto *advice = new QLabel(
+      QCoreApplication::translate("HostDialog", "Give the other players this machine's "
+                                                "address, the port and the whole join code.\n"
+                                                "The port must be open to them. The "
+                                                "code lets their machines make sure "
+                                                "they reach this one;\nthe game "
+                                                "travels encrypted."),
+      this);
   grid->addWidget(advice, row++, 0, 1, 3);
 
   if (gameUnderWay) {
@@ -149,7 +151,7 @@ HostChoice HostDialog::choice() const {
         remote ? PlayerType::Human : static_cast<PlayerType>(entry);
   }
   chosen.port = static_cast<quint16>(port_->value());
-  chosen.code = code_->text().toStdString();
+  chosen.code = secret_;
   chosen.keepBoard = keepBoard_ != nullptr && keepBoard_->isChecked();
   chosen.turnClock = std::chrono::minutes(turnClock_->currentData().toInt());
   chosen.name = name_->text().trimmed().toStdString();

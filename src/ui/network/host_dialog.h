@@ -1,7 +1,8 @@
 // The Host Network Game dialog: the seats of the New Game dialog, where each
 // list also offers "Remote" (a human seat played from another machine), the
-// port to listen on, the join code to give the other players (selectable,
-// with a Copy button) and, while a game is under way, "Go on with the game on
+// port to listen on, the whole join code to give the other players (its
+// secret and the fingerprint of this host's certificate; selectable, with a
+// Copy button) and, while a game is under way, "Go on with the game on
 // the board", which keeps that game and lets only its Human seats become
 // Remote, and the turn clock: Off, or the minutes each remote turn may take.
 // The host's player goes by the name in "Your name", as a joining player
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "model/game_state.h"
+#include "net/join_code.h"
 #include "ui/network/network_hosting.h"
 
 class QCheckBox;
@@ -31,10 +33,10 @@ public:
   // The lists start at the seats' types; gameUnderWay offers going on with
   // the board's game; turnClockMinutes (one of kTurnClockMinutes) is chosen
   // at first; name is the name kept (the default one when empty).
-  HostDialog(const Game &game, bool gameUnderWay, int port, const std::string &code,
+  HostDialog(const Game &game, bool gameUnderWay, int port, const JoinCode &code,
              int turnClockMinutes = 0, const QString &name = {}, QWidget *parent = nullptr);
 
-  // The seats, port, code and board as shown.
+  // The seats, port, the code's secret and board as shown.
   HostChoice choice() const;
 
   QComboBox *typeList(int seat) const { return lists_[static_cast<std::size_t>(seat)]; }
@@ -53,6 +55,7 @@ private:
   void Confirm();
 
   const Game &game_;
+  std::string secret_;
   std::array<QComboBox *, kSeats> lists_{};
   QSpinBox *port_ = nullptr;
   QComboBox *turnClock_ = nullptr;

@@ -33,7 +33,11 @@ JoinDialog::JoinDialog(const JoinTarget &last, const QString &name, QWidget *par
   port_->setValue(last.port);
   code_ = new QLineEdit(this);
   code_->setObjectName(QStringLiteral("Code"));
-  code_->setPlaceholderText(QCoreApplication::translate("JoinDialog", "e.g. 7KQ2-MX4D-0PRT-V9HC"));
+  code_->setPlaceholderText(
+      QCoreApplication::translate("JoinDialog", "e.g. 7KQ2-MX4D-0PRT-V9HC-4NB8-ZZ1E-K7W3-QJ5A"));
+  code_->setMinimumWidth(code_->fontMetrics().horizontalAdvance(code_->placeholderText()) + 16);
+  hint_ = new QLabel(this);
+  hint_->setObjectName(QStringLiteral("CodeHint"));
 
   name_ = new QLineEdit(name.isEmpty() ? DefaultPlayerName() : name, this);
   name_->setObjectName(QStringLiteral("PlayerName"));
@@ -47,6 +51,7 @@ JoinDialog::JoinDialog(const JoinTarget &last, const QString &name, QWidget *par
   form->addRow(QCoreApplication::translate("JoinDialog", "Host &address:"), address_);
   form->addRow(QCoreApplication::translate("JoinDialog", "&Port:"), port_);
   form->addRow(QCoreApplication::translate("JoinDialog", "Join &code:"), code_);
+  form->addRow(QString(), hint_);
   form->addRow(QCoreApplication::translate("JoinDialog", "Your &name:"), name_);
   form->addRow(QString(), watch_);
 
@@ -76,9 +81,15 @@ JoinDialog::JoinDialog(const JoinTarget &last, const QString &name, QWidget *par
 }
 
 void JoinDialog::Check() {
+  const std::string typed = code_->text().toStdString();
   join_->setEnabled(!address_->text().trimmed().isEmpty() &&
-                    NormalJoinCode(code_->text().toStdString()).has_value() &&
+                    std::holds_alternative<JoinCode>(ParseJoinCode(typed)) &&
                     !NameProblem(name().toStdString()));
+  hint_->setText(NormalJoinSecret(typed)
+                     ? QCoreApplication::translate("JoinDialog",
+                                                   "This is half a code: the host's fingerprint "
+                                                   "is missing. Ask the host for the whole code.")
+                     : QString());
 }
 
 JoinTarget JoinDialog::target() const {

@@ -1,8 +1,9 @@
-// The Join Network Game dialog: the host's address and port, the join code
-// the host's player passed on, typed as it comes (either case, blanks, with
-// or without dashes), the name to play under and whether to only watch.
-// Join is offered once there is an address, the code reads as one and the
-// name is one the host takes.
+// The Join Network Game dialog: the host's address and port, the whole join
+// code the host's player passed on, typed as it comes (either case, blanks,
+// with or without dashes), the name to play under and whether to only watch.
+// Join is offered once there is an address, the code reads as a whole one
+// and the name is one the host takes; a code of the secret alone gets a hint
+// to ask for the rest.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include "ui/settings/join_settings.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -38,6 +40,7 @@ public:
   QLineEdit *nameEdit() const { return name_; }
   QCheckBox *watchBox() const { return watch_; }
   QPushButton *joinButton() const { return join_; }
+  QLabel *codeHint() const { return hint_; }
 
 private:
   void Check();
@@ -47,6 +50,7 @@ private:
   QLineEdit *code_ = nullptr;
   QLineEdit *name_ = nullptr;
   QCheckBox *watch_ = nullptr;
+  QLabel *hint_ = nullptr;
   QPushButton *join_ = nullptr;
 };
 

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include "net/game_host.h"
 #include "net/host_front_end.h"
+#include "net/join_code.h"
 #include "net/turn_clock.h"
 #include "play/human_turn.h"
 #include "play/round_loop.h"
@@ -52,11 +54,23 @@ NetworkHosting::NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &f
 
 NetworkHosting::~NetworkHosting() { delete lobby_; }
 
+const HostIdentity *NetworkHosting::Identity() {
+  if (!identity_)
+    identity_ = HostIdentity::InFolder(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+  return identity_ ? &*identity_ : nullptr;
+}
+
 std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats> &remote,
                                                   quint16 port, const std::string &code,
                                                   const std::string &name,
                                                   std::chrono::milliseconds turnClock) {
-  auto *host = new GameHost(ctx_, code, remote, {}, this);
+  const HostIdentity *identity = Identity();
+  if (!identity)
+    return QCoreApplication::translate("NetworkHosting",
+                                       "no key and certificate could be made for the host")
+        .toStdString();
+  auto *host = new GameHost(ctx_, code, *identity, remote, {}, this);
   if (auto error = host->Listen(QHostAddress::Any, port)) {
     delete host;
     return error;
@@ -73,9 +87,10 @@ std::optional<std::string> NetworkHosting::Listen(const std::array<bool, kSeats>
   remote_ = remote;
   joined_ = {};
   over_ = false;
-  joinText_->setText(QCoreApplication::translate("NetworkHosting", "(port %1, code %2)")
-                         .arg(host_->Port())
-                         .arg(QString::fromStdString(code)));
+  joinText_->setText(
+      QCoreApplication::translate("NetworkHosting", "(port %1, code %2)")
+          .arg(host_->Port())
+          .arg(QString::fromStdString(WholeJoinCode(code, identity->Fingerprint().toStdString()))));
   connect(host_, &GameHost::ActionApplied, this, &NetworkHosting::actionApplied);
   connect(host_, &GameHost::SeatsChanged, this, &NetworkHosting::ShowAway);
   connect(host_, &GameHost::LobbyChanged, this, &NetworkHosting::ShowLobby);

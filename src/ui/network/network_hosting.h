@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/front_end.h"
+#include "net/host_identity.h"
 #include "net/net_message.h"
 #include "ui/settings/window_settings.h"
 
@@ -37,9 +38,9 @@ class TurnCountdown;
 
 // What the host chose: the seat types (a remote seat is a Human in the game),
 // which seats are played from other machines, the port to listen on (0 for
-// any free one), the join code (made afresh when empty), whether the game
-// on the board goes on instead of a new one, the limit on each remote turn
-// (zero for none) and the host's player's name.
+// any free one), the join code's secret (made afresh when empty), whether
+// the game on the board goes on instead of a new one, the limit on each
+// remote turn (zero for none) and the host's player's name.
 struct HostChoice {
   std::array<PlayerType, kSeats> types{};
   std::array<bool, kSeats> remote{};
@@ -57,10 +58,14 @@ public:
   NetworkHosting(MainWindow &window, Context &ctx, HostFrontEnd &front);
   ~NetworkHosting() override;
 
-  // Listens on every address at port for the players of the remote seats;
-  // name is the host's player's, in the lobby and the chat; turnClock limits
-  // each remote turn, zero for no limit. Why it failed, with nothing changed,
-  // or nothing.
+  // The host's key and certificate, kept in the program's data folder and
+  // read or made the first time they are asked for; nothing when OpenSSL
+  // cannot make them.
+  const HostIdentity *Identity();
+  // Listens on every address at port for the players of the remote seats,
+  // who join with code's secret; name is the host's player's, in the lobby
+  // and the chat; turnClock limits each remote turn, zero for no limit. Why
+  // it failed, with nothing changed, or nothing.
   std::optional<std::string> Listen(const std::array<bool, kSeats> &remote, quint16 port,
                                     const std::string &code, const std::string &name,
                                     std::chrono::milliseconds turnClock = {});
@@ -127,6 +132,7 @@ private:
   MainWindow &window_;
   Context &ctx_;
   HostFrontEnd &front_;
+  std::optional<HostIdentity> identity_;
   GameHost *host_ = nullptr;
   std::unique_ptr<TurnClocks> clocks_; // with host_, when its turns are limited
   std::vector<GameHost *> stopped_;

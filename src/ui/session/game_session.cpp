@@ -298,7 +298,7 @@ std::optional<std::string> GameSession::GatherPlayers(const HostChoice &choice) 
   }
   std::string code = choice.code;
   if (code.empty()) {
-    const std::optional<std::string> made = MakeJoinCode();
+    const std::optional<std::string> made = MakeJoinSecret();
     if (!made)
       return QCoreApplication::translate("GameSession", "no secure random source for the join code")
           .toStdString();
@@ -339,17 +339,22 @@ void GameSession::ShowHostDialog() {
     return;
   }
   const RoundDriver::Hold noTurnsMeanwhile(d_->driver);
-  const std::optional<std::string> code = MakeJoinCode();
-  if (!code) {
-    d_->ui.Message(QCoreApplication::translate("GameSession",
-                                               "No secure random source for the join "
-                                               "code: the game cannot be hosted.")
-                       .toStdString(),
-                   kAppTitle, Buttons::Ok, Icon::Critical);
+  const std::optional<std::string> secret = MakeJoinSecret();
+  const HostIdentity *identity = d_->hosting->Identity();
+  if (!secret || !identity) {
+    d_->ui.Message(
+        (secret ? QCoreApplication::translate("GameSession",
+                                              "No key and certificate could be made for the "
+                                              "host: the game cannot be hosted.")
+                : QCoreApplication::translate("GameSession", "No secure random source for the join "
+                                                             "code: the game cannot be hosted."))
+            .toStdString(),
+        kAppTitle, Buttons::Ok, Icon::Critical);
     return;
   }
   const Game &game = d_->ctx.game;
-  HostDialog dialog(game, BoardGameGoesOn(game), d_->windowSettings.networkPort, *code,
+  HostDialog dialog(game, BoardGameGoesOn(game), d_->windowSettings.networkPort,
+                    {*secret, FingerprintHalf(identity->Fingerprint().toStdString())},
                     d_->windowSettings.turnClockMinutes, LoadPlayerName(d_->settings), &d_->window);
   if (dialog.exec() != QDialog::Accepted)
     return;
