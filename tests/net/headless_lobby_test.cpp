@@ -35,7 +35,7 @@ protected:
           return port_ != 0;
         },
         10000));
-    ASSERT_TRUE(player_.Open(port_));
+    ASSERT_TRUE(player_.OpenTrustingAnyHost(port_));
     player_.SendText(JoinText());
     ASSERT_EQ(player_.Next(), "KORDANTH/2 seat 1");
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/game_host.h"
+#include "net/game_snapshot.h"
 #include "play/round_loop.h"
 #include "raw_client.h"
 #include "storage/saved_game.h"
@@ -48,6 +49,7 @@ protected:
   void Host(const HostLimits &limits) {
     host_.reset();
     host_ = std::make_unique<GameHost>(table_.ctx, kordanth::testing::kCode,
+                                       kordanth::testing::TestIdentity(),
                                        std::array<bool, kSeats>{true, false, true, true}, limits);
     ASSERT_FALSE(host_->Listen(QHostAddress::LocalHost, 0));
     QObject::connect(host_.get(), &GameHost::ChatReceived,
@@ -297,7 +299,8 @@ TEST_F(Lobby, WatchersFollowTheGameAndMayOnlyChat) {
   EXPECT_FALSE(host_->Connected(0));
   host_->Begin();
   const std::string state = wendy->NextNot("lobby");
-  EXPECT_EQ(state, "KORDANTH/2 state\n" + GameText());
+  // The hands as a watcher may see them.
+  EXPECT_EQ(state, "KORDANTH/2 state\n" + WatcherSnapshotOf(table_.game, table_.gen).savedGame);
   const std::string before = GameText();
   for (const char *sent :
        {"KORDANTH/2 end", "KORDANTH/2 release 3 left", "KORDANTH/2 map", "KORDANTH/2 trade",
@@ -307,6 +310,8 @@ TEST_F(Lobby, WatchersFollowTheGameAndMayOnlyChat) {
   }
   EXPECT_EQ(GameText(), before);
   host_->SendGameOver("game 1: no winner after 1 rounds");
+  // At the end the watcher too gets the game as it is, cards and all.
+  EXPECT_EQ(wendy->Next(), "KORDANTH/2 state\n" + GameText());
   EXPECT_EQ(wendy->Next(), "KORDANTH/2 over\ngame 1: no winner after 1 rounds");
   wendy->SendText(JoinText());
   EXPECT_EQ(wendy->Next(), "KORDANTH/2 refused already joined as a watcher");

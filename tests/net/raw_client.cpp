@@ -58,6 +58,12 @@ bool RawClient::Open(quint16 port, int milliseconds) {
   return RunEventsUntil([this] { return IsOpen(); }, milliseconds);
 }
 
+bool RawClient::OpenTrustingAnyHost(quint16 port, int milliseconds) {
+  QObject::connect(&socket_, &QWebSocket::sslErrors, [this] { socket_.ignoreSslErrors(); });
+  socket_.open(QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(port)));
+  return RunEventsUntil([this] { return IsOpen(); }, milliseconds);
+}
+
 void RawClient::SendText(const std::string &bytes) {
   socket_.sendTextMessage(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }

@@ -37,7 +37,11 @@ class RawClient {
 public:
   RawClient();
   // Connects to the host on 127.0.0.1; false when that did not happen in time.
+  // The host must have the tests' certificate.
   bool Open(quint16 port, int milliseconds = 5000);
+  // The same with any certificate, as a client that checks nothing: for a
+  // kordanth-sim host, which makes its own.
+  bool OpenTrustingAnyHost(quint16 port, int milliseconds = 5000);
   void SendText(const std::string &bytes);
   void SendBinary(const std::string &bytes);
   // Waits for the next message; empty when none came in time.

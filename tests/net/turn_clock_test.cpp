@@ -218,7 +218,7 @@ TEST(HeadlessTurnClock, ASilentPlayersSeatGoesToTheComputerAndTheGameEnds) {
   RawClient player;
   std::vector<std::string> heard;
   player.onMessage = [&](const std::string &message) { heard.push_back(message); };
-  ASSERT_TRUE(player.Open(port));
+  ASSERT_TRUE(player.OpenTrustingAnyHost(port));
   player.SendText(std::string("KORDANTH/2 join ") + kCode + " play\nSilent");
   player.SendText("KORDANTH/2 ready yes");
   ASSERT_TRUE(RunEventsUntil([&] { return player.Closed(); }, 15000));

@@ -595,7 +595,11 @@ private slots:
     t.session->networkMenus().hostAction()->trigger();
     QVERIFY(script.finished());
     QCOMPARE(t.session->windowSettings().turnClockMinutes, 1);
+    // No clock runs while the players gather in the lobby.
     const TurnCountdown *countdown = t.session->hosting().turnCountdown();
+    QVERIFY(t.session->hosting().lobby() != nullptr);
+    QVERIFY(!countdown->Running());
+    t.session->StartHostedGame();
     QVERIFY(countdown->Running());
     QCOMPARE(countdown->text(), QStringLiteral("Player 1: 1:00 left"));
     t.window->close();
