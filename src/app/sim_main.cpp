@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,7 @@
 #include "app/seat_list.h"
 #include "app/sim_network.h"
 #include "app/sim_start_up.h"
+#include "app/sim_usage.h"
 #include "expert/expert_planner.h"
 #include "model/front_end.h"
 #include "model/seed.h"
@@ -178,12 +180,7 @@ std::optional<std::string> ParseArguments(int argc, char **argv, SimOptions &opt
       return std::string(option) + " is for the odds of one fight, without game options: " +
              "--odds ATTACKERS DEFENDERS [--attack-style S] [--defence-style S]";
     } else {
-      return "unknown option '" + std::string(option) +
-             "' (options: --seed N, --seats LIST, --database PATH, --claim, --fortify, "
-             "--max-rounds R, --games G, --log, --save FILE, --load FILE, --host PORT, "
-             "--join HOST:PORT, --code CODE, --wait S, --turn-clock S, --name NAME, --watch, "
-             "--expert-budget N, --match G, --jobs N, "
-             "--shard I/K; or --odds A D)";
+      return "unknown option '" + std::string(option) + "': try --help";
     }
   }
   if (options.load && options.games != 1)
@@ -289,6 +286,18 @@ int PrintOdds(int argc, char **argv) {
 } // namespace
 
 int main(int argc, char **argv) {
+  const std::span<char *> arguments(argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0)));
+  const auto asked = [&](std::string_view option) {
+    return std::ranges::any_of(arguments, [option](const char *each) { return each == option; });
+  };
+  if (asked("--help")) {
+    Print(SimUsage());
+    return 0;
+  }
+  if (asked("--version")) {
+    Print(SimVersion());
+    return 0;
+  }
   if (argc > 1 && IsOddsOption(argv[1]))
     return PrintOdds(argc, argv);
   SimOptions options;

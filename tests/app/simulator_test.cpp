@@ -188,6 +188,42 @@ TEST_F(Simulator, BadArgumentsGiveOneLineOnStandardErrorAndStatusTwo) {
     expectRefused(arguments);
 }
 
+// --help and --version answer on standard output with status 0, wherever
+// they stand; the summary names every option the program takes. An unknown
+// option still costs one line and status 2, which points to --help.
+TEST_F(Simulator, HelpAndVersionAnswerAndAnUnknownOptionPointsToHelp) {
+  const std::string options[] = {
+      "--seed",  "--seats",  "--database",   "--claim", "--fortify",       "--max-rounds",
+      "--games", "--log",    "--save",       "--load",  "--expert-budget", "--match",
+      "--jobs",  "--shard",  "--host",       "--code",  "--join",          "--name",
+      "--watch", "--wait",   "--turn-clock", "--odds",  "--attack-style",  "--defence-style",
+      "--help",  "--version"};
+  for (const char *arguments : {"--help", "--seed 1 --games 2 --help", "--bogus --help"}) {
+    const SimRun run = Sim(arguments);
+    EXPECT_EQ(run.status, 0) << arguments;
+    EXPECT_EQ(run.err, "") << arguments;
+    EXPECT_TRUE(run.out.starts_with("Usage: kordanth-sim [OPTION]...\n")) << arguments;
+    for (const std::string &option : options)
+      EXPECT_NE(run.out.find("  " + option + " "), std::string::npos) << option;
+  }
+  const std::string version = "kordanth-sim " + std::to_string(KORDANTH_VERSION_MAJOR) + "." +
+                              std::to_string(KORDANTH_VERSION_MINOR) + "." +
+                              std::to_string(KORDANTH_VERSION_PATCH) + "\n";
+  for (const char *arguments : {"--version", "--odds 5 3 --version"}) {
+    const SimRun run = Sim(arguments);
+    EXPECT_EQ(run.status, 0) << arguments;
+    EXPECT_EQ(run.out, version) << arguments;
+    EXPECT_EQ(run.err, "") << arguments;
+  }
+  for (const char *arguments : {"--bogus", "--seed 1 extra", "-h"}) {
+    const SimRun run = Sim(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    EXPECT_TRUE(run.err.ends_with("': try --help\n")) << arguments << ": " << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << arguments;
+  }
+}
+
 // The printed odds against exact fractions worked out in the test, every
 // pair of dice styles taking its turn; without styles, aggressive against
 // risky.
