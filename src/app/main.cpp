@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "model/front_end.h"
 #include "model/seed.h"
@@ -65,6 +66,25 @@ std::uint32_t ParseCommandLine(const QCoreApplication &app) {
   return *seed;
 }
 
+// Answers --help with our options and the toolkit's (-platform, -style...),
+// as --help-all does, or --version, on a window system that needs no display;
+// exits.
+[[noreturn]] void AnswerHelpOrVersion(int argc, char *argv[]) {
+  static char helpAll[] = "--help-all";
+  std::vector<char *> arguments(argv, argv + argc);
+  for (char *&argument : arguments) {
+    const std::string_view arg = argument;
+    if (arg == "-h" || arg == "--help" || arg == "-?")
+      argument = helpAll;
+  }
+  arguments.push_back(nullptr);
+  qputenv("QT_QPA_PLATFORM", "minimal");
+  int count = argc;
+  const QApplication reading(count, arguments.data());
+  ParseCommandLine(reading);
+  std::exit(EXIT_SUCCESS);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -72,10 +92,8 @@ int main(int argc, char *argv[]) {
   clock.start();
   QCoreApplication::setApplicationName(QStringLiteral("kordanth"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KORDANTH_VERSION));
-  if (AsksForHelpOrVersion(argc, argv)) {
-    const QCoreApplication reading(argc, argv);
-    ParseCommandLine(reading);
-  }
+  if (AsksForHelpOrVersion(argc, argv))
+    AnswerHelpOrVersion(argc, argv);
   QApplication app(argc, argv);
   kordanth::Generator gen(ParseCommandLine(app));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.kordanth.Kordanth"));
