@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils x11-apps xdotool fonts-dejavu-core fonts-liberation2
-  passwd util-linux man-db groff-base
+  passwd util-linux man-db groff-base appstream desktop-file-utils
   python3
 )
 
