@@ -223,7 +223,10 @@ void GameHost::Begin() {
 
 void GameHost::SendState() {
   SendAll(SnapshotOf(ctx_.game, ctx_.gen), Audience::Players);
-  SendAll(WatcherSnapshotOf(ctx_.game, ctx_.gen), Audience::Watchers);
+  // Dealing the hands again, and writing the game once more, is work only
+  // when somebody watches.
+  if (WatcherCount() > 0)
+    SendAll(WatcherSnapshotOf(ctx_.game, ctx_.gen), Audience::Watchers);
   SendClock();
 }
 
@@ -242,7 +245,8 @@ void GameHost::SendClock(QWebSocket *only) {
 void GameHost::SendGameOver(const std::string &result) {
   // The game is over: the watchers too see the hands as they ended, in the
   // state every player saw last.
-  SendAll(SnapshotOf(ctx_.game, ctx_.gen), Audience::Watchers);
+  if (WatcherCount() > 0)
+    SendAll(SnapshotOf(ctx_.game, ctx_.gen), Audience::Watchers);
   SendAll(GameEnded{result});
 }
 
